@@ -1,0 +1,140 @@
+#pragma once
+
+#include "ChainModel.h"
+#include "platform/Form.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QRadioButton;
+
+namespace sinuet {
+
+class ModuleFrame;
+class PictureWidget;
+class TextBox;
+class WindowRegistry;
+
+// Module 1, introduction to waves: a chain of particles carrying a mechanical wave,
+// or the field vectors of an electromagnetic one, from the left end to the right.
+class frmOnes1 final : public Form {
+public:
+    explicit frmOnes1(WindowRegistry &registry);
+    ~frmOnes1() override;
+
+    // Twips per logical x unit of this window's picture.
+    static constexpr double xFactor = 0.8781645;
+
+    void Form_Load() override;
+    void cmdComença_Click();
+    void optem_Click();
+    void optmecanica_Click();
+    void optPolsos_Click();
+    void optTrenOnes_Click();
+    // Returns true when the key was used.
+    bool txtA_KeyDown(int keyCode, int shift);
+    void mnu1color_Click();
+    void mnu2colors_Click();
+    void mnuMesurar_Click();
+    void mnuGraella_Click();
+    void mnuNPunts_Click();
+    void mnuMida_Click();
+    void txtRespostes_Change();
+    void Form_MouseDown(int button, int shift, float x, float y);
+    void Form_MouseMove(int button, int shift, float x, float y);
+    void Form_MouseUp(int button, int shift, float x, float y);
+    void Timer1_Timer();
+
+    ModuleFrame &frame() { return *frame_; }
+    PictureWidget &picture() { return *picture_; }
+    // The values a tick reads, as they stand now.
+    module1::ChainState chainState() const;
+
+    // Window-level values.
+    std::int16_t Amplada = 0;
+    std::int16_t Alçada = 0;
+    std::int16_t Eix = 0;
+    float A = 0;
+    float Omega = 0;
+    float K = 0;
+    float FaseMax = 0;
+    float Pi = 0;
+    float Temps = 0;
+    float XAnt = 0;
+    float YAnt = 0;
+    std::int16_t EsEM = 0;
+    QString UnitatTemps;
+    std::int16_t NColors = 0;
+    std::int16_t NPunts = 0;
+    std::int16_t Mida = 0;
+    std::int16_t Mesurant = 0;
+    std::int16_t Arrossegant = 0;
+    float X1 = 0;
+    float Y1 = 0;
+    float X2 = 0;
+    float Y2 = 0;
+
+    // Largest particle radius the prompt accepts, in drawing units (one metre):
+    // bigger particles would hide the wave and make a tick needlessly slow.
+    static constexpr int maxMida = 1000;
+
+    // Controls.
+    QGroupBox *Frame1 = nullptr;
+    QGroupBox *Frame2 = nullptr;
+    QGroupBox *Frame3 = nullptr;
+    QGroupBox *Frame4 = nullptr;
+    QGroupBox *Frame5 = nullptr;
+    QRadioButton *optmecanica = nullptr;
+    QRadioButton *optem = nullptr;
+    QRadioButton *optTransversal = nullptr;
+    QRadioButton *optLongitudinal = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label3 = nullptr;
+    TextBox *txtA = nullptr;
+    TextBox *txtF = nullptr;
+    TextBox *txtL = nullptr;
+    QRadioButton *optTrenOnes = nullptr;
+    QRadioButton *optPolsos = nullptr;
+    TextBox *txtNPolsos = nullptr;
+    QRadioButton *optNoReflexió = nullptr;
+    QRadioButton *optReflexió = nullptr;
+    QRadioButton *optRIF = nullptr;
+    TextBox *txtDist = nullptr;
+    QLabel *lblPreguntes = nullptr;
+    TextBox *txtRespostes = nullptr;
+    QMenu *mnuVeure = nullptr;
+    QAction *mnu1color = nullptr;
+    QAction *mnu2colors = nullptr;
+    QAction *mnuMesurar = nullptr;
+    QAction *mnuGraella = nullptr;
+    QAction *mnuNPunts = nullptr;
+    QAction *mnuMida = nullptr;
+    QAction *mnuQR = nullptr;
+    QAction *mnuUnitats = nullptr;
+    QAction *mnuNoVa = nullptr;
+    QAction *mnuLimitacions = nullptr;
+
+private:
+    void buildControls();
+    void buildMenus();
+    void startRoutine();
+    void waveKindChanged();
+    void readAmplitude();
+    // 2 × pulses × Pi from txtNPolsos, read strictly; false (and a message) when
+    // the text is not a usable number, leaving FaseMax as it was.
+    bool readPulses();
+    void showPrompt(const QString &caption, std::int16_t value);
+    void drawPicture();
+
+    std::unique_ptr<ModuleFrame> frame_;
+    PictureWidget *picture_ = nullptr;
+};
+
+} // namespace sinuet

@@ -1,0 +1,84 @@
+#include "Canvas.h"
+
+#include <cmath>
+
+namespace sinuet {
+namespace {
+
+bool drawable(double v)
+{
+    return std::isfinite(v) && std::fabs(v) <= Canvas::coordinateLimit;
+}
+
+} // namespace
+
+void Canvas::add(DrawOp op)
+{
+    switch (op.kind) {
+    case DrawOp::Kind::Cls:
+        break;
+    case DrawOp::Kind::Line:
+        op.clipped = !(drawable(op.x1) && drawable(op.y1) && drawable(op.x2) && drawable(op.y2));
+        break;
+    case DrawOp::Kind::Circle:
+        op.clipped = !(drawable(op.x1) && drawable(op.y1) && drawable(op.r));
+        break;
+    case DrawOp::Kind::PSet:
+        op.clipped = !(drawable(op.x1) && drawable(op.y1));
+        break;
+    }
+    ops_.push_back(op);
+    opAdded();
+}
+
+void Canvas::Cls()
+{
+    cleared();
+    ops_.clear();
+    currentX_ = 0;
+    currentY_ = 0;
+    add(DrawOp{DrawOp::Kind::Cls, 0, 0, 0, 0, 0, backColour_, backColour_, false});
+}
+
+void Canvas::Line(double x1, double y1, double x2, double y2)
+{
+    Line(x1, y1, x2, y2, foreColour_);
+}
+
+void Canvas::Line(double x1, double y1, double x2, double y2, Colour colour)
+{
+    currentX_ = x2;
+    currentY_ = y2;
+    add(DrawOp{DrawOp::Kind::Line, x1, y1, x2, y2, 0, colour, colour, false});
+}
+
+void Canvas::LineTo(double x2, double y2)
+{
+    Line(currentX_, currentY_, x2, y2, foreColour_);
+}
+
+void Canvas::LineTo(double x2, double y2, Colour colour)
+{
+    Line(currentX_, currentY_, x2, y2, colour);
+}
+
+void Canvas::Circle(double x, double y, double r)
+{
+    Circle(x, y, r, foreColour_);
+}
+
+void Canvas::Circle(double x, double y, double r, Colour outline)
+{
+    currentX_ = x;
+    currentY_ = y;
+    add(DrawOp{DrawOp::Kind::Circle, x, y, 0, 0, r, outline, fillColour_, false});
+}
+
+void Canvas::PSet(double x, double y)
+{
+    currentX_ = x;
+    currentY_ = y;
+    add(DrawOp{DrawOp::Kind::PSet, x, y, 0, 0, 0, foreColour_, foreColour_, false});
+}
+
+} // namespace sinuet

@@ -1,0 +1,88 @@
+#include "Form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace sinuet {
+
+namespace {
+// A nominal sizable frame: 4 pixels each side; caption and menu bar 23 pixels each.
+constexpr int frameTwips = 2 * 4 * 15;
+constexpr int captionTwips = 23 * 15;
+constexpr int menuTwips = 23 * 15;
+} // namespace
+
+Form::Form(QString name, QSize clientTwips) : clientTwips_(clientTwips)
+{
+    setObjectName(name);
+}
+
+int Form::outerWidthTwips() const
+{
+    return clientTwips_.width() + frameTwips;
+}
+
+int Form::outerHeightTwips() const
+{
+    const bool hasMenu = menuWidget() != nullptr;
+    return clientTwips_.height() + frameTwips + captionTwips + (hasMenu ? menuTwips : 0);
+}
+
+void Form::setDefaultButton(QPushButton *button)
+{
+    defaultButton_ = button;
+    if (button)
+        button->setDefault(true);
+}
+
+void Form::setCancelButton(QPushButton *button)
+{
+    cancelButton_ = button;
+}
+
+void Form::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool escape = event->key() == Qt::Key_Escape;
+    if ((enter || escape) && event->modifiers() == Qt::NoModifier) {
+        QPushButton *target = escape ? cancelButton_ : defaultButton_;
+        // Enter on a focused button presses that button.
+        if (enter)
+            if (auto *focused = qobject_cast<QPushButton *>(QApplication::focusWidget());
+                focused && focused->window() == this)
+                target = focused;
+        if (target && target->isVisible() && target->isEnabled()) {
+            event->accept();
+            target->click();
+            return;
+        }
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    if (onCloseBox) {
+        event->ignore();
+        onCloseBox();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+int twipsToDip(double twips)
+{
+    return int(std::lround(twips / 15.0));
+}
+
+void placeTwips(QWidget *widget, int x, int y, int width, int height)
+{
+    widget->setGeometry(twipsToDip(x), twipsToDip(y), twipsToDip(width), twipsToDip(height));
+}
+
+} // namespace sinuet

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QSize>
+
+#include <functional>
+
+class QPushButton;
+
+namespace sinuet {
+
+class WindowRegistry;
+
+// Base of every window of the program: a default button pressed by Enter and a
+// cancel button pressed by Escape, the designed size in twips, and a load handler
+// the registry runs once, before the window is first shown.
+class Form : public QMainWindow {
+public:
+    Form(QString name, QSize clientTwips);
+
+    virtual void Form_Load() {}
+
+    void setDefaultButton(QPushButton *button);
+    void setCancelButton(QPushButton *button);
+    QPushButton *defaultButton() const { return defaultButton_; }
+    QPushButton *cancelButton() const { return cancelButton_; }
+
+    QSize clientTwips() const { return clientTwips_; }
+    // The outer size in twips: the designed client area and a nominal frame, menu
+    // and caption. Fixed, so that a window computes the same picture on every
+    // screen and window manager.
+    int outerWidthTwips() const;
+    int outerHeightTwips() const;
+
+    // What the close box does; by default the window closes.
+    std::function<void()> onCloseBox;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QSize clientTwips_;
+    QPushButton *defaultButton_ = nullptr;
+    QPushButton *cancelButton_ = nullptr;
+};
+
+// Geometry in twips (1/15 of a device-independent pixel).
+int twipsToDip(double twips);
+void placeTwips(QWidget *widget, int x, int y, int width, int height);
+
+} // namespace sinuet

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QMenu;
+
+namespace sinuet {
+
+// Adds a menu item whose click runs the handler. A checkable item's check mark is
+// set only by handlers: the toggle Qt makes on a click is undone before the handler
+// runs.
+QAction *addMenuItem(QMenu *menu, const QString &name, const QString &caption, std::function<void()> handler,
+                     bool checkable = false);
+
+} // namespace sinuet

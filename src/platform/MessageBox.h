@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace sinuet {
+
+// Every message of the program goes through here. A carriage return in the text is
+// a line break. With a sink set (tests, automation), the exact text goes to the sink
+// and nothing blocks; otherwise a modal box titled "Sinuet!" with an OK button.
+void MsgBox(const QString &text);
+
+using MessageSink = std::function<void(const QString &)>;
+// An empty sink restores the real box. Returns the previous sink.
+MessageSink setMessageSink(MessageSink sink);
+
+// True while a real message box is waiting for the user.
+bool messageBoxShowing();
+
+// Sets the sink for the life of the object, restoring the previous one after.
+class ScopedMessageSink {
+public:
+    explicit ScopedMessageSink(MessageSink sink) : previous_(setMessageSink(std::move(sink))) {}
+    ~ScopedMessageSink() { setMessageSink(std::move(previous_)); }
+    ScopedMessageSink(const ScopedMessageSink &) = delete;
+    ScopedMessageSink &operator=(const ScopedMessageSink &) = delete;
+
+private:
+    MessageSink previous_;
+};
+
+} // namespace sinuet

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Canvas.h"
+
+#include <QImage>
+#include <QSize>
+
+#include <functional>
+
+namespace sinuet {
+
+// The persistent off-screen picture of a window. Calls are kept as ops (see Canvas)
+// and rasterised lazily, when the picture is about to be shown: a tick that draws
+// thousands of calls is turned into pixels once, and a picture can be redrawn
+// whole at another pixel ratio. Logical units map to device-independent pixels by
+// per-window factors: x × xTwips / 15, y × yTwips / 15 (one twip is 1/15 DIP).
+class PictureCanvas final : public Canvas {
+public:
+    PictureCanvas(QSize sizeDip, double xTwipsPerUnit, double yTwipsPerUnit);
+
+    // Pixels per DIP of the screen the picture is shown on; redraws when it changes.
+    void setDevicePixelRatio(double dpr);
+    // Size of the picture in DIPs; the picture is redrawn at the new size.
+    void resize(QSize sizeDip);
+    QSize sizeDip() const { return sizeDip_; }
+
+    double xTwipsPerUnit() const { return xTwips_; }
+    double yTwipsPerUnit() const { return yTwips_; }
+
+    // Logical units of a point given in DIPs, and the reverse.
+    double toLogicalX(double xDip) const { return xDip * 15.0 / xTwips_; }
+    double toLogicalY(double yDip) const { return yDip * 15.0 / yTwips_; }
+
+    // Brings the image up to date with the ops and returns it.
+    const QImage &image();
+
+    // Called once after the first call since the last image(): the owner schedules
+    // a repaint.
+    std::function<void()> onDirty;
+
+private:
+    void opAdded() override;
+    void cleared() override;
+    void rasterise(std::size_t from);
+
+    QSize sizeDip_;
+    double xTwips_;
+    double yTwips_;
+    double dpr_ = 1.0;
+    QImage image_;
+    std::size_t rasterised_ = 0; // ops already turned into pixels
+    bool dirty_ = false;
+};
+
+} // namespace sinuet

@@ -1,0 +1,57 @@
+#include "PictureWidget.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace sinuet {
+
+PictureWidget::PictureWidget(QSize sizeDip, double xTwipsPerUnit, double yTwipsPerUnit, QWidget *parent)
+    : QWidget(parent), canvas_(sizeDip, xTwipsPerUnit, yTwipsPerUnit)
+{
+    // The picture is opaque and repainted whole: no background erase, no flicker.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    canvas_.onDirty = [this] { update(); };
+}
+
+void PictureWidget::paintEvent(QPaintEvent *event)
+{
+    canvas_.setDevicePixelRatio(devicePixelRatioF());
+    QPainter painter(this);
+    const QImage &image = canvas_.image();
+    painter.drawImage(QPointF(0, 0), image);
+    // Beyond the picture (a window enlarged after loading) shows the back colour.
+    const QRect pictureRect(QPoint(0, 0), canvas_.sizeDip());
+    const QRegion rest = QRegion(event->rect()).subtracted(pictureRect);
+    for (const QRect &r : rest)
+        painter.fillRect(r, QColor::fromRgb(toArgb(canvas_.BackColor())));
+}
+
+void PictureWidget::deliver(const MouseHandler &handler, QMouseEvent *event)
+{
+    if (!handler)
+        return;
+    const QPointF p = event->position();
+    const int button = event->type() == QEvent::MouseMove ? int(event->buttons()) : int(event->button());
+    handler(button, int(event->modifiers()), float(canvas_.toLogicalX(p.x())),
+            float(canvas_.toLogicalY(p.y())));
+}
+
+void PictureWidget::mousePressEvent(QMouseEvent *event)
+{
+    deliver(onMouseDown, event);
+}
+
+void PictureWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    deliver(onMouseMove, event);
+}
+
+void PictureWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    deliver(onMouseUp, event);
+}
+
+} // namespace sinuet

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "PictureCanvas.h"
+
+#include <QWidget>
+
+#include <functional>
+
+namespace sinuet {
+
+// A window's client area: shows its persistent picture and reports mouse events in
+// logical units. The window's controls are its children and stand over the picture.
+class PictureWidget final : public QWidget {
+public:
+    // Button (Qt::MouseButton), shift state (Qt::KeyboardModifiers), x, y.
+    using MouseHandler = std::function<void(int button, int shift, float x, float y)>;
+
+    PictureWidget(QSize sizeDip, double xTwipsPerUnit, double yTwipsPerUnit, QWidget *parent = nullptr);
+
+    PictureCanvas &canvas() { return canvas_; }
+
+    MouseHandler onMouseDown;
+    MouseHandler onMouseMove;
+    MouseHandler onMouseUp;
+
+    QSize sizeHint() const override { return canvas_.sizeDip(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void deliver(const MouseHandler &handler, QMouseEvent *event);
+
+    PictureCanvas canvas_;
+};
+
+} // namespace sinuet

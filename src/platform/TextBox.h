@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include <functional>
+
+namespace sinuet {
+
+// A text box: `Change` is QLineEdit::textChanged (raised only when the text really
+// changes, synchronously, nested inside a handler that sets it). `onKeyDown` sees
+// each key first (key code, shift state) and returns true when it has used the key.
+class TextBox final : public QLineEdit {
+public:
+    explicit TextBox(QWidget *parent = nullptr);
+
+    std::function<bool(int keyCode, int shift)> onKeyDown;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+// The key code of a key as the handlers see it: 13 for Enter, 27 for Escape,
+// the upper-case letter or digit otherwise.
+int keyCodeOf(int qtKey);
+
+} // namespace sinuet
