@@ -214,7 +214,7 @@ QString realTextOf(T value)
     std::string s = d.negative ? "-" : "";
     if (d.digits == "0")
         return QStringLiteral("0");
-    if (d.exponent >= precision || d.exponent < -5) {
+    if (d.exponent >= precision || d.exponent < -4) {
         s += d.digits.substr(0, 1);
         if (d.digits.size() > 1) {
             s += '.';
@@ -300,6 +300,8 @@ QString formatOf(T value, QStringView pattern)
     }
     while (fracPart.size() > minFrac && fracPart.back() == '0')
         fracPart.pop_back();
+    if (fracPart.size() < minFrac)
+        fracPart.append(minFrac - fracPart.size(), '0');
     std::size_t firstNonZero = intPart.find_first_not_of('0');
     intPart = firstNonZero == std::string::npos ? std::string() : intPart.substr(firstNonZero);
     if (intPart.size() < minInt)

@@ -70,8 +70,9 @@ void PictureCanvas::resize(QSize sizeDip)
 {
     sizeDip_ = sizeDip.expandedTo(QSize(1, 1));
     const QSize px(int(std::ceil(sizeDip_.width() * dpr_)), int(std::ceil(sizeDip_.height() * dpr_)));
+    // Kept at a pixel ratio of 1: ops are mapped to device pixels here, and the
+    // widget shows the image over its size in DIPs.
     image_ = QImage(px, QImage::Format_ARGB32_Premultiplied);
-    image_.setDevicePixelRatio(dpr_);
     image_.fill(qtColour(BackColor()));
     rasterised_ = 0;
     dirty_ = false;
@@ -110,6 +111,9 @@ void PictureCanvas::rasterise(std::size_t from)
 
     const double sx = xTwips_ / 15.0 * dpr_;
     const double sy = yTwips_ / 15.0 * dpr_;
+    // Logical (0, 0) is the centre of the first pixel, so that lines at whole
+    // coordinates are crisp.
+    constexpr double half = 0.5;
     const double w = image_.width();
     const double h = image_.height();
     // Anything further out than this margin cannot touch a pixel.
@@ -127,8 +131,8 @@ void PictureCanvas::rasterise(std::size_t from)
             break;
         }
         if (op.kind == DrawOp::Kind::Circle && !op.clipped) {
-            const double cx = op.x1 * sx;
-            const double cy = op.y1 * sy;
+            const double cx = op.x1 * sx + half;
+            const double cy = op.y1 * sy + half;
             const double r = std::fabs(op.r) * sx - 2.0;
             const double fx = std::max(std::fabs(cx), std::fabs(cx - w));
             const double fy = std::max(std::fabs(cy), std::fabs(cy - h));
@@ -171,7 +175,8 @@ void PictureCanvas::rasterise(std::size_t from)
             image_.fill(qtColour(op.colour));
             break;
         case DrawOp::Kind::Line: {
-            double x1 = op.x1 * sx, y1 = op.y1 * sy, x2 = op.x2 * sx, y2 = op.y2 * sy;
+            double x1 = op.x1 * sx + half, y1 = op.y1 * sy + half;
+            double x2 = op.x2 * sx + half, y2 = op.y2 * sy + half;
             if (!clipSegment(x1, y1, x2, y2, -margin, -margin, w + margin, h + margin))
                 break;
             if (!batch.isEmpty() && batchColour != op.colour)
@@ -182,8 +187,8 @@ void PictureCanvas::rasterise(std::size_t from)
         }
         case DrawOp::Kind::Circle: {
             const double r = std::fabs(op.r) * sx;
-            double cx = op.x1 * sx;
-            double cy = op.y1 * sy;
+            double cx = op.x1 * sx + half;
+            double cy = op.y1 * sy + half;
             // Off the picture: nothing to draw.
             const double dx = std::max({-margin - cx, 0.0, cx - (w + margin)});
             const double dy = std::max({-margin - cy, 0.0, cy - (h + margin)});
@@ -214,7 +219,7 @@ void PictureCanvas::rasterise(std::size_t from)
             break;
         }
         case DrawOp::Kind::PSet: {
-            const double x = op.x1 * sx, y = op.y1 * sy;
+            const double x = op.x1 * sx + half, y = op.y1 * sy + half;
             if (x < -margin || y < -margin || x > w + margin || y > h + margin)
                 break;
             flushLines();

@@ -23,6 +23,7 @@ public:
     // Size of the picture in DIPs; the picture is redrawn at the new size.
     void resize(QSize sizeDip);
     QSize sizeDip() const { return sizeDip_; }
+    double devicePixelRatio() const { return dpr_; }
 
     double xTwipsPerUnit() const { return xTwips_; }
     double yTwipsPerUnit() const { return yTwips_; }
@@ -31,7 +32,8 @@ public:
     double toLogicalX(double xDip) const { return xDip * 15.0 / xTwips_; }
     double toLogicalY(double yDip) const { return yDip * 15.0 / yTwips_; }
 
-    // Brings the image up to date with the ops and returns it.
+    // Brings the image up to date with the ops and returns it: device pixels, to be
+    // shown over sizeDip().
     const QImage &image();
 
     // Called once after the first call since the last image(): the owner schedules

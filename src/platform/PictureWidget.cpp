@@ -21,7 +21,7 @@ void PictureWidget::paintEvent(QPaintEvent *event)
     canvas_.setDevicePixelRatio(devicePixelRatioF());
     QPainter painter(this);
     const QImage &image = canvas_.image();
-    painter.drawImage(QPointF(0, 0), image);
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(canvas_.sizeDip())), image);
     // Beyond the picture (a window enlarged after loading) shows the back colour.
     const QRect pictureRect(QPoint(0, 0), canvas_.sizeDip());
     const QRegion rest = QRegion(event->rect()).subtracted(pictureRect);

@@ -1,0 +1,280 @@
+#include "platform/Form.h"
+#include "platform/PictureWidget.h"
+#include "platform/Timer.h"
+#include "shell/ModuleFrame.h"
+#include "shell/WindowRegistry.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace sinuet {
+namespace {
+
+using RunState = ModuleFrame::RunState;
+
+// A small module window that fulfils the frame contract.
+class TestModule final : public Form {
+public:
+    TestModule(WindowRegistry &registry, int module, FrameConfig config)
+        : Form(WindowRegistry::moduleName(module), QSize(6000, 4000))
+    {
+        picture = new PictureWidget(QSize(400, 266), 15.0, 15.0, this);
+        setCentralWidget(picture);
+        config.module = module;
+        frame = std::make_unique<ModuleFrame>(*this, *picture, registry, config, Temps, &IncTemps);
+        frame->startRoutine = [this] {
+            ++starts;
+            IncTemps = 0.1f;
+        };
+        frame->drawTick = [this] {
+            picture->canvas().Cls();
+            ++draws;
+        };
+        frame->suffix = [this] { return suffix; };
+    }
+    void Form_Load() override { ++loads; }
+
+    PictureWidget *picture = nullptr;
+    std::unique_ptr<ModuleFrame> frame;
+    float Temps = 0;
+    float IncTemps = 0;
+    QString suffix;
+    int loads = 0;
+    int starts = 0;
+    int draws = 0;
+};
+
+// Records Show and Hide events of the windows it watches, in order.
+class ShowHideLog : public QObject {
+public:
+    QStringList events;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            events << QStringLiteral("show ") + watched->objectName();
+        if (event->type() == QEvent::Hide)
+            events << QStringLiteral("hide ") + watched->objectName();
+        return false;
+    }
+};
+
+FrameConfig modules12()
+{
+    return FrameConfig{};
+}
+
+FrameConfig modules34()
+{
+    FrameConfig c;
+    c.restartAlways = true;
+    c.slowMotion = true;
+    c.pattern = QStringLiteral("#0.0");
+    return c;
+}
+
+class Frame : public ::testing::Test {
+protected:
+    TestModule *open(int module, FrameConfig config)
+    {
+        registry.add(WindowRegistry::moduleName(module),
+                     [module, config](WindowRegistry &r) { return new TestModule(r, module, config); });
+        return static_cast<TestModule *>(registry.show(WindowRegistry::moduleName(module)));
+    }
+
+    testing::LocaleScope locale{testing::pointLocale()};
+    WindowRegistry registry;
+};
+
+enum class Action { Start, Pause, Stop };
+
+struct Step {
+    Action action;
+    RunState state;
+    bool timeReset; // Temps back to 0 by this step
+};
+
+void runSequence(TestModule &w, const std::vector<Step> &steps, const char *name)
+{
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+        Timer::tickAll();
+        Timer::tickAll(); // let some time pass (when running)
+        const float before = w.Temps;
+        switch (steps[k].action) {
+        case Action::Start: QTest::mouseClick(w.frame->cmdComença, Qt::LeftButton); break;
+        case Action::Pause: QTest::mouseClick(w.frame->cmdPausa, Qt::LeftButton); break;
+        case Action::Stop: QTest::mouseClick(w.frame->cmdPara, Qt::LeftButton); break;
+        }
+        EXPECT_EQ(w.frame->runState(), steps[k].state) << name << " step " << k;
+        if (steps[k].timeReset)
+            EXPECT_EQ(w.Temps, 0.0f) << name << " step " << k;
+        else
+            EXPECT_EQ(w.Temps, before) << name << " step " << k;
+        const bool running = steps[k].state == RunState::RunningStarted || steps[k].state == RunState::RunningContinued;
+        EXPECT_EQ(w.frame->Timer1->interval(), running ? 100 : 0);
+        EXPECT_EQ(w.frame->cmdComença->text(),
+                  steps[k].state == RunState::Stopped || steps[k].state == RunState::RunningStarted ? u"Comença"
+                                                                                                   : u"Continua");
+    }
+}
+
+TEST_F(Frame, RunStatesRestartOnlyFromComença)
+{
+    TestModule *w = open(1, modules12());
+    EXPECT_EQ(w->frame->runState(), RunState::Stopped);
+    runSequence(*w,
+                {
+                    {Action::Start, RunState::RunningStarted, true},
+                    {Action::Start, RunState::RunningStarted, true}, // restart while running
+                    {Action::Pause, RunState::Paused, false},
+                    {Action::Start, RunState::RunningContinued, false}, // goes on from the pause
+                    {Action::Pause, RunState::Paused, false},
+                    {Action::Stop, RunState::Stopped, false},
+                    {Action::Pause, RunState::Paused, false},
+                    {Action::Start, RunState::RunningContinued, false}, // stop, pause, start: goes on
+                    {Action::Stop, RunState::Stopped, false},
+                    {Action::Start, RunState::RunningStarted, true},
+                },
+                "modules 1 and 2");
+    EXPECT_GT(w->starts, 0);
+}
+
+TEST_F(Frame, RunStatesRestartAlwaysInModulesThreeAndFour)
+{
+    TestModule *w = open(3, modules34());
+    runSequence(*w,
+                {
+                    {Action::Start, RunState::RunningStarted, true},
+                    {Action::Pause, RunState::Paused, false},
+                    {Action::Start, RunState::RunningContinued, true}, // from 0, still "Continua"
+                    {Action::Start, RunState::RunningContinued, true},
+                    {Action::Stop, RunState::Stopped, false},
+                    {Action::Start, RunState::RunningStarted, true},
+                },
+                "modules 3 and 4");
+}
+
+TEST_F(Frame, ReadOutAfterTheFirstTickUsesThePatternSeparatorAndSuffix)
+{
+    TestModule *w = open(1, modules12());
+    w->suffix = QStringLiteral("s");
+    w->frame->cmdComença_Click();
+    EXPECT_EQ(w->draws, 0); // the start draws nothing
+    Timer::tickAll();
+    EXPECT_EQ(w->frame->txtTemps->text(), u"0.1s");
+    EXPECT_EQ(w->draws, 1);
+    w->suffix = QStringLiteral(" s");
+    testing::LocaleScope ca(testing::catalan());
+    Timer::tickAll();
+    EXPECT_EQ(w->frame->txtTemps->text(), u"0,2 s");
+    EXPECT_FLOAT_EQ(w->Temps, 0.2f);
+}
+
+TEST_F(Frame, SlowMotionPressedTwiceAdvancesAThousandthATick)
+{
+    TestModule *w = open(4, modules34());
+    w->frame->cmdComença_Click();
+    QTest::mouseClick(w->frame->cmdLenta, Qt::LeftButton);
+    QTest::mouseClick(w->frame->cmdLenta, Qt::LeftButton);
+    EXPECT_FLOAT_EQ(w->IncTemps, 0.001f);
+    EXPECT_EQ(w->frame->cmdLenta->text(), u"C.Lenta");
+    EXPECT_EQ(w->frame->Timer1->interval(), 100);
+    for (int k = 0; k < 40; ++k)
+        Timer::tickAll();
+    EXPECT_NEAR(w->Temps, 0.04, 1e-5);
+    EXPECT_EQ(w->frame->txtTemps->text(), u"0.0");
+    w->frame->cmdComença_Click(); // the next start restores the step
+    EXPECT_FLOAT_EQ(w->IncTemps, 0.1f);
+}
+
+TEST_F(Frame, StopThatResetsTheTimeKeepsTheReadOutUntilTheNextTick)
+{
+    FrameConfig config = modules34();
+    config.stopResetsTemps = true;
+    TestModule *w = open(4, config);
+    w->suffix = QStringLiteral(" s");
+    w->frame->cmdComença_Click();
+    for (int k = 0; k < 5; ++k)
+        Timer::tickAll();
+    w->frame->cmdPara_Click();
+    EXPECT_EQ(w->Temps, 0.0f);
+    EXPECT_EQ(w->frame->txtTemps->text(), u"0.5 s");
+    w->frame->cmdComença_Click();
+    Timer::tickAll();
+    EXPECT_EQ(w->frame->txtTemps->text(), u"0.1 s");
+}
+
+TEST_F(Frame, EnterStartsAndEscapeStops)
+{
+    TestModule *w = open(1, modules12());
+    QApplication::setActiveWindow(w);
+    QTest::keyClick(w, Qt::Key_Return);
+    EXPECT_EQ(w->frame->runState(), RunState::RunningStarted);
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_EQ(w->frame->runState(), RunState::Stopped);
+}
+
+TEST_F(Frame, ModuleSwitchShowsTheOtherWindowFirstAndLeavesTimersRunning)
+{
+    ShowHideLog log;
+    registry.add(WindowRegistry::moduleName(2),
+                 [](WindowRegistry &r) { return new TestModule(r, 2, modules12()); });
+    TestModule *one = open(1, modules12());
+    one->installEventFilter(&log);
+    one->frame->cmdComença_Click();
+    Timer::tickAll();
+    ASSERT_NE(one->frame->cmdMòdul[2], nullptr);
+    EXPECT_TRUE(one->frame->cmdMòdul[2]->isEnabled());
+    EXPECT_FALSE(one->frame->cmdMòdul[3]->isEnabled()); // no window for module 3 here
+    QTest::mouseClick(one->frame->cmdMòdul[2], Qt::LeftButton);
+    auto *two = static_cast<TestModule *>(registry.loaded(WindowRegistry::moduleName(2)));
+    ASSERT_NE(two, nullptr);
+    EXPECT_TRUE(two->isVisible());
+    EXPECT_FALSE(one->isVisible());
+    EXPECT_EQ(registry.active(), two);
+    EXPECT_EQ(log.events.last(), u"hide frmOnes1");
+    EXPECT_EQ(two->loads, 1);
+
+    // The hidden window goes on ticking.
+    const float before = one->Temps;
+    Timer::tickAll();
+    Timer::tickAll();
+    EXPECT_GT(one->Temps, before);
+    EXPECT_EQ(one->draws, 3);
+
+    // Back and forth: loaded once.
+    QTest::mouseClick(two->frame->cmdMòdul[1], Qt::LeftButton);
+    EXPECT_TRUE(one->isVisible());
+    EXPECT_FALSE(two->isVisible());
+    EXPECT_EQ(one->loads, 1);
+    EXPECT_EQ(registry.loadCount(WindowRegistry::moduleName(1)), 1);
+}
+
+TEST_F(Frame, SortirAndTheCloseBoxGoBackToTheMainMenu)
+{
+    registry.add(WindowRegistry::principal,
+                 [](WindowRegistry &) { return new Form(WindowRegistry::principal, QSize(1500, 1500)); });
+    TestModule *w = open(1, modules12());
+    w->frame->cmdComença_Click();
+    QTest::mouseClick(w->frame->cmdSortir, Qt::LeftButton);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(registry.loaded(WindowRegistry::principal)->isVisible());
+    EXPECT_EQ(w->frame->Timer1->interval(), 100);
+
+    registry.show(WindowRegistry::moduleName(1));
+    registry.hide(WindowRegistry::principal);
+    w->close();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(registry.loaded(WindowRegistry::moduleName(1)), w); // still loaded
+    EXPECT_TRUE(registry.loaded(WindowRegistry::principal)->isVisible());
+}
+
+} // namespace
+} // namespace sinuet

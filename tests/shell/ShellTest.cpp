@@ -1,0 +1,145 @@
+#include "module1/frmOnes1.h"
+#include "platform/TextBox.h"
+#include "platform/Timer.h"
+#include "shell/Application.h"
+#include "shell/ModuleFrame.h"
+#include "shell/WindowRegistry.h"
+#include "shell/frmAbout.h"
+#include "shell/frmOnesPrincipal.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+namespace sinuet {
+namespace {
+
+class Shell : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        registry = makeRegistry();
+        registry->onQuit = [this] { ++quits; };
+        menu = static_cast<frmOnesPrincipal *>(registry->show(WindowRegistry::principal));
+        QApplication::setActiveWindow(menu);
+    }
+
+    std::unique_ptr<WindowRegistry> registry;
+    frmOnesPrincipal *menu = nullptr;
+    int quits = 0;
+};
+
+TEST_F(Shell, StartsWithTheMainMenuAloneLoaded)
+{
+    EXPECT_EQ(registry->loadedNames(), QStringList{WindowRegistry::principal});
+    EXPECT_EQ(menu->windowTitle(), u"Sinuet! Estudi dels fenòmens Ondulatoris");
+    EXPECT_EQ(menu->Label1->text(), u"Sinuet!");
+    EXPECT_EQ(menu->Label1->toolTip(), u"Tria un dels MÒDULS o el botó de Sortir ");
+    EXPECT_EQ(menu->Label2->text(), u"estudi dels fenòmens ondulatoris ");
+    EXPECT_EQ(menu->Image1->toolTip(), u"Tria un dels mòduls o el botó de sortir");
+    EXPECT_EQ(menu->cmd[1]->text(), u"Mòdul &1: Introducció a les ones");
+    EXPECT_EQ(menu->cmd[2]->text(), u"Mòdul 2:   Ones a un món en 3 D ");
+    EXPECT_EQ(menu->cmd[3]->text(), u"Mòdul 3: Composició d'ones");
+    EXPECT_EQ(menu->cmd[4]->text(), u"Mòdul 4:   Ones i medi ");
+    EXPECT_EQ(menu->findChild<QPushButton *>(QStringLiteral("cmd(1)")), menu->cmd[1]);
+    EXPECT_EQ(menu->defaultButton(), menu->cmd[1]);
+    // Buttons side by side, left to right, below the banner; about top right.
+    for (int i = 1; i < 4; ++i)
+        EXPECT_LT(menu->cmd[i]->x(), menu->cmd[i + 1]->x());
+    EXPECT_GT(menu->cmd[1]->y(), menu->Image1->geometry().bottom());
+    EXPECT_GT(menu->cmdAbout->x(), menu->width() / 2);
+    EXPECT_GT(menu->cmdSortir->y(), menu->cmd[1]->geometry().bottom());
+}
+
+TEST_F(Shell, ModulesWithoutAWindowYetAreDisabledAndSaySo)
+{
+    EXPECT_TRUE(menu->cmd[1]->isEnabled());
+    for (int i = 2; i <= 4; ++i) {
+        EXPECT_FALSE(menu->cmd[i]->isEnabled());
+        EXPECT_FALSE(menu->cmd[i]->toolTip().isEmpty());
+    }
+    menu->cmd_Click(2);
+    EXPECT_TRUE(menu->isVisible()); // nothing to show: the menu stays
+    menu->cmd_Click(9);
+    EXPECT_TRUE(menu->isVisible());
+}
+
+TEST_F(Shell, EnterOpensModuleOneAndItComesBackWithItsState)
+{
+    QTest::keyClick(menu, Qt::Key_Return);
+    auto *one = static_cast<frmOnes1 *>(registry->loaded(WindowRegistry::moduleName(1)));
+    ASSERT_NE(one, nullptr);
+    EXPECT_TRUE(one->isVisible());
+    EXPECT_FALSE(menu->isVisible());
+    one->txtA->setText(QStringLiteral("2"));
+    one->frame().cmdComença_Click();
+    Timer::tickAll();
+    QTest::mouseClick(one->frame().cmdSortir, Qt::LeftButton);
+    EXPECT_TRUE(menu->isVisible());
+    Timer::tickAll(); // hidden and still running
+    QTest::mouseClick(menu->cmd[1], Qt::LeftButton);
+    EXPECT_EQ(registry->loaded(WindowRegistry::moduleName(1)), one);
+    EXPECT_EQ(registry->loadCount(WindowRegistry::moduleName(1)), 1);
+    EXPECT_EQ(one->txtA->text(), u"2");
+    EXPECT_FLOAT_EQ(one->Temps, 0.2f);
+}
+
+TEST_F(Shell, TheAboutBoxIsSingleAndBuiltAfreshAfterClosing)
+{
+    QTest::mouseClick(menu->cmdAbout, Qt::LeftButton);
+    QTest::mouseClick(menu->cmdAbout, Qt::LeftButton);
+    EXPECT_EQ(registry->loadCount(WindowRegistry::about), 1);
+    const auto tops = QApplication::topLevelWidgets();
+    EXPECT_EQ(std::count_if(tops.begin(), tops.end(),
+                            [](QWidget *w) { return w->objectName() == u"frmAbout" && w->isVisible(); }),
+              1);
+    auto *about = static_cast<frmAbout *>(registry->loaded(WindowRegistry::about));
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(menu->isVisible()); // not modal: the menu stays usable
+    EXPECT_EQ(about->windowTitle(), u"Sobre Sinuet!");
+    EXPECT_EQ(about->lblVersion->text(), u"v. 1     ***  desembre 2004***");
+    EXPECT_EQ(about->cmdOK->text(), u"Acceptar");
+    QApplication::setActiveWindow(about);
+    QTest::keyClick(about, Qt::Key_Escape);
+    QApplication::processEvents(); // the deferred delete
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(registry->loaded(WindowRegistry::about), nullptr);
+    QTest::mouseClick(menu->cmdAbout, Qt::LeftButton);
+    EXPECT_EQ(registry->loadCount(WindowRegistry::about), 2);
+    auto *again = static_cast<frmAbout *>(registry->loaded(WindowRegistry::about));
+    QApplication::setActiveWindow(again);
+    QTest::keyClick(again, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(registry->loaded(WindowRegistry::about), nullptr);
+}
+
+TEST_F(Shell, SortirEndsTheProgramEvenWithAModuleRunningHidden)
+{
+    menu->cmd_Click(1);
+    auto *one = static_cast<frmOnes1 *>(registry->loaded(WindowRegistry::moduleName(1)));
+    one->frame().cmdComença_Click();
+    one->frame().cmdSortir_Click();
+    QTest::mouseClick(menu->cmdSortir, Qt::LeftButton);
+    EXPECT_EQ(quits, 1);
+    menu->close(); // the close box does the same
+    EXPECT_EQ(quits, 2);
+}
+
+TEST_F(Shell, QuitStopsEveryTimer)
+{
+    menu->cmd_Click(1);
+    auto *one = static_cast<frmOnes1 *>(registry->loaded(WindowRegistry::moduleName(1)));
+    one->frame().cmdComença_Click();
+    registry->onQuit = nullptr;
+    WindowRegistry fresh; // the default quit, on a registry of its own
+    fresh.onQuit();
+    EXPECT_EQ(one->frame().Timer1->interval(), 0);
+}
+
+} // namespace
+} // namespace sinuet
