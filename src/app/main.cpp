@@ -1,3 +1,4 @@
+#include "automation/ScriptRunner.h"
 #include "shell/Application.h"
 #include "shell/WindowRegistry.h"
 
@@ -6,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -20,10 +22,71 @@ bool displayAvailable()
     return (x11 && *x11) || (wayland && *wayland);
 }
 
+QtMessageHandler previousHandler = nullptr;
+
+// Without a window system the offscreen platform warns about every raise() and
+// size hint; a script's output should hold only what the script asked for.
+void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QStringLiteral("This plugin does not support")))
+        return;
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+struct Options {
+    bool script = false;
+    std::string scriptPath;
+    bool visible = false;
+    bool help = false;
+    std::string error;
+};
+
+Options parse(int argc, char *argv[])
+{
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--script") {
+            if (i + 1 >= argc) {
+                o.error = "--script needs a file (or - for standard input)";
+                return o;
+            }
+            o.script = true;
+            o.scriptPath = argv[++i];
+        } else if (arg == "--visible") {
+            o.visible = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        }
+        // Anything else is left to Qt (-platform, -style, …).
+    }
+    return o;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    const Options options = parse(argc, argv);
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "sinuet: %s\n", options.error.c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::puts("Sinuet! Estudi dels fenòmens ondulatoris\n\n"
+                  "  sinuet                      starts at the main menu\n"
+                  "  sinuet --script FILE        runs a script of commands (- for standard input),\n"
+                  "                              with no windows on screen\n"
+                  "  sinuet --script FILE --visible   the same, showing the windows");
+        return 0;
+    }
+    if (options.script && !options.visible) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        previousHandler = qInstallMessageHandler(quietHandler);
+        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+            qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
+    }
 #if defined(Q_OS_LINUX)
     if (!displayAvailable()) {
         std::fputs("Sinuet necessita una pantalla gràfica i no n'hi ha cap (DISPLAY i WAYLAND_DISPLAY són buits).\n"
@@ -36,7 +99,11 @@ int main(int argc, char *argv[])
     sinuet::setUpApplicationLook();
     auto registry = sinuet::makeRegistry();
     registry->show(sinuet::WindowRegistry::principal);
-    const int status = QApplication::exec();
+    int status = 0;
+    if (options.script)
+        status = sinuet::runScript(*registry, QString::fromLocal8Bit(options.scriptPath.c_str()));
+    else
+        status = QApplication::exec();
     registry.reset();
     return status;
 }

@@ -455,6 +455,22 @@ void frmOnes1::Form_MouseUp(int, int, float x, float y)
     picture_->canvas().Line(X1, Y1, X2, Y2);
 }
 
+QVariant frmOnes1::windowValue(const QString &name) const
+{
+    const std::pair<const char16_t *, QVariant> values[] = {
+        {u"Amplada", Amplada},   {u"Alçada", Alçada},       {u"Eix", Eix},         {u"A", A},
+        {u"Omega", Omega},       {u"K", K},                 {u"FaseMax", FaseMax}, {u"Pi", Pi},
+        {u"Temps", Temps},       {u"XAnt", XAnt},           {u"YAnt", YAnt},       {u"EsEM", EsEM},
+        {u"UnitatTemps", UnitatTemps}, {u"NColors", NColors}, {u"NPunts", NPunts}, {u"Mida", Mida},
+        {u"Mesurant", Mesurant}, {u"Arrossegant", Arrossegant}, {u"X1", X1},        {u"Y1", Y1},
+        {u"X2", X2},             {u"Y2", Y2},
+    };
+    for (const auto &[key, value] : values)
+        if (name == QStringView(key))
+            return value;
+    return {};
+}
+
 module1::ChainState frmOnes1::chainState() const
 {
     module1::ChainState s;

@@ -32,6 +32,7 @@ public:
     static constexpr double xFactor = 0.8781645;
 
     void Form_Load() override;
+    QVariant windowValue(const QString &name) const override;
     void cmdComença_Click();
     void optem_Click();
     void optmecanica_Click();

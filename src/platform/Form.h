@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QSize>
+#include <QVariant>
 
 #include <functional>
 
@@ -31,6 +32,14 @@ public:
     // screen and window manager.
     int outerWidthTwips() const;
     int outerHeightTwips() const;
+
+    // A window-level value by name (a 16-bit boolean as -1 or 0; an array member
+    // as "A(2)"); invalid for a name the window does not have.
+    virtual QVariant windowValue(const QString &name) const
+    {
+        Q_UNUSED(name);
+        return {};
+    }
 
     // What the close box does; by default the window closes.
     std::function<void()> onCloseBox;

@@ -74,7 +74,7 @@ frmAbout::frmAbout() : Form(QStringLiteral("frmAbout"), QSize(5160, 3555))
     Line1_0 = makeLine(client, QStringLiteral("Line1(0)"), colours::White, twipsToDip(2400), 2);
     Line1_1 = makeLine(client, QStringLiteral("Line1(1)"), colours::Grey, twipsToDip(2400) + 2, 1);
     lblDisclaimer = makeLabel(client, QStringLiteral("lblDisclaimer"),
-                              QStringLiteral("Programa lliure per a l'ensenyament de la física"), 240, 2640,
+                              QStringLiteral("Fet per l'equip de Sinuet!"), 240, 2700,
                               3120, 720);
 
     auto *ok = new ColourButton(QStringLiteral("Acceptar"), client);

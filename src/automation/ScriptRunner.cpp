@@ -1,0 +1,301 @@
+#include "ScriptRunner.h"
+
+#include "ControlActions.h"
+#include "platform/Form.h"
+#include "platform/MessageBox.h"
+#include "platform/PictureWidget.h"
+#include "platform/Timer.h"
+#include "shell/WindowRegistry.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPixmap>
+#include <QTextStream>
+
+#include <cmath>
+#include <cstdio>
+
+namespace sinuet {
+namespace {
+
+QJsonObject opJson(const DrawOp &op)
+{
+    QJsonObject o;
+    switch (op.kind) {
+    case DrawOp::Kind::Cls:
+        o[QStringLiteral("op")] = QStringLiteral("cls");
+        break;
+    case DrawOp::Kind::Line:
+        o[QStringLiteral("op")] = QStringLiteral("line");
+        o[QStringLiteral("x1")] = op.x1;
+        o[QStringLiteral("y1")] = op.y1;
+        o[QStringLiteral("x2")] = op.x2;
+        o[QStringLiteral("y2")] = op.y2;
+        o[QStringLiteral("color")] = qint64(op.colour);
+        break;
+    case DrawOp::Kind::Circle:
+        o[QStringLiteral("op")] = QStringLiteral("circle");
+        o[QStringLiteral("x")] = op.x1;
+        o[QStringLiteral("y")] = op.y1;
+        o[QStringLiteral("r")] = op.r;
+        o[QStringLiteral("color")] = qint64(op.colour);
+        o[QStringLiteral("fill")] = qint64(op.fill);
+        break;
+    case DrawOp::Kind::PSet:
+        o[QStringLiteral("op")] = QStringLiteral("pset");
+        o[QStringLiteral("x")] = op.x1;
+        o[QStringLiteral("y")] = op.y1;
+        o[QStringLiteral("color")] = qint64(op.colour);
+        break;
+    }
+    if (op.clipped)
+        o[QStringLiteral("clipped")] = true;
+    return o;
+}
+
+// JSON has no NaN or infinity: such a coordinate is written as null.
+QJsonValue jsonNumber(const QVariant &v)
+{
+    if (v.typeId() == QMetaType::QString)
+        return v.toString();
+    const double d = v.toDouble();
+    return std::isfinite(d) ? QJsonValue(d) : QJsonValue();
+}
+
+} // namespace
+
+ScriptRunner::ScriptRunner(WindowRegistry &registry, Output output) : registry_(registry), output_(std::move(output))
+{
+    registry_.onQuit = [this] {
+        ended_ = true;
+        for (Timer *t : Timer::all())
+            t->setInterval(0);
+    };
+}
+
+ScriptRunner::~ScriptRunner() = default;
+
+QString ScriptRunner::unescape(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\\' && i + 1 < text.size()) {
+            const QChar next = text[i + 1];
+            if (next == u't' || next == u'r' || next == u'n' || next == u'\\') {
+                out += next == u't' ? QChar(u'\t') : next == u'r' ? QChar(u'\r') : next == u'n' ? QChar(u'\n') : QChar(u'\\');
+                ++i;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+void ScriptRunner::emitJson(const QJsonObject &object)
+{
+    output_(QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)));
+}
+
+bool ScriptRunner::runLine(const QString &rawLine, int number)
+{
+    if (ended_)
+        return false;
+    QString line = rawLine;
+    if (line.endsWith(u'\r'))
+        line.chop(1);
+    const QString trimmed = line.trimmed();
+    if (trimmed.isEmpty() || trimmed.startsWith(u'#'))
+        return true;
+    const qsizetype start = line.indexOf(trimmed.front());
+    const qsizetype space = line.indexOf(u' ', start);
+    const QString command = space < 0 ? line.mid(start) : line.mid(start, space - start);
+    const QString rest = space < 0 ? QString() : line.mid(space + 1);
+
+    ScopedMessageSink sink([this](const QString &text) {
+        emitJson(QJsonObject{{QStringLiteral("message"), text}});
+    });
+    QString error;
+    try {
+        error = execute(command, rest, number);
+    } catch (const std::exception &e) {
+        error = QStringLiteral("a handler failed: ") + QString::fromUtf8(e.what());
+    }
+    if (!error.isEmpty()) {
+        failed_ = true;
+        emitJson(QJsonObject{{QStringLiteral("error"), error}, {QStringLiteral("line"), number}});
+    }
+    // Deferred deletes (a closed about box) and the like.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (ended_)
+        emitJson(QJsonObject{{QStringLiteral("ended"), true}});
+    return !ended_;
+}
+
+QString ScriptRunner::execute(const QString &command, const QString &rest, int number)
+{
+    Q_UNUSED(number);
+    Form *active = registry_.active();
+    const QString args = rest.trimmed();
+    // NAME then TEXT (the rest of the line, literal).
+    const qsizetype gap = rest.indexOf(u' ');
+    const QString name = gap < 0 ? args : rest.left(gap).trimmed();
+    const QString text = gap < 0 ? QString() : unescape(rest.mid(gap + 1));
+    auto control = [&](QObject *&out) -> QString {
+        if (!active)
+            return QStringLiteral("no window is shown");
+        out = actions::find(active, name);
+        if (!out)
+            return QStringLiteral("no control '") + name + QStringLiteral("' in ") + active->objectName();
+        return {};
+    };
+    auto done = [&] { emitJson(QJsonObject{{QStringLiteral("ok"), command}}); };
+
+    if (command == u"show") {
+        if (!registry_.isAvailable(args))
+            return QStringLiteral("no window '") + args + QStringLiteral("'");
+        registry_.show(args);
+        done();
+        return {};
+    }
+    if (command == u"active") {
+        emitJson(QJsonObject{{QStringLiteral("active"), active ? QJsonValue(active->objectName()) : QJsonValue()}});
+        return {};
+    }
+    if (command == u"tick") {
+        bool ok = true;
+        const int n = args.isEmpty() ? 1 : args.toInt(&ok);
+        if (!ok || n < 0)
+            return QStringLiteral("tick needs a count of 0 or more");
+        for (int k = 0; k < n && !ended_; ++k)
+            Timer::tickAll();
+        done();
+        return {};
+    }
+    if (command == u"value") {
+        const QStringList parts = args.split(u' ', Qt::SkipEmptyParts);
+        if (parts.size() != 2)
+            return QStringLiteral("value needs a window and a name");
+        Form *window = registry_.loaded(parts[0]);
+        if (!window)
+            return QStringLiteral("window '") + parts[0] + QStringLiteral("' is not loaded");
+        const QVariant v = window->windowValue(parts[1]);
+        if (!v.isValid())
+            return QStringLiteral("no value '") + parts[1] + QStringLiteral("' in ") + parts[0];
+        emitJson(QJsonObject{{QStringLiteral("window"), parts[0]},
+                             {QStringLiteral("name"), parts[1]},
+                             {QStringLiteral("value"), jsonNumber(v)}});
+        return {};
+    }
+    if (command == u"ops" || command == u"save" || command == u"mouse") {
+        if (!active)
+            return QStringLiteral("no window is shown");
+        auto *picture = active->findChild<PictureWidget *>();
+        if (command == u"ops") {
+            if (!picture)
+                return QStringLiteral("the active window has no picture");
+            for (const DrawOp &op : picture->canvas().ops())
+                emitJson(opJson(op));
+            return {};
+        }
+        if (command == u"save") {
+            if (args.isEmpty())
+                return QStringLiteral("save needs a path");
+            const QPixmap shot = active->grab();
+            if (!shot.save(args, "PNG"))
+                return QStringLiteral("cannot write '") + args + QStringLiteral("'");
+            done();
+            return {};
+        }
+        const QStringList parts = args.split(u' ', Qt::SkipEmptyParts);
+        bool okx = false;
+        bool oky = false;
+        const double x = parts.size() == 3 ? parts[1].toDouble(&okx) : 0;
+        const double y = parts.size() == 3 ? parts[2].toDouble(&oky) : 0;
+        if (!okx || !oky)
+            return QStringLiteral("mouse needs down, move or up and two numbers");
+        const actions::Mouse kind = parts[0] == u"down" ? actions::Mouse::Down
+            : parts[0] == u"up"                         ? actions::Mouse::Up
+                                                        : actions::Mouse::Move;
+        if (parts[0] != u"down" && parts[0] != u"up" && parts[0] != u"move")
+            return QStringLiteral("mouse needs down, move or up");
+        const QString e = actions::mouse(picture, kind, x, y);
+        if (e.isEmpty())
+            done();
+        return e;
+    }
+
+    QObject *target = nullptr;
+    if (command == u"click" || command == u"get") {
+        if (QString e = control(target); !e.isEmpty())
+            return e;
+        if (command == u"get") {
+            emitJson(actions::describe(target));
+            return {};
+        }
+        const QString e = actions::click(target);
+        if (e.isEmpty())
+            done();
+        return e;
+    }
+    if (command == u"set" || command == u"type" || command == u"key" || command == u"select" || command == u"scroll") {
+        if (QString e = control(target); !e.isEmpty())
+            return e;
+        QString e;
+        if (command == u"set") {
+            e = actions::setText(target, text);
+        } else if (command == u"type") {
+            e = actions::typeText(target, text);
+        } else if (command == u"key") {
+            e = actions::pressKey(target, text.trimmed());
+        } else {
+            bool ok = false;
+            const int n = text.trimmed().toInt(&ok);
+            if (!ok)
+                return command + QStringLiteral(" needs a whole number");
+            e = command == u"select" ? actions::selectItem(target, n) : actions::scrollTo(target, n);
+        }
+        if (e.isEmpty())
+            done();
+        return e;
+    }
+    return QStringLiteral("unknown command '") + command + QStringLiteral("'");
+}
+
+int runScript(WindowRegistry &registry, const QString &path)
+{
+    QFile file;
+    if (path == u"-") {
+        if (!file.open(stdin, QIODevice::ReadOnly | QIODevice::Text)) {
+            std::fputs("Sinuet: cannot read standard input\n", stderr);
+            return 2;
+        }
+    } else {
+        file.setFileName(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            std::fprintf(stderr, "Sinuet: cannot read the script '%s'\n", qPrintable(path));
+            return 2;
+        }
+    }
+    Timer::setManualClock(true);
+    ScriptRunner runner(registry, [](const QString &line) {
+        std::fputs(line.toUtf8().constData(), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+    });
+    QTextStream in(&file);
+    in.setEncoding(QStringConverter::Utf8);
+    int number = 0;
+    QString line;
+    while (in.readLineInto(&line)) {
+        ++number;
+        if (!runner.runLine(line, number))
+            break;
+    }
+    return runner.failed() ? 1 : 0;
+}
+
+} // namespace sinuet

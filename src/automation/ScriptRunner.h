@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace sinuet {
+
+class WindowRegistry;
+
+// Runs the program from a script of commands, one a line, writing one JSON object a
+// line for each result. No real time passes: only `tick` advances timers.
+class ScriptRunner {
+public:
+    using Output = std::function<void(const QString &line)>;
+
+    ScriptRunner(WindowRegistry &registry, Output output);
+    ~ScriptRunner();
+
+    // Runs one line (numbered from 1). Returns false when the program has ended.
+    bool runLine(const QString &line, int number);
+    bool failed() const { return failed_; }
+    bool ended() const { return ended_; }
+
+    // Unescapes \t, \r, \n and \\ in a literal text.
+    static QString unescape(const QString &text);
+
+private:
+    QString execute(const QString &command, const QString &rest, int number);
+    void emitJson(const QJsonObject &object);
+
+    WindowRegistry &registry_;
+    Output output_;
+    bool failed_ = false;
+    bool ended_ = false;
+};
+
+// The whole automation mode: reads the script (a path, or - for standard input)
+// and returns the exit status.
+int runScript(WindowRegistry &registry, const QString &path);
+
+} // namespace sinuet
