@@ -28,7 +28,8 @@ QtMessageHandler previousHandler = nullptr;
 // size hint; a script's output should hold only what the script asked for.
 void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (message.startsWith(QStringLiteral("This plugin does not support")))
+    if (message.startsWith(QStringLiteral("This plugin does not support"))
+        || message.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR")))
         return;
     if (previousHandler)
         previousHandler(type, context, message);
@@ -84,8 +85,6 @@ int main(int argc, char *argv[])
     if (options.script && !options.visible) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         previousHandler = qInstallMessageHandler(quietHandler);
-        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-            qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
     }
 #if defined(Q_OS_LINUX)
     if (!displayAvailable()) {
