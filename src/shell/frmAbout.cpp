@@ -86,6 +86,7 @@ frmAbout::frmAbout() : Form(QStringLiteral("frmAbout"), QSize(5160, 3555))
     setDefaultButton(ok);
     setCancelButton(ok);
     adjustSize();
+    setFixedSize(size());
 }
 
 void frmAbout::cmdOK_Click()

@@ -98,6 +98,7 @@ frmOnesPrincipal::frmOnesPrincipal(WindowRegistry &registry)
     // The close box ends the program, as Sortir does.
     onCloseBox = [this] { cmdSortir_Click(); };
     adjustSize();
+    setFixedSize(size());
 }
 
 void frmOnesPrincipal::cmd_Click(int index)
