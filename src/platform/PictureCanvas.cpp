@@ -1,10 +1,8 @@
 #include "PictureCanvas.h"
 
+#include "Raster.h"
+
 #include <QColor>
-#include <QLineF>
-#include <QPainter>
-#include <QPen>
-#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -111,13 +109,12 @@ void PictureCanvas::rasterise(std::size_t from)
 
     const double sx = xTwips_ / 15.0 * dpr_;
     const double sy = yTwips_ / 15.0 * dpr_;
-    // Logical (0, 0) is the centre of the first pixel, so that lines at whole
-    // coordinates are crisp.
-    constexpr double half = 0.5;
     const double w = image_.width();
     const double h = image_.height();
     // Anything further out than this margin cannot touch a pixel.
     constexpr double margin = 4.0;
+    // One device-independent pixel wide, as a 1-pixel pen on a plain screen.
+    const double halfWidth = dpr_ / 2.0;
 
     // A filled circle that covers the whole picture hides everything before it:
     // start from its fill instead of drawing what it covers.
@@ -131,11 +128,11 @@ void PictureCanvas::rasterise(std::size_t from)
             break;
         }
         if (op.kind == DrawOp::Kind::Circle && !op.clipped) {
-            const double cx = op.x1 * sx + half;
-            const double cy = op.y1 * sy + half;
-            const double r = std::fabs(op.r) * sx - 2.0;
-            const double fx = std::max(std::fabs(cx), std::fabs(cx - w));
-            const double fy = std::max(std::fabs(cy), std::fabs(cy - h));
+            const double cx = op.x1 * sx;
+            const double cy = op.y1 * sy;
+            const double r = std::fabs(op.r) * sx - halfWidth - 1.0;
+            const double fx = std::max(std::fabs(cx + 1), std::fabs(cx - w));
+            const double fy = std::max(std::fabs(cy + 1), std::fabs(cy - h));
             if (r > 0 && fx * fx + fy * fy <= r * r) {
                 start = k + 1;
                 fillFirst = true;
@@ -145,25 +142,10 @@ void PictureCanvas::rasterise(std::size_t from)
         }
     }
 
-    QPainter painter(&image_);
+    Raster raster(reinterpret_cast<std::uint32_t *>(image_.bits()), image_.width(), image_.height(),
+                  image_.bytesPerLine() / 4);
     if (fillFirst)
-        image_.fill(qtColour(firstFill));
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    QPen pen;
-    pen.setCosmetic(true);
-    pen.setWidthF(dpr_);
-    pen.setCapStyle(Qt::RoundCap);
-
-    QVarLengthArray<QLineF, 256> batch;
-    Colour batchColour = 0;
-    auto flushLines = [&] {
-        if (batch.isEmpty())
-            return;
-        pen.setColor(qtColour(batchColour));
-        painter.setPen(pen);
-        painter.drawLines(batch.constData(), int(batch.size()));
-        batch.clear();
-    };
+        raster.fill(toArgb(firstFill));
 
     for (std::size_t k = start; k < list.size(); ++k) {
         const DrawOp &op = list[k];
@@ -171,66 +153,39 @@ void PictureCanvas::rasterise(std::size_t from)
             continue;
         switch (op.kind) {
         case DrawOp::Kind::Cls:
-            flushLines();
-            image_.fill(qtColour(op.colour));
+            raster.fill(toArgb(op.colour));
             break;
         case DrawOp::Kind::Line: {
-            double x1 = op.x1 * sx + half, y1 = op.y1 * sy + half;
-            double x2 = op.x2 * sx + half, y2 = op.y2 * sy + half;
-            if (!clipSegment(x1, y1, x2, y2, -margin, -margin, w + margin, h + margin))
-                break;
-            if (!batch.isEmpty() && batchColour != op.colour)
-                flushLines();
-            batchColour = op.colour;
-            batch.append(QLineF(x1, y1, x2, y2));
+            double x1 = op.x1 * sx, y1 = op.y1 * sy, x2 = op.x2 * sx, y2 = op.y2 * sy;
+            if (clipSegment(x1, y1, x2, y2, -margin, -margin, w + margin, h + margin))
+                raster.line(x1, y1, x2, y2, halfWidth, toArgb(op.colour));
             break;
         }
         case DrawOp::Kind::Circle: {
-            const double r = std::fabs(op.r) * sx;
-            double cx = op.x1 * sx + half;
-            double cy = op.y1 * sy + half;
-            // Off the picture: nothing to draw.
-            const double dx = std::max({-margin - cx, 0.0, cx - (w + margin)});
-            const double dy = std::max({-margin - cy, 0.0, cy - (h + margin)});
-            if (dx * dx + dy * dy > r * r)
-                break;
-            double rr = r;
+            double cx = op.x1 * sx;
+            double cy = op.y1 * sy;
+            double r = std::fabs(op.r) * sx;
             // A circle far larger than the picture is drawn as one of a bounded
             // radius touching the picture at the same place: the same pixels within
-            // a fraction of a pixel, and the painter never sees an absurd size.
+            // a fraction of a pixel, and no absurd size reaches the rasteriser.
             constexpr double maxRadius = 1e6;
-            if (rr > maxRadius) {
-                const double mx = w / 2, my = h / 2;
-                const double vx = cx - mx, vy = cy - my;
+            if (r > maxRadius) {
+                const double vx = cx - w / 2, vy = cy - h / 2;
                 const double dist = std::hypot(vx, vy);
                 if (dist > 0) {
-                    const double shift = rr - maxRadius;
-                    cx -= vx / dist * shift;
-                    cy -= vy / dist * shift;
+                    cx -= vx / dist * (r - maxRadius);
+                    cy -= vy / dist * (r - maxRadius);
                 }
-                rr = maxRadius;
+                r = maxRadius;
             }
-            flushLines();
-            pen.setColor(qtColour(op.colour));
-            painter.setPen(pen);
-            painter.setBrush(qtColour(op.fill));
-            painter.drawEllipse(QPointF(cx, cy), rr, rr);
-            painter.setBrush(Qt::NoBrush);
+            raster.circle(cx, cy, r, halfWidth, toArgb(op.colour), toArgb(op.fill));
             break;
         }
-        case DrawOp::Kind::PSet: {
-            const double x = op.x1 * sx + half, y = op.y1 * sy + half;
-            if (x < -margin || y < -margin || x > w + margin || y > h + margin)
-                break;
-            flushLines();
-            pen.setColor(qtColour(op.colour));
-            painter.setPen(pen);
-            painter.drawPoint(QPointF(x, y));
+        case DrawOp::Kind::PSet:
+            raster.point(op.x1 * sx, op.y1 * sy, halfWidth, toArgb(op.colour));
             break;
-        }
         }
     }
-    flushLines();
 }
 
 } // namespace sinuet

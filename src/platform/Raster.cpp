@@ -1,0 +1,332 @@
+#include "Raster.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sinuet {
+namespace {
+
+// x × a / 255 on the four channels of a premultiplied pixel, a in 0..255.
+inline std::uint32_t byteMul(std::uint32_t x, std::uint32_t a)
+{
+    std::uint32_t t = (x & 0xff00ffu) * a;
+    t = (t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8;
+    t &= 0xff00ffu;
+    x = ((x >> 8) & 0xff00ffu) * a;
+    x = x + ((x >> 8) & 0xff00ffu) + 0x800080u;
+    x &= 0xff00ff00u;
+    return x | t;
+}
+
+// Source over destination, both premultiplied.
+inline std::uint32_t over(std::uint32_t src, std::uint32_t dst)
+{
+    const std::uint32_t a = src >> 24;
+    if (a == 255)
+        return src;
+    if (a == 0)
+        return dst;
+    return src + byteMul(dst, 255 - a);
+}
+
+inline std::uint32_t withCoverage(std::uint32_t argb, float coverage)
+{
+    const auto c = std::uint32_t(coverage * 255.0f + 0.5f);
+    return c >= 255 ? argb : byteMul(argb, c);
+}
+
+inline float clamp01(float v)
+{
+    return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
+}
+
+constexpr int maxSpriteDiameter = 64;
+constexpr std::size_t maxSprites = 4096;
+constexpr double subPixel = 4.0; // sprite positions to a quarter of a pixel
+
+} // namespace
+
+Raster::Raster(std::uint32_t *bits, int width, int height, std::ptrdiff_t stridePixels)
+    : bits_(bits), width_(width), height_(height), stride_(stridePixels)
+{
+}
+
+std::unordered_map<Raster::SpriteKey, Raster::Sprite, Raster::SpriteHash> &Raster::sprites()
+{
+    static std::unordered_map<SpriteKey, Sprite, SpriteHash> cache;
+    return cache;
+}
+
+void Raster::fill(std::uint32_t argb)
+{
+    for (int y = 0; y < height_; ++y)
+        std::fill_n(bits_ + y * stride_, width_, argb);
+}
+
+void Raster::blend(int x, int y, std::uint32_t argb, float coverage)
+{
+    std::uint32_t &d = bits_[y * stride_ + x];
+    d = over(withCoverage(argb, coverage), d);
+}
+
+void Raster::point(double x, double y, double halfWidth, std::uint32_t argb)
+{
+    const double h = std::max(halfWidth, 0.5);
+    const int x0 = std::max(0, int(std::ceil(x - h)));
+    const int x1 = std::min(width_ - 1, int(std::floor(x + h - 1e-9)));
+    const int y0 = std::max(0, int(std::ceil(y - h)));
+    const int y1 = std::min(height_ - 1, int(std::floor(y + h - 1e-9)));
+    for (int j = y0; j <= y1; ++j)
+        for (int i = x0; i <= x1; ++i)
+            bits_[j * stride_ + i] = argb;
+}
+
+void Raster::line(double x1, double y1, double x2, double y2, double halfWidth, std::uint32_t argb)
+{
+    const double reach = halfWidth + 0.5; // coverage falls from 1 to 0 over the last pixel
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    const double len = std::hypot(dx, dy);
+    const double ux = len > 0 ? dx / len : 1.0;
+    const double uy = len > 0 ? dy / len : 0.0;
+
+    if (dx == 0 || dy == 0) {
+        axisLine(x1, y1, x2, y2, reach, argb);
+        return;
+    }
+
+    // Coverage from the distance to the segment: across it along its length, to the
+    // nearer end beyond it (round ends). Along a column (or row) of pixels both the
+    // position along the segment and the distance across it change by a constant
+    // step, so they are carried from pixel to pixel.
+    auto run = [&](int fixed, int from, int to, bool xMajor) {
+        // Pixel (i, j): i = fixed, j varies (x-major), or the reverse.
+        const double rFixed = xMajor ? fixed - x1 : fixed - y1;
+        const double rFrom = xMajor ? from - y1 : from - x1;
+        const double tStep = xMajor ? uy : ux;
+        const double pStep = xMajor ? -ux : uy;
+        double t = xMajor ? rFixed * ux + rFrom * uy : rFrom * ux + rFixed * uy;
+        double p = xMajor ? rFixed * uy - rFrom * ux : rFrom * uy - rFixed * ux;
+        std::uint32_t *px = xMajor ? bits_ + std::ptrdiff_t(from) * stride_ + fixed
+                                   : bits_ + std::ptrdiff_t(fixed) * stride_ + from;
+        const std::ptrdiff_t step = xMajor ? stride_ : 1;
+        for (int m = from; m <= to; ++m, t += tStep, p += pStep, px += step) {
+            double d;
+            if (t >= 0 && t <= len) {
+                d = std::fabs(p);
+            } else {
+                const double e = t < 0 ? t : t - len; // beyond an end, along the segment
+                d = std::sqrt(e * e + p * p);
+            }
+            const double c = reach - d;
+            if (c <= 0)
+                continue;
+            if (c >= 1 || *px == argb) {
+                *px = argb;
+                continue;
+            }
+            const auto a = std::uint32_t(c * 255.0 + 0.5);
+            *px = byteMul(argb, a) + byteMul(*px, 255 - a);
+        }
+    };
+
+    // Walk along the major axis; across it, only the pixels within reach. At 45
+    // degrees, by rows: their pixels lie together in memory.
+    if (std::fabs(dx) > std::fabs(dy)) {
+        const double slope = dy / dx;
+        const double across = reach * std::sqrt(1 + slope * slope);
+        const double lo = std::min(x1, x2), hi = std::max(x1, x2);
+        const int i0 = std::max(0, int(std::floor(lo - reach)));
+        const int i1 = std::min(width_ - 1, int(std::ceil(hi + reach)));
+        for (int i = i0; i <= i1; ++i) {
+            const double yc = y1 + (std::clamp(double(i), lo, hi) - x1) * slope;
+            const int j0 = std::max(0, int(std::floor(yc - across)));
+            const int j1 = std::min(height_ - 1, int(std::ceil(yc + across)));
+            run(i, j0, j1, true);
+        }
+    } else {
+        const double slope = dx / dy;
+        const double across = reach * std::sqrt(1 + slope * slope);
+        const double lo = std::min(y1, y2), hi = std::max(y1, y2);
+        const int j0 = std::max(0, int(std::floor(lo - reach)));
+        const int j1 = std::min(height_ - 1, int(std::ceil(hi + reach)));
+        for (int j = j0; j <= j1; ++j) {
+            const double xc = x1 + (std::clamp(double(j), lo, hi) - y1) * slope;
+            const int i0 = std::max(0, int(std::floor(xc - across)));
+            const int i1 = std::min(width_ - 1, int(std::ceil(xc + across)));
+            run(j, i0, i1, false);
+        }
+    }
+}
+
+void Raster::axisLine(double x1, double y1, double x2, double y2, double reach, std::uint32_t argb)
+{
+    // Vertical or horizontal: across the line the coverage is the same all along
+    // its length, so the body needs no distances; only the round ends do. Pixels
+    // are visited row by row, as they lie in memory.
+    const bool vertical = x1 == x2;
+    const double along1 = vertical ? std::min(y1, y2) : std::min(x1, x2);
+    const double along2 = vertical ? std::max(y1, y2) : std::max(x1, x2);
+    const double at = vertical ? x1 : y1;
+    const int acrossLimit = vertical ? width_ : height_;
+    const int alongLimit = vertical ? height_ : width_;
+
+    const int a0 = std::max(0, int(std::floor(at - reach)));
+    const int a1 = std::min(acrossLimit - 1, int(std::ceil(at + reach)));
+    const int l0 = std::max(0, int(std::floor(along1 - reach)));
+    const int l1 = std::min(alongLimit - 1, int(std::ceil(along2 + reach)));
+    const int b0 = std::max(l0, int(std::ceil(along1)));
+    const int b1 = std::min(l1, int(std::floor(along2)));
+    if (a0 > a1 || l0 > l1)
+        return;
+
+    // Coverage of each line of pixels across, in the body.
+    constexpr int maxAcross = 64;
+    std::uint32_t alpha[maxAcross];
+    const int n = std::min(a1 - a0 + 1, maxAcross);
+    for (int k = 0; k < n; ++k) {
+        const double c = reach - std::fabs(a0 + k - at);
+        alpha[k] = c <= 0 ? 0u : c >= 1 ? 255u : std::uint32_t(c * 255.0 + 0.5);
+    }
+    auto put = [&](std::uint32_t &px, std::uint32_t a) {
+        if (a == 0)
+            return;
+        if (a == 255 || px == argb)
+            px = argb;
+        else
+            px = byteMul(argb, a) + byteMul(px, 255 - a);
+    };
+    auto at_ = [&](int along, int across) -> std::uint32_t & {
+        return vertical ? bits_[std::ptrdiff_t(along) * stride_ + across]
+                        : bits_[std::ptrdiff_t(across) * stride_ + along];
+    };
+    auto endCoverage = [&](int along, int across) {
+        const double e = along < b0 ? along1 - along : along - along2;
+        const double off = across - at;
+        const double c = reach - std::sqrt(off * off + e * e);
+        return c <= 0 ? 0u : c >= 1 ? 255u : std::uint32_t(c * 255.0 + 0.5);
+    };
+    if (vertical) {
+        std::uint32_t src[maxAcross];
+        for (int k = 0; k < n; ++k)
+            src[k] = byteMul(argb, alpha[k]);
+        for (int m = l0; m <= l1; ++m) {
+            if (m < b0 || m > b1) {
+                for (int k = 0; k < n; ++k)
+                    put(at_(m, a0 + k), endCoverage(m, a0 + k));
+                continue;
+            }
+            // The body: one short span a row, coverage known in advance.
+            std::uint32_t *row = bits_ + std::ptrdiff_t(m) * stride_ + a0;
+            for (int k = 0; k < n; ++k) {
+                const std::uint32_t a = alpha[k];
+                std::uint32_t px = row[k];
+                if (a == 255 || px == argb)
+                    row[k] = a == 0 ? px : argb;
+                else if (a != 0)
+                    row[k] = src[k] + byteMul(px, 255 - a);
+            }
+        }
+    } else {
+        for (int k = 0; k < n; ++k)
+            for (int m = l0; m <= l1; ++m)
+                put(at_(m, a0 + k), m >= b0 && m <= b1 ? alpha[k] : endCoverage(m, a0 + k));
+    }
+}
+
+void Raster::circleInto(std::uint32_t *bits, int width, int height, std::ptrdiff_t stride, double cx, double cy,
+                        double r, double halfWidth, std::uint32_t outline, std::uint32_t fill, bool overDst)
+{
+    const double outer = r + halfWidth + 0.5;
+    const double solid = r - halfWidth - 0.5; // within it: the fill colour alone
+    const int j0 = std::max(0, int(std::floor(cy - outer)));
+    const int j1 = std::min(height - 1, int(std::ceil(cy + outer)));
+    for (int j = j0; j <= j1; ++j) {
+        const double dy = j - cy;
+        const double outerSpan = outer * outer - dy * dy;
+        if (outerSpan < 0)
+            continue;
+        const double ox = std::sqrt(outerSpan);
+        const int i0 = std::max(0, int(std::floor(cx - ox)));
+        const int i1 = std::min(width - 1, int(std::ceil(cx + ox)));
+        int s0 = i1 + 1;
+        int s1 = i1;
+        if (solid > 0 && solid * solid - dy * dy > 0) {
+            const double sx = std::sqrt(solid * solid - dy * dy);
+            s0 = std::max(i0, int(std::ceil(cx - sx)));
+            s1 = std::min(i1, int(std::floor(cx + sx)));
+        }
+        std::uint32_t *row = bits + j * stride;
+        for (int i = i0; i <= i1; ++i) {
+            if (i == s0 && s0 <= s1) {
+                std::fill(row + s0, row + s1 + 1, fill); // opaque interior
+                i = s1;
+                continue;
+            }
+            const double ddx = i - cx;
+            const float d = float(std::sqrt(ddx * ddx + dy * dy));
+            const float cf = clamp01(float(r) - d + 0.5f);
+            const float co = clamp01(float(halfWidth) + 0.5f - std::fabs(d - float(r)));
+            if (cf <= 0 && co <= 0)
+                continue;
+            std::uint32_t px = withCoverage(fill, cf);
+            px = over(withCoverage(outline, co), px);
+            row[i] = overDst ? over(px, row[i]) : px;
+        }
+    }
+}
+
+const Raster::Sprite &Raster::sprite(double fx, double fy, double r, double halfWidth, std::uint32_t outline,
+                                     std::uint32_t fill)
+{
+    const auto qr = std::uint64_t(std::llround(r * 64));
+    const auto qw = std::uint64_t(std::llround(halfWidth * 64));
+    const auto qx = std::uint64_t(std::llround(fx * subPixel));
+    const auto qy = std::uint64_t(std::llround(fy * subPixel));
+    const SpriteKey key{(qr << 24) | (qw << 8) | (qx << 4) | qy, (std::uint64_t(outline) << 32) | fill};
+    auto &cache = sprites();
+    if (auto it = cache.find(key); it != cache.end())
+        return it->second;
+    if (cache.size() >= maxSprites)
+        cache.clear();
+    Sprite s;
+    const double outer = r + halfWidth + 0.5;
+    s.left = -int(std::ceil(outer)) - 1;
+    s.top = s.left;
+    s.width = s.height = 2 * (-s.left) + 2;
+    s.pixels.assign(std::size_t(s.width * s.height), 0u);
+    // Centre of the circle within the sprite, at the quantised sub-pixel offset.
+    circleInto(s.pixels.data(), s.width, s.height, s.width, -s.left + double(qx) / subPixel,
+               -s.top + double(qy) / subPixel, r, halfWidth, outline, fill, false);
+    return cache.emplace(key, std::move(s)).first->second;
+}
+
+void Raster::circle(double cx, double cy, double r, double halfWidth, std::uint32_t outline, std::uint32_t fill)
+{
+    if (!(r >= 0))
+        return;
+    const double outer = r + halfWidth + 0.5;
+    if (cx + outer < -1 || cy + outer < -1 || cx - outer > width_ + 1 || cy - outer > height_ + 1)
+        return;
+    if (2 * outer > maxSpriteDiameter) {
+        circleInto(bits_, width_, height_, stride_, cx, cy, r, halfWidth, outline, fill, true);
+        return;
+    }
+    const double wx = std::floor(cx);
+    const double wy = std::floor(cy);
+    const Sprite &s = sprite(cx - wx, cy - wy, r, halfWidth, outline, fill);
+    const int ox = int(wx) + s.left;
+    const int oy = int(wy) + s.top;
+    const int i0 = std::max(0, -ox);
+    const int i1 = std::min(s.width, width_ - ox);
+    const int j0 = std::max(0, -oy);
+    const int j1 = std::min(s.height, height_ - oy);
+    for (int j = j0; j < j1; ++j) {
+        const std::uint32_t *src = s.pixels.data() + j * s.width;
+        std::uint32_t *dst = bits_ + (oy + j) * stride_ + ox;
+        for (int i = i0; i < i1; ++i)
+            dst[i] = over(src[i], dst[i]);
+    }
+}
+
+} // namespace sinuet

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace sinuet {
+
+// A small anti-aliasing rasteriser for the only shapes the pictures need: lines of
+// a given width with round ends, filled circles with an outline, and points. It
+// draws straight into 32-bit premultiplied ARGB pixels (QImage's
+// Format_ARGB32_Premultiplied), clips everything to the pixels it has, and is
+// several times faster than a general painter for thousands of small shapes.
+// Coordinates are in pixels with pixel (i, j) centred on (i, j).
+class Raster {
+public:
+    Raster(std::uint32_t *bits, int width, int height, std::ptrdiff_t stridePixels);
+
+    void fill(std::uint32_t argb);
+    // A segment of the given half width (round ends), in an opaque colour.
+    void line(double x1, double y1, double x2, double y2, double halfWidth, std::uint32_t argb);
+    // A disc of radius r filled with `fill`, its edge stroked in `outline` with the
+    // given half width.
+    void circle(double cx, double cy, double r, double halfWidth, std::uint32_t outline, std::uint32_t fill);
+    // A square dot of the given half width.
+    void point(double x, double y, double halfWidth, std::uint32_t argb);
+
+private:
+    struct Sprite {
+        int left = 0, top = 0; // offset of the sprite from the circle's whole-pixel centre
+        int width = 0, height = 0;
+        std::vector<std::uint32_t> pixels; // premultiplied
+    };
+    struct SpriteKey {
+        std::uint64_t a; // radius and sub-pixel offsets
+        std::uint64_t b; // colours
+        bool operator==(const SpriteKey &) const = default;
+    };
+    struct SpriteHash {
+        std::size_t operator()(const SpriteKey &k) const noexcept { return std::size_t(k.a * 0x9E3779B97F4A7C15ull ^ k.b); }
+    };
+
+    void blend(int x, int y, std::uint32_t argb, float coverage);
+    void axisLine(double x1, double y1, double x2, double y2, double reach, std::uint32_t argb);
+    // The circle drawn pixel by pixel into `target` (this raster or a sprite).
+    static void circleInto(std::uint32_t *bits, int width, int height, std::ptrdiff_t stride, double cx, double cy,
+                           double r, double halfWidth, std::uint32_t outline, std::uint32_t fill, bool over);
+    const Sprite &sprite(double fx, double fy, double r, double halfWidth, std::uint32_t outline, std::uint32_t fill);
+
+    std::uint32_t *bits_;
+    int width_;
+    int height_;
+    std::ptrdiff_t stride_;
+
+    // Shared by every raster: the same few circles are drawn tick after tick.
+    static std::unordered_map<SpriteKey, Sprite, SpriteHash> &sprites();
+};
+
+} // namespace sinuet
