@@ -15,6 +15,8 @@ run | test) ;;
 esac
 
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev fonts-dejavu-core)
+# The tests also build and check the Debian package.
+[ "$mode" = test ] && packages+=(dpkg-dev file appstream)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -41,3 +43,18 @@ fi
 
 export QT_QPA_PLATFORM=offscreen
 ctest --preset default --output-on-failure -j "$(nproc)"
+
+# The installable package: desktop entry, icons, AppStream data, a .deb.
+appstreamcli validate --no-net data/cat.sinuet.Sinuet.metainfo.xml
+(cd build/default && cpack -G DEB >/dev/null)
+echo "Package: $(ls build/default/sinuet_*.deb)"
+
+# On CI (or when asked), install the package and start the installed program.
+if [ "${CI:-}" = true ] || [ "${SINUET_INSTALL_TEST:-}" = 1 ]; then
+    sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "./$(ls build/default/sinuet_*.deb)" >/dev/null
+    answer=$(printf 'active\nget cmd(1)\n' | /usr/bin/sinuet --script -)
+    echo "$answer"
+    grep -q '"active":"frmOnesPrincipal"' <<<"$answer" || { echo "the installed program did not show its main menu" >&2; exit 1; }
+fi

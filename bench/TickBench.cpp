@@ -2,6 +2,7 @@
 // up to date and shown (copied onto a screen-sized image). Beside it, the floor
 // (clearing and showing the picture alone) and a naive baseline (the same calls
 // drawn one anti-aliased ellipse and line at a time straight into a QPainter).
+#include "module1/ChainModel.h"
 #include "module1/frmOnes1.h"
 #include "platform/PictureWidget.h"
 #include "platform/TextBox.h"
@@ -127,6 +128,21 @@ void naive(benchmark::State &state, Case c, Size size)
     }
 }
 
+// The model alone, drawing into the recorder: what a tick costs before pixels.
+void modelOnly(benchmark::State &state, Case c)
+{
+    Module1 m(c, designed);
+    module1::ChainState s = m.w->chainState();
+    RecordingCanvas canvas;
+    float xAnt = 0;
+    float yAnt = 0;
+    for (auto _ : state) {
+        s.Temps = float(double(s.Temps) + 0.1);
+        module1::drawTick(s, canvas, xAnt, yAnt);
+        benchmark::DoNotOptimize(canvas.ops().data());
+    }
+}
+
 // From an empty process state to the main menu shown.
 void startUp(benchmark::State &state)
 {
@@ -159,6 +175,9 @@ int main(int argc, char **argv)
                 ->Unit(benchmark::kMillisecond);
         }
     }
+    for (const Case &c : {defaultMech, heavyMech, heavyEm})
+        benchmark::RegisterBenchmark((std::string("model/module1/") + c.name).c_str(), modelOnly, c)
+            ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("startup/main-menu", startUp)->Unit(benchmark::kMillisecond);
 
     benchmark::Initialize(&argc, argv);

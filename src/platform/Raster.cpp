@@ -298,6 +298,25 @@ const Raster::Sprite &Raster::sprite(double fx, double fy, double r, double half
     // Centre of the circle within the sprite, at the quantised sub-pixel offset.
     circleInto(s.pixels.data(), s.width, s.height, s.width, -s.left + double(qx) / subPixel,
                -s.top + double(qy) / subPixel, r, halfWidth, outline, fill, false);
+    for (int j = 0; j < s.height; ++j) {
+        const std::uint32_t *row = s.pixels.data() + j * s.width;
+        int a = 0;
+        while (a < s.width && row[a] == 0)
+            ++a;
+        int b = s.width;
+        while (b > a && row[b - 1] == 0)
+            --b;
+        int sa = a;
+        while (sa < b && (row[sa] >> 24) != 255)
+            ++sa;
+        int sb = sa;
+        while (sb < b && (row[sb] >> 24) == 255)
+            ++sb;
+        s.first.push_back(std::int16_t(a));
+        s.last.push_back(std::int16_t(b));
+        s.solidFirst.push_back(std::int16_t(sa));
+        s.solidLast.push_back(std::int16_t(sb));
+    }
     return cache.emplace(key, std::move(s)).first->second;
 }
 
@@ -324,7 +343,14 @@ void Raster::circle(double cx, double cy, double r, double halfWidth, std::uint3
     for (int j = j0; j < j1; ++j) {
         const std::uint32_t *src = s.pixels.data() + j * s.width;
         std::uint32_t *dst = bits_ + (oy + j) * stride_ + ox;
-        for (int i = i0; i < i1; ++i)
+        const int a = std::max(i0, int(s.first[std::size_t(j)]));
+        const int b = std::min(i1, int(s.last[std::size_t(j)]));
+        const int sa = std::clamp(int(s.solidFirst[std::size_t(j)]), a, std::max(a, b));
+        const int sb = std::clamp(int(s.solidLast[std::size_t(j)]), sa, std::max(sa, b));
+        for (int i = a; i < sa; ++i)
+            dst[i] = over(src[i], dst[i]);
+        std::copy(src + sa, src + sb, dst + sa);
+        for (int i = sb; i < b; ++i)
             dst[i] = over(src[i], dst[i]);
     }
 }

@@ -31,6 +31,9 @@ private:
         int left = 0, top = 0; // offset of the sprite from the circle's whole-pixel centre
         int width = 0, height = 0;
         std::vector<std::uint32_t> pixels; // premultiplied
+        // Per row: the pixels worth drawing [first, last) and, within them, the
+        // opaque run [solidFirst, solidLast) that is copied rather than blended.
+        std::vector<std::int16_t> first, last, solidFirst, solidLast;
     };
     struct SpriteKey {
         std::uint64_t a; // radius and sub-pixel offsets

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds and runs the benchmarks, then measures start-up and peak memory of the
+# whole program. Figures go to standard output; docs/performance.md reports one run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake --preset default -DSINUET_BUILD_BENCH=ON >/dev/null
+cmake --build --preset default >/dev/null
+export QT_QPA_PLATFORM=offscreen
+
+./build/default/bench/sinuet_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_min_time=0.3 "$@" 2>/dev/null | grep -E '_median|Benchmark|---'
+
+script=$(mktemp)
+trap 'rm -f "$script"' EXIT
+echo "Start-up to the main menu shown and ended (whole process, offscreen), 10 runs:"
+printf 'active\n' >"$script"
+for _ in 1 2 3 4 5 6 7 8 9 10; do
+    /usr/bin/time -f "%e" ./build/default/sinuet --script "$script" 2>&1 >/dev/null
+done | sort -n | awk '{a[NR]=$1} END {print "  median " a[int((NR+1)/2)] " s"}'
+
+echo "Peak memory: Module 1, 100 default ticks, then 20 ticks at the most points, mechanical and electromagnetic:"
+cat >"$script" <<'SCRIPT'
+click cmd(1)
+click cmdComença
+tick 100
+save /dev/null
+click mnuNPunts
+set txtRespostes 31589
+tick 20
+save /dev/null
+click optem
+click cmdComença
+tick 20
+save /dev/null
+SCRIPT
+/usr/bin/time -f "  %M KB maximum resident" ./build/default/sinuet --script "$script" 2>&1 >/dev/null | grep -v '^{'
