@@ -16,7 +16,7 @@ esac
 
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev fonts-dejavu-core)
 # The tests also build and check the Debian package.
-[ "$mode" = test ] && packages+=(dpkg-dev file appstream)
+[ "$mode" = test ] && packages+=(libbenchmark-dev dpkg-dev file appstream)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -30,7 +30,9 @@ if [ ${#missing[@]} -gt 0 ]; then
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-cmake --preset default -DSINUET_BUILD_TESTS=ON >/dev/null
+bench=OFF
+[ "$mode" = test ] && bench=ON # the benchmarks are built (not run) with the tests
+cmake --preset default -DSINUET_BUILD_TESTS=ON -DSINUET_BUILD_BENCH=$bench >/dev/null
 cmake --build --preset default
 
 if [ "$mode" = run ]; then
