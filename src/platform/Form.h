@@ -16,6 +16,8 @@ class WindowRegistry;
 // cancel button pressed by Escape, the designed size in twips, and a load handler
 // the registry runs once, before the window is first shown.
 class Form : public QMainWindow {
+    Q_OBJECT
+
 public:
     Form(QString name, QSize clientTwips);
 

@@ -11,6 +11,8 @@ namespace sinuet {
 // A window's client area: shows its persistent picture and reports mouse events in
 // logical units. The window's controls are its children and stand over the picture.
 class PictureWidget final : public QWidget {
+    Q_OBJECT
+
 public:
     // Button (Qt::MouseButton), shift state (Qt::KeyboardModifiers), x, y.
     using MouseHandler = std::function<void(int button, int shift, float x, float y)>;

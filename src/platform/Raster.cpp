@@ -41,7 +41,8 @@ inline float clamp01(float v)
 }
 
 constexpr int maxSpriteDiameter = 64;
-constexpr std::size_t maxSprites = 4096;
+// The cache is emptied when it would hold more pixels than this (8 MB).
+constexpr std::size_t maxSpritePixels = 2'000'000;
 constexpr double subPixel = 4.0; // sprite positions to a quarter of a pixel
 
 } // namespace
@@ -287,14 +288,18 @@ const Raster::Sprite &Raster::sprite(double fx, double fy, double r, double half
     auto &cache = sprites();
     if (auto it = cache.find(key); it != cache.end())
         return it->second;
-    if (cache.size() >= maxSprites)
+    static std::size_t cachedPixels = 0;
+    if (cachedPixels > maxSpritePixels) {
         cache.clear();
+        cachedPixels = 0;
+    }
     Sprite s;
     const double outer = r + halfWidth + 0.5;
     s.left = -int(std::ceil(outer)) - 1;
     s.top = s.left;
     s.width = s.height = 2 * (-s.left) + 2;
     s.pixels.assign(std::size_t(s.width * s.height), 0u);
+    cachedPixels += s.pixels.size();
     // Centre of the circle within the sprite, at the quantised sub-pixel offset.
     circleInto(s.pixels.data(), s.width, s.height, s.width, -s.left + double(qx) / subPixel,
                -s.top + double(qy) / subPixel, r, halfWidth, outline, fill, false);

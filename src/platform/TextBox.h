@@ -10,6 +10,8 @@ namespace sinuet {
 // changes, synchronously, nested inside a handler that sets it). `onKeyDown` sees
 // each key first (key code, shift state) and returns true when it has used the key.
 class TextBox final : public QLineEdit {
+    Q_OBJECT
+
 public:
     explicit TextBox(QWidget *parent = nullptr);
 

@@ -13,6 +13,8 @@ namespace sinuet {
 // timers tick only when told to. No tick runs while a message box waits for the
 // user: the handler that showed it has not finished.
 class Timer final : public QObject {
+    Q_OBJECT
+
 public:
     explicit Timer(QObject *parent);
     ~Timer() override;

@@ -1,0 +1,288 @@
+#include "RandomDriver.h"
+
+#include "automation/ControlActions.h"
+#include "platform/Form.h"
+#include "platform/MessageBox.h"
+#include "platform/PictureWidget.h"
+#include "platform/Timer.h"
+#include "shell/Application.h"
+#include "shell/WindowRegistry.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <cmath>
+#include <cstdio>
+#include <unistd.h>
+
+namespace sinuet {
+namespace {
+
+// More calls than any tick can make (the heaviest makes some 95 000), and more than
+// a user could add between two ticks by dragging the mouse.
+constexpr std::size_t maxCallsPerPicture = 400'000;
+constexpr std::size_t recentKept = 25;
+
+const QString windows[] = {WindowRegistry::principal, WindowRegistry::moduleName(1), WindowRegistry::about};
+
+} // namespace
+
+long long residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : 0;
+}
+
+QStringList RandomDriver::nastyTexts()
+{
+    return {
+        QString(), QStringLiteral(" "), QStringLiteral("-"), QStringLiteral("+"), QStringLiteral("."),
+        QStringLiteral(","), QStringLiteral("1,5"), QStringLiteral("2,5"), QStringLiteral("1e"),
+        QStringLiteral("1e38"), QStringLiteral("1e39"), QStringLiteral("-1e400"), QStringLiteral("1e-320"),
+        QStringLiteral("1e308"), QStringLiteral("-1e308"), QStringLiteral("nan"), QStringLiteral("NaN"),
+        QStringLiteral("inf"), QStringLiteral("-inf"), QStringLiteral("Infinity"), QStringLiteral("0"),
+        QStringLiteral("-0"), QStringLiteral("0.0"), QStringLiteral("99999999999999999999999999999"),
+        QString(400, u'9'), QString(10000, u'7'), QStringLiteral("ж"), QStringLiteral("日本語"),
+        QStringLiteral("١٢٣"), QStringLiteral("𝟙𝟚"), QStringLiteral("3 m"), QStringLiteral("0x10"),
+        QStringLiteral("&H10"), QStringLiteral("\t5"), QStringLiteral("5\n"), QStringLiteral("1d2"),
+        QStringLiteral("--1"), QStringLiteral("+-1"), QStringLiteral("1.2.3"), QStringLiteral("0.5"),
+        QStringLiteral("0.4999"), QStringLiteral("0.50001"), QStringLiteral("3"), QStringLiteral("3.0001"),
+        QStringLiteral("5"), QStringLiteral("5.0000001"), QStringLiteral("-5"), QStringLiteral("49.99"),
+        QStringLiteral("50"), QStringLiteral("160"), QStringLiteral("80"), QStringLiteral("1000"),
+        QStringLiteral("1001"), QStringLiteral("31589"), QStringLiteral("31590"), QStringLiteral("32767"),
+        QStringLiteral("32768"), QStringLiteral("-32768"), QStringLiteral("1"), QStringLiteral("2"),
+        QStringLiteral("0,2"), QStringLiteral("1E5"), QStringLiteral("  7  "),
+    };
+}
+
+RandomDriver::RandomDriver(std::uint64_t seed) : seed_(seed), rng_(seed)
+{
+    Timer::setManualClock(true);
+    registry_ = makeRegistry();
+    // The main menu's Sortir would end the program: count it and go on.
+    registry_->onQuit = [this] { ++quits_; };
+    registry_->show(WindowRegistry::principal);
+}
+
+RandomDriver::~RandomDriver() = default;
+
+int RandomDriver::pick(int n)
+{
+    return n <= 1 ? 0 : int(std::uniform_int_distribution<int>(0, n - 1)(rng_));
+}
+
+void RandomDriver::note(const QString &action)
+{
+    recent_.push_back(QString::number(actions_) + QStringLiteral(": ") + action);
+    if (recent_.size() > recentKept)
+        recent_.pop_front();
+}
+
+QString RandomDriver::randomText()
+{
+    static const QStringList nasty = nastyTexts();
+    if (pick(3) > 0)
+        return nasty[pick(int(nasty.size()))];
+    // A number around one of the windows' limits, in one of several notations.
+    static const double limits[] = {0, 0.5, 1, 3, 5, 50, 160, 1000, 3000, 31589, 32767, 1e12};
+    const double base = limits[pick(int(std::size(limits)))];
+    const double scale = std::pow(10.0, pick(9) - 4);
+    double v = base + (std::uniform_real_distribution<double>(-1.0, 1.0)(rng_)) * scale;
+    if (pick(5) == 0)
+        v = -v;
+    switch (pick(4)) {
+    case 0: return QString::number(v, 'g', 17);
+    case 1: return QString::number(v, 'e', pick(10));
+    case 2: return QString::number(v, 'f', pick(6));
+    default: return QString::number(std::llround(std::clamp(v, -1e15, 1e15)));
+    }
+}
+
+void RandomDriver::step()
+{
+    ++actions_;
+    lastWasTick_ = false;
+    Form *active = registry_->active();
+    const int kind = pick(100);
+
+    if (kind < 30 || !active) {
+        const int n = 1 + pick(4);
+        note(QStringLiteral("tick ") + QString::number(n));
+        for (int k = 0; k < n; ++k)
+            Timer::tickAll();
+        ticks_ += n;
+        lastWasTick_ = true;
+        // Most ticks are shown, as on a screen: the pictures are rasterised.
+        if (pick(3) == 0)
+            QCoreApplication::processEvents();
+        return;
+    }
+    if (kind < 33) {
+        const QString &name = windows[pick(int(std::size(windows)))];
+        note(QStringLiteral("show ") + name);
+        registry_->show(name);
+        return;
+    }
+
+    QList<QObject *> clickable;
+    for (QAbstractButton *b : active->findChildren<QAbstractButton *>())
+        if (!b->objectName().isEmpty() && actions::usable(b))
+            clickable << b;
+    for (QAction *a : active->findChildren<QAction *>())
+        if (!a->objectName().isEmpty() && actions::usable(a))
+            clickable << a;
+    QList<QLineEdit *> boxes;
+    for (QLineEdit *e : active->findChildren<QLineEdit *>())
+        if (!e->objectName().isEmpty() && !e->isReadOnly() && actions::usable(e))
+            boxes << e;
+
+    if (kind < 58 && !clickable.isEmpty()) {
+        QObject *c = clickable[pick(int(clickable.size()))];
+        note(QStringLiteral("click ") + c->objectName());
+        actions::click(c);
+        return;
+    }
+    if (kind < 78 && !boxes.isEmpty()) {
+        QLineEdit *box = boxes[pick(int(boxes.size()))];
+        QString text = randomText();
+        if (pick(3) == 0) {
+            text = text.left(40);
+            note(QStringLiteral("type ") + box->objectName() + u' ' + text.left(60));
+            actions::typeText(box, text);
+        } else {
+            note(QStringLiteral("set ") + box->objectName() + u' ' + text.left(60));
+            actions::setText(box, text);
+        }
+        return;
+    }
+    if (kind < 84) {
+        QList<QWidget *> targets;
+        for (QLineEdit *e : boxes)
+            targets << e;
+        for (QObject *o : clickable)
+            if (auto *w = qobject_cast<QWidget *>(o))
+                targets << w;
+        if (!targets.isEmpty()) {
+            QWidget *t = targets[pick(int(targets.size()))];
+            const QString key = pick(2) ? QStringLiteral("Enter") : QStringLiteral("Escape");
+            note(QStringLiteral("key ") + t->objectName() + u' ' + key);
+            actions::pressKey(t, key);
+        }
+        return;
+    }
+    if (kind < 86) {
+        const auto lists = active->findChildren<QListWidget *>();
+        const auto bars = active->findChildren<QScrollBar *>();
+        if (!lists.isEmpty() && pick(2)) {
+            QListWidget *l = lists[pick(int(lists.size()))];
+            if (actions::usable(l) && l->count() > 0) {
+                const int i = pick(l->count());
+                note(QStringLiteral("select ") + l->objectName() + u' ' + QString::number(i));
+                actions::selectItem(l, i);
+            }
+        } else if (!bars.isEmpty()) {
+            QScrollBar *b = bars[pick(int(bars.size()))];
+            if (actions::usable(b) && !b->objectName().isEmpty()) {
+                const int v = b->minimum() + pick(b->maximum() - b->minimum() + 1);
+                note(QStringLiteral("scroll ") + b->objectName() + u' ' + QString::number(v));
+                actions::scrollTo(b, v);
+            }
+        }
+        return;
+    }
+    // A drag on the picture: sometimes far outside it.
+    auto *picture = active->findChild<PictureWidget *>();
+    if (!picture)
+        return;
+    auto coordinate = [this](double lo, double hi) {
+        if (pick(20) == 0) {
+            static const double wild[] = {-1e9, 1e9, -1e30, 1e30, 0, -0.0};
+            return wild[pick(int(std::size(wild)))];
+        }
+        return std::uniform_real_distribution<double>(lo, hi)(rng_);
+    };
+    const double x = coordinate(-2000, 20000);
+    const double y = coordinate(-2000, 14000);
+    note(QStringLiteral("drag from %1 %2").arg(x).arg(y));
+    actions::mouse(picture, actions::Mouse::Down, x, y);
+    const int moves = pick(6);
+    for (int k = 0; k < moves; ++k)
+        actions::mouse(picture, actions::Mouse::Move, coordinate(-2000, 20000), coordinate(-2000, 14000));
+    actions::mouse(picture, actions::Mouse::Up, coordinate(-2000, 20000), coordinate(-2000, 14000));
+}
+
+bool RandomDriver::check(QString &why)
+{
+    for (const QString &name : registry_->loadedNames()) {
+        Form *w = registry_->loaded(name);
+        if (auto *picture = w->findChild<PictureWidget *>()) {
+            const auto &ops = picture->canvas().ops();
+            if (ops.size() > maxCallsPerPicture) {
+                why = name + QStringLiteral(": %1 drawing calls since the last Cls").arg(ops.size());
+                return false;
+            }
+            for (const DrawOp &op : ops) {
+                if (op.clipped)
+                    continue;
+                const double values[] = {op.x1, op.y1, op.x2, op.y2, op.r};
+                for (double v : values) {
+                    if (!std::isfinite(v) || std::fabs(v) > Canvas::coordinateLimit) {
+                        why = name + QStringLiteral(": a drawing call with %1 was not clipped").arg(v);
+                        return false;
+                    }
+                }
+            }
+        }
+        auto *start = w->findChild<QPushButton *>(QStringLiteral("cmdComença"));
+        auto *timer = w->findChild<Timer *>(QStringLiteral("Timer1"));
+        if (start && timer) {
+            const QString caption = start->text();
+            const int interval = timer->interval();
+            const bool captionOk = caption == u"Comença" || caption == u"Continua";
+            const bool intervalOk = interval == 0 || interval == 100;
+            if (!captionOk || !intervalOk) {
+                why = name + QStringLiteral(": run state (\"%1\", %2) is none of the four").arg(caption).arg(interval);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool RandomDriver::run(long events)
+{
+    ScopedMessageSink sink([this](const QString &) { ++messages_; });
+    const long half = events / 2;
+    for (long k = 0; k < events; ++k) {
+        QString why;
+        try {
+            step();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            check(why);
+        } catch (const std::exception &e) {
+            why = QStringLiteral("an exception escaped a handler: ") + QString::fromUtf8(e.what());
+        }
+        if (!why.isEmpty()) {
+            std::fprintf(stderr, "FAILED (seed %llu, action %ld): %s\nLast actions:\n",
+                         static_cast<unsigned long long>(seed_), actions_, qPrintable(why));
+            for (const QString &a : recent_)
+                std::fprintf(stderr, "  %s\n", qPrintable(a));
+            return false;
+        }
+        if (k + 1 == half)
+            rssHalf_ = residentBytes();
+    }
+    rssEnd_ = residentBytes();
+    return true;
+}
+
+} // namespace sinuet

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <random>
+
+namespace sinuet {
+
+class Form;
+class WindowRegistry;
+
+// Plays seeded, reproducible random user actions on the program's windows through
+// the same control lookup and actions as the automation mode, checking after each
+// one that nothing went wrong.
+class RandomDriver {
+public:
+    explicit RandomDriver(std::uint64_t seed);
+    ~RandomDriver();
+
+    // Runs `events` actions; false at the first failure (reported on stderr with
+    // the seed and the last actions).
+    bool run(long events);
+
+    long actions() const { return actions_; }
+    long ticks() const { return ticks_; }
+    long messages() const { return messages_; }
+    long quits() const { return quits_; }
+    // Resident size (bytes) at the half and at the end of the last run.
+    long long residentAtHalf() const { return rssHalf_; }
+    long long residentAtEnd() const { return rssEnd_; }
+
+    // Texts a class of students might type.
+    static QStringList nastyTexts();
+
+private:
+    void step();
+    QString randomText();
+    bool check(QString &why);
+    void note(const QString &action);
+    int pick(int n);
+
+    std::uint64_t seed_;
+    std::mt19937_64 rng_;
+    std::unique_ptr<WindowRegistry> registry_;
+    std::deque<QString> recent_;
+    long actions_ = 0;
+    long ticks_ = 0;
+    long messages_ = 0;
+    long quits_ = 0;
+    bool lastWasTick_ = false;
+    long long rssHalf_ = 0;
+    long long rssEnd_ = 0;
+};
+
+long long residentBytes();
+
+} // namespace sinuet
