@@ -180,8 +180,12 @@ Digits shortestDigits(T value)
     Digits d;
     d.negative = std::signbit(value) && value != T(0);
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific,
-                                   significantDigits<T> - 1);
+    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific,
+                             significantDigits<T> - 1);
+    // Next to the largest finite value, rounding to the shown digits would write a
+    // number too large to read back: write the shortest exact form there instead.
+    if (std::fabs(value) > std::numeric_limits<T>::max() / T(1.0000001))
+        res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
     const std::string s(buf, res.ptr);
     const auto ePos = s.find('e');
     for (std::size_t k = 0; k < ePos; ++k)

@@ -128,6 +128,10 @@ TEST(RealText, WritesTheShortestFormWithTheSystemSeparator)
         EXPECT_EQ(intText(160), u"160");
     }
     LocaleScope ca(testing::catalan());
+    // The largest values read back: rounded to the digits shown they would overflow.
+    for (double big : {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(), 1.7976931348623e308})
+        EXPECT_EQ(strictNumber(realText(big)), big) << big;
+    EXPECT_EQ(float(strictNumber(realText(std::numeric_limits<float>::max()))), std::numeric_limits<float>::max());
     EXPECT_EQ(realText(0.1f), u"0,1");
     EXPECT_EQ(realText(1e20f), u"1E+20");
 }

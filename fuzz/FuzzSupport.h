@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+
+// Fuzz inputs as texts, and the locale under which a target runs: the first byte
+// of an input chooses the C locale or Catalan, so both are explored.
+namespace sinuet::fuzz {
+
+inline QString textOf(const std::uint8_t *data, std::size_t size)
+{
+    return QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+}
+
+inline void chooseLocale(std::uint8_t selector)
+{
+    static const QLocale c = QLocale::c();
+    static const QLocale catalan(QLocale::Catalan, QLocale::Spain);
+    QLocale::setDefault((selector & 1) ? catalan : c);
+}
+
+inline void check(bool condition)
+{
+    if (!condition)
+        __builtin_trap();
+}
+
+} // namespace sinuet::fuzz
