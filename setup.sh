@@ -16,7 +16,8 @@ esac
 
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev fonts-dejavu-core)
 # The tests also build and check the Debian package.
-[ "$mode" = test ] && packages+=(libbenchmark-dev dpkg-dev file appstream)
+# The tests also build the sanitizer and fuzzing builds, and check the package.
+[ "$mode" = test ] && packages+=(libbenchmark-dev clang libclang-rt-14-dev dpkg-dev file appstream)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -44,7 +45,33 @@ if [ "$mode" = run ]; then
 fi
 
 export QT_QPA_PLATFORM=offscreen
+echo "== Tests"
 ctest --preset default --output-on-failure -j "$(nproc)"
+
+# The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer, the
+# random-input driver with a larger budget.
+echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake --preset asan -DSINUET_BUILD_TESTS=ON -DSINUET_DRIVER_EVENTS=20000 >/dev/null
+cmake --build --preset asan
+ctest --preset asan --output-on-failure -j "$(nproc)"
+
+# Each fuzz target for a bounded time, from its seed corpus.
+echo "== Fuzzing"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
+fuzz_seconds=${SINUET_FUZZ_SECONDS:-30}
+for target in val strict int16 text format; do
+    work=$(mktemp -d)
+    cp fuzz/corpus/$target/* "$work"/
+    if ! ./build/fuzz/fuzz/fuzz_$target -max_total_time="$fuzz_seconds" -print_final_stats=1 \
+        -artifact_prefix="$work/" "$work" >"$work/log" 2>&1; then
+        tail -n 40 "$work/log" >&2
+        echo "fuzz_$target failed: its input is in $work" >&2
+        exit 1
+    fi
+    echo "fuzz_$target: $(grep -o 'number_of_executed_units: [0-9]*' "$work/log" | tail -n 1) executions, no fault"
+    rm -rf "$work"
+done
 
 # The installable package: desktop entry, icons, AppStream data, a .deb.
 appstreamcli validate --no-net data/cat.sinuet.Sinuet.metainfo.xml
