@@ -5,6 +5,7 @@
 #include "platform/ColourButton.h"
 #include "platform/Colour.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QWidget>
 
@@ -60,7 +61,8 @@ frmOnesPrincipal::frmOnesPrincipal(WindowRegistry &registry)
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setToolTip(QStringLiteral("Tria un dels mòduls o el botó de sortir"));
     placeTwips(Image1, (7320 - 6165) / 2, 1500, 6165, 1305);
-    Image1->setPixmap(QPixmap::fromImage(bannerImage(devicePixelRatioF())));
+    // Drawn for the sharpest screen there is, so the banner is crisp on HiDPI too.
+    Image1->setPixmap(QPixmap::fromImage(bannerImage(qApp->devicePixelRatio())));
 
     const QString captions[5] = {QString(), QStringLiteral("Mòdul &1: Introducció a les ones"),
                                  QStringLiteral("Mòdul 2:   Ones a un món en 3 D "),
