@@ -155,6 +155,15 @@ TEST_F(Script, OpsListThePictureSinceTheLastCls)
     EXPECT_NEAR(r[7][QStringLiteral("x2")].toDouble(), 2000, 1e-3);
 }
 
+TEST_F(Script, AWindowWithoutAPictureSaysSo)
+{
+    // The main menu's widgets are not pictures, whatever their class derives from.
+    const auto r = run({QStringLiteral("ops"), QStringLiteral("mouse down 1 1")});
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_EQ(r[0][QStringLiteral("error")].toString(), u"the active window has no picture");
+    EXPECT_EQ(r[1][QStringLiteral("error")].toString(), u"the active window has no picture");
+}
+
 TEST_F(Script, EndsWhenTheProgramEnds)
 {
     const auto r = run({
