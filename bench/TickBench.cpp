@@ -5,6 +5,7 @@
 #include "module1/ChainModel.h"
 #include "module1/frmOnes1.h"
 #include "platform/PictureWidget.h"
+#include "platform/QuietMessages.h"
 #include "platform/TextBox.h"
 #include "platform/Timer.h"
 #include "shell/Application.h"
@@ -161,6 +162,7 @@ int main(int argc, char **argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    quietOffscreenWarnings();
     QApplication app(argc, argv);
     setUpApplicationLook();
     Timer::setManualClock(true);

@@ -1,4 +1,5 @@
 #include "automation/ScriptRunner.h"
+#include "platform/QuietMessages.h"
 #include "shell/Application.h"
 #include "shell/WindowRegistry.h"
 
@@ -20,19 +21,6 @@ bool displayAvailable()
     const char *x11 = std::getenv("DISPLAY");
     const char *wayland = std::getenv("WAYLAND_DISPLAY");
     return (x11 && *x11) || (wayland && *wayland);
-}
-
-QtMessageHandler previousHandler = nullptr;
-
-// Without a window system the offscreen platform warns about every raise() and
-// size hint; a script's output should hold only what the script asked for.
-void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.startsWith(QStringLiteral("This plugin does not support"))
-        || message.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR")))
-        return;
-    if (previousHandler)
-        previousHandler(type, context, message);
 }
 
 struct Options {
@@ -84,7 +72,7 @@ int main(int argc, char *argv[])
     }
     if (options.script && !options.visible) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        previousHandler = qInstallMessageHandler(quietHandler);
+        sinuet::quietOffscreenWarnings();
     }
 #if defined(Q_OS_LINUX)
     if (!displayAvailable()) {

@@ -1,6 +1,7 @@
 // The random-input driver as a command:
 //   sinuet_random_driver [--seed N] [--events N] [--check-memory]
 #include "RandomDriver.h"
+#include "platform/QuietMessages.h"
 #include "shell/Application.h"
 
 #include <QApplication>
@@ -9,21 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
-
-namespace {
-
-QtMessageHandler previousHandler = nullptr;
-
-void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.startsWith(QStringLiteral("This plugin does not support"))
-        || message.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR")))
-        return;
-    if (previousHandler)
-        previousHandler(type, context, message);
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -41,7 +27,7 @@ int main(int argc, char *argv[])
     }
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    previousHandler = qInstallMessageHandler(quietHandler);
+    sinuet::quietOffscreenWarnings();
     QApplication app(argc, argv);
     sinuet::setUpApplicationLook();
 

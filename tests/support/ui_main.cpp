@@ -1,4 +1,5 @@
 #include "platform/MessageBox.h"
+#include "platform/QuietMessages.h"
 #include "platform/Timer.h"
 #include "shell/Application.h"
 
@@ -8,28 +9,13 @@
 
 #include <cstdlib>
 
-namespace {
-
-QtMessageHandler previousHandler = nullptr;
-
-// The offscreen platform warns about every raise() and size hint: not our concern.
-void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message.startsWith(QStringLiteral("This plugin does not support")))
-        return;
-    if (previousHandler)
-        previousHandler(type, context, message);
-}
-
-} // namespace
-
 int main(int argc, char **argv)
 {
     // Test discovery runs this binary at build time, before any CTest environment.
     if (!std::getenv("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
-    previousHandler = qInstallMessageHandler(quietHandler);
+    sinuet::quietOffscreenWarnings();
     QApplication app(argc, argv);
     sinuet::setUpApplicationLook();
     // No real time passes in tests, and no message box may ever block.
