@@ -1,5 +1,7 @@
 #include "PictureWidget.h"
 
+#include "TextBox.h"
+
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -35,7 +37,7 @@ void PictureWidget::deliver(const MouseHandler &handler, QMouseEvent *event)
         return;
     const QPointF p = event->position();
     const int button = event->type() == QEvent::MouseMove ? int(event->buttons()) : int(event->button());
-    handler(button, int(event->modifiers()), float(canvas_.toLogicalX(p.x())),
+    handler(button, shiftStateOf(event->modifiers()), float(canvas_.toLogicalX(p.x())),
             float(canvas_.toLogicalY(p.y())));
 }
 

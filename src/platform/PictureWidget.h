@@ -14,7 +14,8 @@ class PictureWidget final : public QWidget {
     Q_OBJECT
 
 public:
-    // Button (Qt::MouseButton), shift state (Qt::KeyboardModifiers), x, y.
+    // Button (1 left, 2 right, 4 middle; the buttons held for a move), shift state
+    // (1 Shift, 2 Ctrl, 4 Alt), x, y in logical units.
     using MouseHandler = std::function<void(int button, int shift, float x, float y)>;
 
     PictureWidget(QSize sizeDip, double xTwipsPerUnit, double yTwipsPerUnit, QWidget *parent = nullptr);

@@ -8,6 +8,12 @@ TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
 {
 }
 
+int shiftStateOf(Qt::KeyboardModifiers modifiers)
+{
+    return (modifiers.testFlag(Qt::ShiftModifier) ? 1 : 0) | (modifiers.testFlag(Qt::ControlModifier) ? 2 : 0)
+        | (modifiers.testFlag(Qt::AltModifier) ? 4 : 0);
+}
+
 int keyCodeOf(int qtKey)
 {
     switch (qtKey) {
@@ -22,6 +28,12 @@ int keyCodeOf(int qtKey)
         return 9;
     case Qt::Key_Delete:
         return 46;
+    case Qt::Key_Shift:
+        return 16;
+    case Qt::Key_Control:
+        return 17;
+    case Qt::Key_Alt:
+        return 18;
     default:
         return qtKey >= 0x20 && qtKey <= 0x7E ? qtKey : 0;
     }
@@ -29,7 +41,7 @@ int keyCodeOf(int qtKey)
 
 void TextBox::keyPressEvent(QKeyEvent *event)
 {
-    if (onKeyDown && onKeyDown(keyCodeOf(event->key()), int(event->modifiers()))) {
+    if (onKeyDown && onKeyDown(keyCodeOf(event->key()), shiftStateOf(event->modifiers()))) {
         event->accept();
         return;
     }

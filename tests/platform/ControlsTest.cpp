@@ -43,13 +43,18 @@ TEST(TextBox, KeyDownSeesKeysFirst)
 {
     TextBox t;
     QList<int> keys;
-    t.onKeyDown = [&](int key, int) {
+    QList<int> shifts;
+    t.onKeyDown = [&](int key, int shift) {
         keys << key;
+        shifts << shift;
         return key == 13;
     };
     QTest::keyClicks(&t, QStringLiteral("a1"));
     QTest::keyClick(&t, Qt::Key_Return);
-    EXPECT_EQ(keys, (QList<int>{'A', '1', 13}));
+    QTest::keyClick(&t, Qt::Key_B, Qt::ShiftModifier | Qt::ControlModifier);
+    // The modifier keys arrive first, as keys of their own.
+    EXPECT_EQ(keys, (QList<int>{'A', '1', 13, 16, 17, 'B'}));
+    EXPECT_EQ(shifts, (QList<int>{0, 0, 0, 1, 3, 3}));
     EXPECT_EQ(t.text(), u"a1");
 }
 
