@@ -35,6 +35,29 @@ inline std::uint32_t withCoverage(std::uint32_t argb, float coverage)
     return c >= 255 ? argb : byteMul(argb, c);
 }
 
+// floor and ceil of pixel coordinates: plain conversions, where the library
+// functions are slow without SSE4.1. Callers clip first; the bound keeps any other
+// value from overflowing the conversion.
+inline double bounded(double v)
+{
+    constexpr double limit = 1e9;
+    return v < -limit ? -limit : (v > limit ? limit : v);
+}
+
+inline int floorInt(double v)
+{
+    v = bounded(v);
+    const int i = int(v);
+    return i > v ? i - 1 : i;
+}
+
+inline int ceilInt(double v)
+{
+    v = bounded(v);
+    const int i = int(v);
+    return i < v ? i + 1 : i;
+}
+
 inline float clamp01(float v)
 {
     return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
@@ -73,10 +96,10 @@ void Raster::blend(int x, int y, std::uint32_t argb, float coverage)
 void Raster::point(double x, double y, double halfWidth, std::uint32_t argb)
 {
     const double h = std::max(halfWidth, 0.5);
-    const int x0 = std::max(0, int(std::ceil(x - h)));
-    const int x1 = std::min(width_ - 1, int(std::floor(x + h - 1e-9)));
-    const int y0 = std::max(0, int(std::ceil(y - h)));
-    const int y1 = std::min(height_ - 1, int(std::floor(y + h - 1e-9)));
+    const int x0 = std::max(0, ceilInt(x - h));
+    const int x1 = std::min(width_ - 1, floorInt(x + h - 1e-9));
+    const int y0 = std::max(0, ceilInt(y - h));
+    const int y1 = std::min(height_ - 1, floorInt(y + h - 1e-9));
     for (int j = y0; j <= y1; ++j)
         for (int i = x0; i <= x1; ++i)
             bits_[j * stride_ + i] = argb;
@@ -87,7 +110,7 @@ void Raster::line(double x1, double y1, double x2, double y2, double halfWidth, 
     const double reach = halfWidth + 0.5; // coverage falls from 1 to 0 over the last pixel
     const double dx = x2 - x1;
     const double dy = y2 - y1;
-    const double len = std::hypot(dx, dy);
+    const double len = std::sqrt(dx * dx + dy * dy);
     const double ux = len > 0 ? dx / len : 1.0;
     const double uy = len > 0 ? dy / len : 0.0;
 
@@ -137,24 +160,24 @@ void Raster::line(double x1, double y1, double x2, double y2, double halfWidth, 
         const double slope = dy / dx;
         const double across = reach * std::sqrt(1 + slope * slope);
         const double lo = std::min(x1, x2), hi = std::max(x1, x2);
-        const int i0 = std::max(0, int(std::floor(lo - reach)));
-        const int i1 = std::min(width_ - 1, int(std::ceil(hi + reach)));
+        const int i0 = std::max(0, floorInt(lo - reach));
+        const int i1 = std::min(width_ - 1, ceilInt(hi + reach));
         for (int i = i0; i <= i1; ++i) {
             const double yc = y1 + (std::clamp(double(i), lo, hi) - x1) * slope;
-            const int j0 = std::max(0, int(std::floor(yc - across)));
-            const int j1 = std::min(height_ - 1, int(std::ceil(yc + across)));
+            const int j0 = std::max(0, floorInt(yc - across));
+            const int j1 = std::min(height_ - 1, ceilInt(yc + across));
             run(i, j0, j1, true);
         }
     } else {
         const double slope = dx / dy;
         const double across = reach * std::sqrt(1 + slope * slope);
         const double lo = std::min(y1, y2), hi = std::max(y1, y2);
-        const int j0 = std::max(0, int(std::floor(lo - reach)));
-        const int j1 = std::min(height_ - 1, int(std::ceil(hi + reach)));
+        const int j0 = std::max(0, floorInt(lo - reach));
+        const int j1 = std::min(height_ - 1, ceilInt(hi + reach));
         for (int j = j0; j <= j1; ++j) {
             const double xc = x1 + (std::clamp(double(j), lo, hi) - y1) * slope;
-            const int i0 = std::max(0, int(std::floor(xc - across)));
-            const int i1 = std::min(width_ - 1, int(std::ceil(xc + across)));
+            const int i0 = std::max(0, floorInt(xc - across));
+            const int i1 = std::min(width_ - 1, ceilInt(xc + across));
             run(j, i0, i1, false);
         }
     }
@@ -172,12 +195,12 @@ void Raster::axisLine(double x1, double y1, double x2, double y2, double reach, 
     const int acrossLimit = vertical ? width_ : height_;
     const int alongLimit = vertical ? height_ : width_;
 
-    const int a0 = std::max(0, int(std::floor(at - reach)));
-    const int a1 = std::min(acrossLimit - 1, int(std::ceil(at + reach)));
-    const int l0 = std::max(0, int(std::floor(along1 - reach)));
-    const int l1 = std::min(alongLimit - 1, int(std::ceil(along2 + reach)));
-    const int b0 = std::max(l0, int(std::ceil(along1)));
-    const int b1 = std::min(l1, int(std::floor(along2)));
+    const int a0 = std::max(0, floorInt(at - reach));
+    const int a1 = std::min(acrossLimit - 1, ceilInt(at + reach));
+    const int l0 = std::max(0, floorInt(along1 - reach));
+    const int l1 = std::min(alongLimit - 1, ceilInt(along2 + reach));
+    const int b0 = std::max(l0, ceilInt(along1));
+    const int b1 = std::min(l1, floorInt(along2));
     if (a0 > a1 || l0 > l1)
         return;
 
@@ -240,22 +263,22 @@ void Raster::circleInto(std::uint32_t *bits, int width, int height, std::ptrdiff
 {
     const double outer = r + halfWidth + 0.5;
     const double solid = r - halfWidth - 0.5; // within it: the fill colour alone
-    const int j0 = std::max(0, int(std::floor(cy - outer)));
-    const int j1 = std::min(height - 1, int(std::ceil(cy + outer)));
+    const int j0 = std::max(0, floorInt(cy - outer));
+    const int j1 = std::min(height - 1, ceilInt(cy + outer));
     for (int j = j0; j <= j1; ++j) {
         const double dy = j - cy;
         const double outerSpan = outer * outer - dy * dy;
         if (outerSpan < 0)
             continue;
         const double ox = std::sqrt(outerSpan);
-        const int i0 = std::max(0, int(std::floor(cx - ox)));
-        const int i1 = std::min(width - 1, int(std::ceil(cx + ox)));
+        const int i0 = std::max(0, floorInt(cx - ox));
+        const int i1 = std::min(width - 1, ceilInt(cx + ox));
         int s0 = i1 + 1;
         int s1 = i1;
         if (solid > 0 && solid * solid - dy * dy > 0) {
             const double sx = std::sqrt(solid * solid - dy * dy);
-            s0 = std::max(i0, int(std::ceil(cx - sx)));
-            s1 = std::min(i1, int(std::floor(cx + sx)));
+            s0 = std::max(i0, ceilInt(cx - sx));
+            s1 = std::min(i1, floorInt(cx + sx));
         }
         std::uint32_t *row = bits + j * stride;
         for (int i = i0; i <= i1; ++i) {
