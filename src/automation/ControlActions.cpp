@@ -129,10 +129,14 @@ QString typeText(QObject *control, const QString &text)
         return notUsable(edit);
     edit->setFocus();
     edit->selectAll();
-    for (const QChar c : text) {
-        if (!edit->isVisible() && !edit->isVisibleTo(edit->window()))
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!edit->isVisibleTo(edit->window()))
             break; // a handler hid it
-        sendKey(edit, keyOfChar(c), QString(c));
+        // A character beyond the BMP is one key: both halves of its surrogate pair.
+        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        sendKey(edit, keyOfChar(text[i]), text.mid(i, pair ? 2 : 1));
+        if (pair)
+            ++i;
     }
     return {};
 }

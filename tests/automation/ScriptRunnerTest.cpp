@@ -128,7 +128,10 @@ TEST_F(Script, TypesKeyByKeyAndPressesKeys)
         QStringLiteral("value frmOnes1 A"),
         QStringLiteral("key txtA 27"),
         QStringLiteral("get cmdComença"),
+        QStringLiteral("type txtNPolsos 𝟙ж"),
+        QStringLiteral("get txtNPolsos"),
     });
+    EXPECT_EQ(r[10][QStringLiteral("text")].toString(), u"𝟙ж"); // a pair stays whole
     EXPECT_EQ(r[3][QStringLiteral("value")].toInt(), 8); // "8ж" and "8ж0" are not numbers
     EXPECT_EQ(r[6][QStringLiteral("value")].toDouble(), 2000);
     EXPECT_EQ(r[8][QStringLiteral("caption")].toString(), u"Comença");
