@@ -48,8 +48,9 @@ int main(int argc, char *argv[])
         const double half = double(driver.residentAtHalf()) / 1048576.0;
         const double end = double(driver.residentAtEnd()) / 1048576.0;
         std::printf("resident: %.1f MB at half, %.1f MB at the end\n", half, end);
-        // A few MB of slack for allocator and cache noise; a leak grows with the run.
-        if (end > half * 1.05 + 4.0) {
+        // Slack for the caches that fill as new texts and sizes appear (glyphs,
+        // sprites); a leak grows with the length of the run.
+        if (end > half * 1.10 + 4.0) {
             std::fputs("resident memory grew in the second half of the run\n", stderr);
             std::puts("0 passed, 1 failed");
             return 1;
