@@ -58,6 +58,18 @@ inline int ceilInt(double v)
     return i < v ? i + 1 : i;
 }
 
+// The pixels strictly inside (from, to): coverage falls to 0 at the edge of a
+// shape's reach, so a pixel centred there would be visited for nothing.
+inline int firstWithin(double from)
+{
+    return floorInt(from) + 1;
+}
+
+inline int lastWithin(double to)
+{
+    return ceilInt(to) - 1;
+}
+
 inline float clamp01(float v)
 {
     return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
@@ -160,24 +172,24 @@ void Raster::line(double x1, double y1, double x2, double y2, double halfWidth, 
         const double slope = dy / dx;
         const double across = reach * std::sqrt(1 + slope * slope);
         const double lo = std::min(x1, x2), hi = std::max(x1, x2);
-        const int i0 = std::max(0, floorInt(lo - reach));
-        const int i1 = std::min(width_ - 1, ceilInt(hi + reach));
+        const int i0 = std::max(0, firstWithin(lo - reach));
+        const int i1 = std::min(width_ - 1, lastWithin(hi + reach));
         for (int i = i0; i <= i1; ++i) {
             const double yc = y1 + (std::clamp(double(i), lo, hi) - x1) * slope;
-            const int j0 = std::max(0, floorInt(yc - across));
-            const int j1 = std::min(height_ - 1, ceilInt(yc + across));
+            const int j0 = std::max(0, firstWithin(yc - across));
+            const int j1 = std::min(height_ - 1, lastWithin(yc + across));
             run(i, j0, j1, true);
         }
     } else {
         const double slope = dx / dy;
         const double across = reach * std::sqrt(1 + slope * slope);
         const double lo = std::min(y1, y2), hi = std::max(y1, y2);
-        const int j0 = std::max(0, floorInt(lo - reach));
-        const int j1 = std::min(height_ - 1, ceilInt(hi + reach));
+        const int j0 = std::max(0, firstWithin(lo - reach));
+        const int j1 = std::min(height_ - 1, lastWithin(hi + reach));
         for (int j = j0; j <= j1; ++j) {
             const double xc = x1 + (std::clamp(double(j), lo, hi) - y1) * slope;
-            const int i0 = std::max(0, floorInt(xc - across));
-            const int i1 = std::min(width_ - 1, ceilInt(xc + across));
+            const int i0 = std::max(0, firstWithin(xc - across));
+            const int i1 = std::min(width_ - 1, lastWithin(xc + across));
             run(j, i0, i1, false);
         }
     }
@@ -195,10 +207,10 @@ void Raster::axisLine(double x1, double y1, double x2, double y2, double reach, 
     const int acrossLimit = vertical ? width_ : height_;
     const int alongLimit = vertical ? height_ : width_;
 
-    const int a0 = std::max(0, floorInt(at - reach));
-    const int a1 = std::min(acrossLimit - 1, ceilInt(at + reach));
-    const int l0 = std::max(0, floorInt(along1 - reach));
-    const int l1 = std::min(alongLimit - 1, ceilInt(along2 + reach));
+    const int a0 = std::max(0, firstWithin(at - reach));
+    const int a1 = std::min(acrossLimit - 1, lastWithin(at + reach));
+    const int l0 = std::max(0, firstWithin(along1 - reach));
+    const int l1 = std::min(alongLimit - 1, lastWithin(along2 + reach));
     const int b0 = std::max(l0, ceilInt(along1));
     const int b1 = std::min(l1, floorInt(along2));
     if (a0 > a1 || l0 > l1)
