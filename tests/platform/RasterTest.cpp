@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace sinuet {
@@ -109,6 +111,41 @@ TEST(Raster, ZeroLengthLineIsADot)
     p.raster().line(5, 5, 5, 5, 0.5, red);
     EXPECT_EQ(p.at(5, 5), red);
     EXPECT_EQ(p.at(7, 5), white);
+}
+
+// Every pixel of a line against its coverage worked out from first principles: one
+// minus the pixel centre's distance to the segment beyond the half width. Catches a
+// pixel left out at the edge of a line's reach as well as one drawn outside it.
+TEST(Raster, EveryLinePixelHasTheCoverageOfItsDistance)
+{
+    struct Case {
+        double x1, y1, x2, y2, halfWidth;
+    };
+    const Case cases[] = {
+        {3.0, 10.0, 30.0, 10.0, 0.5},   {3.3, 10.3, 30.7, 10.3, 0.5},  {12.5, 2.5, 12.5, 28.5, 0.5},
+        {12.7, 2.2, 12.7, 28.9, 1.25},  {2.2, 3.1, 27.6, 26.4, 0.5},   {27.6, 3.1, 2.2, 26.4, 0.5},
+        {5.4, 2.3, 9.1, 29.2, 0.5},     {2.3, 20.4, 29.2, 17.1, 0.5}, {10.2, 10.7, 13.9, 15.1, 1.75},
+        {15.3, 15.6, 15.5, 15.9, 0.5},  {4.0, 4.0, 4.0, 4.0, 0.5},     {6.1, 20.2, 20.8, 8.35, 1.0},
+    };
+    for (const Case &c : cases) {
+        Picture p(32, 32);
+        p.raster().line(c.x1, c.y1, c.x2, c.y2, c.halfWidth, red);
+        const double dx = c.x2 - c.x1, dy = c.y2 - c.y1;
+        const double len2 = dx * dx + dy * dy;
+        for (int y = 0; y < p.height; ++y) {
+            for (int x = 0; x < p.width; ++x) {
+                const double t = len2 > 0 ? std::clamp(((x - c.x1) * dx + (y - c.y1) * dy) / len2, 0.0, 1.0) : 0.0;
+                const double d = std::hypot(x - (c.x1 + t * dx), y - (c.y1 + t * dy));
+                const double coverage = std::clamp(c.halfWidth + 0.5 - d, 0.0, 1.0);
+                // Red over white leaves the green channel at 255 × (1 − coverage).
+                const int green = int((p.at(x, y) >> 8) & 0xff);
+                EXPECT_NEAR(green, 255.0 * (1.0 - coverage), 1.0)
+                    << "line (" << c.x1 << ", " << c.y1 << ")-(" << c.x2 << ", " << c.y2 << "), half width "
+                    << c.halfWidth << ", pixel " << x << ", " << y;
+            }
+        }
+        EXPECT_TRUE(p.guardIntact());
+    }
 }
 
 } // namespace
