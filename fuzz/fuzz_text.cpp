@@ -4,7 +4,6 @@
 #include "platform/Numbers.h"
 
 #include <cmath>
-#include <cstring>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
@@ -12,8 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size < 1 + sizeof(double))
         return 0;
     fuzz::chooseLocale(data[0]);
-    double d = 0;
-    std::memcpy(&d, data + 1, sizeof d);
+    const double d = fuzz::doubleAt(data + 1);
     if (!std::isfinite(d))
         return 0;
     const QString dt = realText(d);
