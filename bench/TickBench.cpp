@@ -2,9 +2,11 @@
 // up to date and shown (copied onto a screen-sized image). Beside it, the floor
 // (clearing and showing the picture alone) and a naive baseline (the same calls
 // drawn one anti-aliased ellipse and line at a time straight into a QPainter).
+#include "app/Windows.h"
 #include "module1/ChainModel.h"
 #include "module1/frmOnes1.h"
 #include "platform/PictureWidget.h"
+#include "platform/QtColour.h"
 #include "platform/QuietMessages.h"
 #include "platform/TextBox.h"
 #include "platform/Timer.h"
@@ -16,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <benchmark/benchmark.h>
@@ -111,12 +114,12 @@ void naive(benchmark::State &state, Case c, Size size)
                 picture.fill(Qt::white);
                 break;
             case DrawOp::Kind::Line:
-                p.setPen(QPen(QColor::fromRgb(toArgb(op.colour)), size.dpr));
+                p.setPen(QPen(toQColor(op.colour), size.dpr));
                 p.drawLine(QLineF(op.x1 * sx, op.y1 * sy, op.x2 * sx, op.y2 * sy));
                 break;
             case DrawOp::Kind::Circle:
-                p.setPen(QPen(QColor::fromRgb(toArgb(op.colour)), size.dpr));
-                p.setBrush(QColor::fromRgb(toArgb(op.fill)));
+                p.setPen(QPen(toQColor(op.colour), size.dpr));
+                p.setBrush(toQColor(op.fill));
                 p.drawEllipse(QPointF(op.x1 * sx, op.y1 * sy), op.r * sx, op.r * sx);
                 break;
             case DrawOp::Kind::PSet:
@@ -133,15 +136,36 @@ void naive(benchmark::State &state, Case c, Size size)
 void modelOnly(benchmark::State &state, Case c)
 {
     Module1 m(c, designed);
-    module1::ChainState s = m.w->chainState();
+    module1::ChainValues values = *m.w;
+    const module1::ChainOptions options = m.w->chainOptions();
     RecordingCanvas canvas;
-    float xAnt = 0;
-    float yAnt = 0;
     for (auto _ : state) {
-        s.Temps = float(double(s.Temps) + 0.1);
-        module1::drawTick(s, canvas, xAnt, yAnt);
+        values.Temps = float(double(values.Temps) + 0.1);
+        module1::drawTick(values, options, canvas);
         benchmark::DoNotOptimize(canvas.ops().data());
     }
+}
+
+// A tick of every module window the program registers, started with the values it
+// loads with and run well into the animation.
+void moduleTick(benchmark::State &state, QString name, Size size)
+{
+    auto registry = makeRegistry();
+    registry->onQuit = [] {};
+    Form *w = registry->show(name);
+    auto *start = w->findChild<QPushButton *>(QStringLiteral("cmdComença"));
+    auto *picture = w->findChild<PictureWidget *>();
+    start->click();
+    picture->canvas().setDevicePixelRatio(size.dpr);
+    for (int k = 0; k < 50; ++k)
+        Timer::tickAll();
+    QImage screen(picture->canvas().image().size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        Timer::tickAll();
+        QPainter p(&screen);
+        p.drawImage(0, 0, picture->canvas().image());
+    }
+    state.counters["ops"] = double(picture->canvas().ops().size());
 }
 
 // From an empty process state to the main menu shown.
@@ -167,8 +191,13 @@ int main(int argc, char **argv)
     setUpApplicationLook();
     Timer::setManualClock(true);
 
+    const QStringList modules = makeRegistry()->moduleNames();
     for (const Size &size : {designed, uhd}) {
         const std::string suffix = std::string("/") + size.name;
+        for (const QString &name : modules)
+            benchmark::RegisterBenchmark(("window/" + name.toStdString() + "/loaded" + suffix).c_str(), moduleTick,
+                                         name, size)
+                ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("floor" + suffix).c_str(), floorOnly, size)->Unit(benchmark::kMillisecond);
         for (const Case &c : {defaultMech, defaultEm, heavyMech, heavyEm}) {
             benchmark::RegisterBenchmark((std::string("module1/") + c.name + suffix).c_str(), tick, c, size)

@@ -66,7 +66,8 @@ QJsonValue jsonNumber(const QVariant &v)
 
 } // namespace
 
-ScriptRunner::ScriptRunner(WindowRegistry &registry, Output output) : registry_(registry), output_(std::move(output))
+ScriptRunner::ScriptRunner(WindowRegistry &registry, Output output)
+    : registry_(registry), output_(std::move(output)), previousQuit_(registry.onQuit)
 {
     registry_.onQuit = [this] {
         ended_ = true;
@@ -75,7 +76,10 @@ ScriptRunner::ScriptRunner(WindowRegistry &registry, Output output) : registry_(
     };
 }
 
-ScriptRunner::~ScriptRunner() = default;
+ScriptRunner::~ScriptRunner()
+{
+    registry_.onQuit = std::move(previousQuit_);
+}
 
 QString ScriptRunner::unescape(const QString &text)
 {

@@ -16,8 +16,11 @@ class ScriptRunner {
 public:
     using Output = std::function<void(const QString &line)>;
 
+    // Takes over the registry's quit action while it lives, and gives it back.
     ScriptRunner(WindowRegistry &registry, Output output);
     ~ScriptRunner();
+    ScriptRunner(const ScriptRunner &) = delete;
+    ScriptRunner &operator=(const ScriptRunner &) = delete;
 
     // Runs one line (numbered from 1). Returns false when the program has ended.
     bool runLine(const QString &line, int number);
@@ -33,6 +36,7 @@ private:
 
     WindowRegistry &registry_;
     Output output_;
+    std::function<void()> previousQuit_;
     bool failed_ = false;
     bool ended_ = false;
 };

@@ -2,50 +2,66 @@
 
 #include "platform/Canvas.h"
 
+#include <QString>
+
 #include <cstdint>
 
 namespace sinuet::module1 {
 
-// What a Module 1 tick reads: the window-level values and the options read afresh
-// on every tick.
-struct ChainState {
+// The window-level values of Module 1, with their given names and widths. The
+// window holds them (it derives from this struct) and the model reads them in
+// place: nothing is copied from one to the other. All zero until the window loads.
+struct ChainValues {
+    std::int16_t Amplada = 0;
+    std::int16_t Alçada = 0;
+    std::int16_t Eix = 0;
     float A = 0;
     float Omega = 0;
     float K = 0;
     float FaseMax = 0;
-    float Pi = 3.14159265f;
+    float Pi = 0;
     float Temps = 0;
-    bool EsEM = false;
-    std::int16_t Amplada = 0;
-    std::int16_t Alçada = 0;
-    std::int16_t Eix = 0;
-    std::int16_t NPunts = 160;
-    std::int16_t Mida = 60;
-    std::int16_t NColors = 1;
+    float XAnt = 0;
+    float YAnt = 0;
+    std::int16_t EsEM = 0; // 16-bit boolean: -1 true
+    QString UnitatTemps;
+    std::int16_t NColors = 0;
+    std::int16_t NPunts = 0;
+    std::int16_t Mida = 0;
+    std::int16_t Mesurant = 0;
+    std::int16_t Arrossegant = 0;
+    float X1 = 0;
+    float Y1 = 0;
+    float X2 = 0;
+    float Y2 = 0;
+};
+
+// What a tick reads afresh from the window's controls.
+struct ChainOptions {
     bool longitudinal = false;
     bool transversal = true;
-    bool reflexio = false;   // reflection without phase change
-    bool rif = false;        // reflection with phase inversion
-    bool graella = false;    // grid
+    bool reflexio = false; // reflection without phase change
+    bool rif = false;      // reflection with phase inversion
+    bool graella = false;  // grid
 };
 
 // The phase length of a wave train: the float nearest to 1e12.
 constexpr float trainPhaseLength = 999999995904.0f;
 
 // Phase of the wave at distance d from the left end, rounded to a float.
-float phaseAt(const ChainState &s, double d);
+float phaseAt(const ChainValues &v, double d);
 
 // Sum of the incident and reflected terms at rest position i, each partial sum
 // rounded to a float; `sign` is +1 for a displacement added, -1 for one subtracted
 // from `start` (the transverse chain moves up for a positive sine).
-float displaced(const ChainState &s, int i, float start, int sign);
+float displaced(const ChainValues &v, const ChainOptions &o, int i, float start, int sign);
 
 // Distance between points of the chain for the current values: Amplada / NPunts
 // rounded to a 16-bit integer. Throws RuntimeError when it cannot be.
 std::int16_t chainStep(std::int16_t amplada, std::int16_t nPunts);
 
 // Draws one tick on the canvas (after the frame has advanced the time), updating
-// the previous-particle values. The step must have been checked (>= 1).
-void drawTick(const ChainState &s, Canvas &canvas, float &XAnt, float &YAnt);
+// XAnt and YAnt. A number of points the step cannot be made of draws no chain.
+void drawTick(ChainValues &v, const ChainOptions &o, Canvas &canvas);
 
 } // namespace sinuet::module1

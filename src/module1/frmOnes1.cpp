@@ -1,6 +1,7 @@
 #include "frmOnes1.h"
 
 #include "InfoTexts.h"
+#include "platform/Controls.h"
 #include "platform/MenuItem.h"
 #include "platform/MessageBox.h"
 #include "platform/Numbers.h"
@@ -30,44 +31,16 @@ namespace {
 constexpr int clientWidth = 15675;
 constexpr int clientHeight = 10860;
 
-const QString commaMessage = QStringLiteral("usa el punt per als decimals");
 const QString promptPoints = QStringLiteral("Escriu el nombre de punts");
 const QString promptSize = QStringLiteral("Escriu la nova mida de les partícules");
 
-QRadioButton *makeOption(QWidget *parent, const QString &name, const QString &caption, int x, int y, int w)
-{
-    auto *o = new QRadioButton(caption, parent);
-    o->setObjectName(name);
-    placeTwips(o, x, y, w, 360);
-    return o;
-}
+// Heights of the controls, in twips.
+constexpr int rowHeight = 360;
+constexpr int labelHeight = 330;
 
-TextBox *makeText(QWidget *parent, const QString &name, const QString &text, int x, int y, int w, bool centred)
+kit::Twips row(int x, int y, int width)
 {
-    auto *t = new TextBox(parent);
-    t->setObjectName(name);
-    t->setText(text);
-    if (centred)
-        t->setAlignment(Qt::AlignCenter);
-    placeTwips(t, x, y, w, 360);
-    return t;
-}
-
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, int x, int y, int w)
-{
-    auto *l = new QLabel(caption, parent);
-    l->setObjectName(name);
-    placeTwips(l, x, y, w, 330);
-    return l;
-}
-
-QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &caption, int x, int y, int w, int h)
-{
-    auto *f = new QGroupBox(caption, parent);
-    f->setObjectName(name);
-    f->setAutoFillBackground(true);
-    placeTwips(f, x, y, w, h);
-    return f;
+    return {x, y, width, rowHeight};
 }
 
 // A product computed in double and stored as a float; beyond the float range it
@@ -93,7 +66,7 @@ frmOnes1::frmOnes1(WindowRegistry &registry) : Form(WindowRegistry::moduleName(1
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::WindowSystemMenuHint);
 
-    const QSize dip(twipsToDip(clientWidth), twipsToDip(clientHeight));
+    const QSize dip(kit::twipsToDip(clientWidth), kit::twipsToDip(clientHeight));
     picture_ = new PictureWidget(dip, xFactor, 1.0, this);
     picture_->setObjectName(QStringLiteral("picture"));
     picture_->canvas().setFillColor(colours::Red);
@@ -104,21 +77,15 @@ frmOnes1::frmOnes1(WindowRegistry &registry) : Form(WindowRegistry::moduleName(1
     FrameConfig config;
     config.module = 1;
     config.pattern = QStringLiteral("##0.0");
+    config.commaMessage = QStringLiteral("usa el punt per als decimals");
     config.tooltips[2] = QStringLiteral("Ones a un mon en 3D");
     config.tooltips[3] = QStringLiteral("Composició d'ones");
     config.tooltips[4] = QStringLiteral("Ones i medi");
-    frame_ = std::make_unique<ModuleFrame>(*this, *picture_, registry, config, Temps);
-    frame_->beforeRestart = [this] {
-        EsEM = toBool16(optem->isChecked());
-        txtRespostes->setVisible(false);
-        lblPreguntes->setVisible(false);
-    };
-    frame_->startRoutine = [this] { startRoutine(); };
-    frame_->drawTick = [this] { drawPicture(); };
-    frame_->suffix = [this] { return UnitatTemps; };
+    frame_ = std::make_unique<ModuleFrame>(*this, static_cast<FrameClient &>(*this), *picture_, registry, config, Temps);
 
     buildControls();
     buildMenus();
+    declareValues();
 
     picture_->onMouseDown = [this](int b, int s, float x, float y) { Form_MouseDown(b, s, x, y); };
     picture_->onMouseMove = [this](int b, int s, float x, float y) { Form_MouseMove(b, s, x, y); };
@@ -132,67 +99,99 @@ void frmOnes1::buildControls()
 {
     ModuleFrame &f = *frame_;
     // Module buttons and the way back, top left.
-    placeTwips(f.cmdMòdul[2], 120, 120, 1335, 420);
-    placeTwips(f.cmdMòdul[3], 1575, 120, 1335, 420);
-    placeTwips(f.cmdMòdul[4], 120, 660, 1335, 420);
-    placeTwips(f.cmdSortir, 1575, 660, 1335, 420);
+    kit::place(f.cmdMòdul[2], {120, 120, 1335, 420});
+    kit::place(f.cmdMòdul[3], {1575, 120, 1335, 420});
+    kit::place(f.cmdMòdul[4], {120, 660, 1335, 420});
+    kit::place(f.cmdSortir, {1575, 660, 1335, 420});
     // Run buttons and the time, top middle.
-    placeTwips(f.cmdComença, 5160, 120, 1335, 420);
-    placeTwips(f.cmdPausa, 6615, 120, 1335, 420);
-    placeTwips(f.cmdPara, 8070, 120, 1335, 420);
-    placeTwips(f.txtTemps, 5160, 660, 1335, 360);
+    kit::place(f.cmdComença, {5160, 120, 1335, 420});
+    kit::place(f.cmdPausa, {6615, 120, 1335, 420});
+    kit::place(f.cmdPara, {8070, 120, 1335, 420});
+    kit::place(f.txtTemps, row(5160, 660, 1335));
 
-    txtDist = makeText(picture_, QStringLiteral("txtDist"), QStringLiteral("distància"), 6615, 660, 4500, false);
+    txtDist = kit::textBox(picture_, QStringLiteral("txtDist"), QStringLiteral("distància"), row(6615, 660, 4500));
     txtDist->setReadOnly(true);
     txtDist->setVisible(false);
-    lblPreguntes = makeLabel(picture_, QStringLiteral("lblPreguntes"), QString(), 5160, 1140, 3600);
+    lblPreguntes = kit::label(picture_, QStringLiteral("lblPreguntes"), QString(), {5160, 1140, 3600, labelHeight});
     lblPreguntes->setAutoFillBackground(true);
     lblPreguntes->setVisible(false);
-    txtRespostes = makeText(picture_, QStringLiteral("txtRespostes"), QString(), 8880, 1110, 1200, true);
+    txtRespostes = kit::textBox(picture_, QStringLiteral("txtRespostes"), QString(), row(8880, 1110, 1200), true);
     txtRespostes->setVisible(false);
-    connect(txtRespostes, &QLineEdit::textChanged, this, [this] { txtRespostes_Change(); });
+    kit::onChange(txtRespostes, this, [this] { txtRespostes_Change(); });
 
     // The wave kind, top right.
-    Frame5 = makeFrame(picture_, QStringLiteral("Frame5"), QString(), 11520, 60, 3960, 1080);
-    optmecanica = makeOption(Frame5, QStringLiteral("optmecanica"), QStringLiteral("Ones mecàniques"), 240, 180, 3600);
-    optem = makeOption(Frame5, QStringLiteral("optem"), QStringLiteral("Ones electromagnètiques"), 240, 600, 3600);
+    Frame5 = kit::frame(picture_, QStringLiteral("Frame5"), QString(), {11520, 60, 3960, 1080});
+    optmecanica = kit::option(Frame5, QStringLiteral("optmecanica"), QStringLiteral("Ones mecàniques"),
+                              row(240, 180, 3600));
+    optem = kit::option(Frame5, QStringLiteral("optem"), QStringLiteral("Ones electromagnètiques"), row(240, 600, 3600));
     optmecanica->setChecked(true);
-    connect(optmecanica, &QRadioButton::clicked, this, [this] { optmecanica_Click(); });
-    connect(optem, &QRadioButton::clicked, this, [this] { optem_Click(); });
+    kit::onClick(optmecanica, this, [this](bool wasSelected) { optmecanica_Click(wasSelected); });
+    kit::onClick(optem, this, [this](bool wasSelected) { optem_Click(wasSelected); });
 
     // The four frames along the bottom.
     constexpr int top = 8040;
     constexpr int height = 2700;
-    Frame1 = makeFrame(picture_, QStringLiteral("Frame1"), QStringLiteral("Tipus d'ona"), 120, top, 2520, height);
-    optTransversal = makeOption(Frame1, QStringLiteral("optTransversal"), QStringLiteral("Transversal"), 240, 600, 2160);
-    optLongitudinal = makeOption(Frame1, QStringLiteral("optLongitudinal"), QStringLiteral("Longitudinal"), 240, 1140, 2160);
+    Frame1 = kit::frame(picture_, QStringLiteral("Frame1"), QStringLiteral("Tipus d'ona"), {120, top, 2520, height});
+    optTransversal = kit::option(Frame1, QStringLiteral("optTransversal"), QStringLiteral("Transversal"),
+                                 row(240, 600, 2160));
+    optLongitudinal = kit::option(Frame1, QStringLiteral("optLongitudinal"), QStringLiteral("Longitudinal"),
+                                  row(240, 1140, 2160));
     optTransversal->setChecked(true);
 
-    Frame2 = makeFrame(picture_, QStringLiteral("Frame2"), QStringLiteral("Paràmetres"), 2760, top, 4440, height);
-    Label1 = makeLabel(Frame2, QStringLiteral("Label1"), QStringLiteral("Amplitud  (m)"), 240, 540, 2400);
-    txtA = makeText(Frame2, QStringLiteral("txtA"), QStringLiteral("1"), 2760, 510, 1440, true);
-    Label2 = makeLabel(Frame2, QStringLiteral("Label2"), QStringLiteral("freqüència(Hz)"), 240, 1200, 2400);
-    txtF = makeText(Frame2, QStringLiteral("txtF"), QStringLiteral("1"), 2760, 1170, 1440, true);
-    Label3 = makeLabel(Frame2, QStringLiteral("Label3"), QStringLiteral("longitud d'ona (m)"), 240, 1860, 2400);
-    txtL = makeText(Frame2, QStringLiteral("txtL"), QStringLiteral("3"), 2760, 1830, 1440, true);
+    Frame2 = kit::frame(picture_, QStringLiteral("Frame2"), QStringLiteral("Paràmetres"), {2760, top, 4440, height});
+    Label1 = kit::label(Frame2, QStringLiteral("Label1"), QStringLiteral("Amplitud  (m)"), {240, 540, 2400, labelHeight});
+    txtA = kit::textBox(Frame2, QStringLiteral("txtA"), QStringLiteral("1"), row(2760, 510, 1440), true);
+    Label2 = kit::label(Frame2, QStringLiteral("Label2"), QStringLiteral("freqüència(Hz)"), {240, 1200, 2400, labelHeight});
+    txtF = kit::textBox(Frame2, QStringLiteral("txtF"), QStringLiteral("1"), row(2760, 1170, 1440), true);
+    Label3 = kit::label(Frame2, QStringLiteral("Label3"), QStringLiteral("longitud d'ona (m)"),
+                        {240, 1860, 2400, labelHeight});
+    txtL = kit::textBox(Frame2, QStringLiteral("txtL"), QStringLiteral("3"), row(2760, 1830, 1440), true);
     txtA->onKeyDown = [this](int key, int shift) { return txtA_KeyDown(key, shift); };
 
-    Frame3 = makeFrame(picture_, QStringLiteral("Frame3"), QStringLiteral("Durada"), 7320, top, 3240, height);
-    optTrenOnes = makeOption(Frame3, QStringLiteral("optTrenOnes"), QStringLiteral("Tren d'Ones"), 240, 600, 2880);
-    optPolsos = makeOption(Frame3, QStringLiteral("optPolsos"), QStringLiteral("Polsos"), 240, 1140, 1500);
-    txtNPolsos = makeText(Frame3, QStringLiteral("txtNPolsos"), QStringLiteral("1"), 1800, 1110, 1080, false);
+    Frame3 = kit::frame(picture_, QStringLiteral("Frame3"), QStringLiteral("Durada"), {7320, top, 3240, height});
+    optTrenOnes = kit::option(Frame3, QStringLiteral("optTrenOnes"), QStringLiteral("Tren d'Ones"), row(240, 600, 2880));
+    optPolsos = kit::option(Frame3, QStringLiteral("optPolsos"), QStringLiteral("Polsos"), row(240, 1140, 1500));
+    txtNPolsos = kit::textBox(Frame3, QStringLiteral("txtNPolsos"), QStringLiteral("1"), row(1800, 1110, 1080));
     optTrenOnes->setChecked(true);
-    connect(optTrenOnes, &QRadioButton::clicked, this, [this] { optTrenOnes_Click(); });
-    connect(optPolsos, &QRadioButton::clicked, this, [this] { optPolsos_Click(); });
+    // Clicking either again only re-reads its value: nothing is lost.
+    kit::onClick(optTrenOnes, this, [this](bool) { optTrenOnes_Click(); });
+    kit::onClick(optPolsos, this, [this](bool) { optPolsos_Click(); });
 
-    Frame4 = makeFrame(picture_, QStringLiteral("Frame4"), QStringLiteral("Comportament a l'extrem"), 10680, top,
-                       4875, height);
-    optNoReflexió = makeOption(Frame4, QStringLiteral("optNoReflexió"), QStringLiteral("Sense Reflexió"), 240, 600, 4440);
-    optReflexió = makeOption(Frame4, QStringLiteral("optReflexió"), QStringLiteral("Reflexió sense Canvi de Fase"),
-                             240, 1140, 4440);
-    optRIF = makeOption(Frame4, QStringLiteral("optRIF"), QStringLiteral("Reflexió amb Inversió de Fase"), 240, 1680,
-                        4440);
+    Frame4 = kit::frame(picture_, QStringLiteral("Frame4"), QStringLiteral("Comportament a l'extrem"),
+                        {10680, top, 4875, height});
+    optNoReflexió = kit::option(Frame4, QStringLiteral("optNoReflexió"), QStringLiteral("Sense Reflexió"),
+                                row(240, 600, 4440));
+    optReflexió = kit::option(Frame4, QStringLiteral("optReflexió"), QStringLiteral("Reflexió sense Canvi de Fase"),
+                              row(240, 1140, 4440));
+    optRIF = kit::option(Frame4, QStringLiteral("optRIF"), QStringLiteral("Reflexió amb Inversió de Fase"),
+                         row(240, 1680, 4440));
     optNoReflexió->setChecked(true);
+}
+
+void frmOnes1::declareValues()
+{
+    values_.add(QStringLiteral("Amplada"), Amplada);
+    values_.add(QStringLiteral("Alçada"), Alçada);
+    values_.add(QStringLiteral("Eix"), Eix);
+    values_.add(QStringLiteral("A"), A);
+    values_.add(QStringLiteral("Omega"), Omega);
+    values_.add(QStringLiteral("K"), K);
+    values_.add(QStringLiteral("FaseMax"), FaseMax);
+    values_.add(QStringLiteral("Pi"), Pi);
+    values_.add(QStringLiteral("Temps"), Temps);
+    values_.add(QStringLiteral("XAnt"), XAnt);
+    values_.add(QStringLiteral("YAnt"), YAnt);
+    values_.add(QStringLiteral("EsEM"), EsEM);
+    values_.add(QStringLiteral("UnitatTemps"), UnitatTemps);
+    values_.add(QStringLiteral("NColors"), NColors);
+    values_.add(QStringLiteral("NPunts"), NPunts);
+    values_.add(QStringLiteral("Mida"), Mida);
+    values_.add(QStringLiteral("Mesurant"), Mesurant);
+    values_.add(QStringLiteral("Arrossegant"), Arrossegant);
+    values_.add(QStringLiteral("X1"), X1);
+    values_.add(QStringLiteral("Y1"), Y1);
+    values_.add(QStringLiteral("X2"), X2);
+    values_.add(QStringLiteral("Y2"), Y2);
 }
 
 void frmOnes1::buildMenus()
@@ -263,23 +262,27 @@ bool frmOnes1::readPulses()
     }
 }
 
+void frmOnes1::beforeRestart()
+{
+    EsEM = toBool16(optem->isChecked());
+    txtRespostes->setVisible(false);
+    lblPreguntes->setVisible(false);
+}
+
 void frmOnes1::startRoutine()
 {
-    if (hasComma(txtA->text()))
-        MsgBox(commaMessage);
+    frame_->commaCheck(txtA->text());
     readAmplitude();
 
     Omega = saturatingFloat(2.0 * val(txtF->text()) * double(Pi));
-    if (hasComma(txtF->text()))
-        MsgBox(commaMessage);
+    frame_->commaCheck(txtF->text());
     const float omegaMax = float(10.0 * double(Pi));
     if (Omega > omegaMax) {
         Omega = omegaMax;
         txtF->setText(QStringLiteral("5"));
     }
 
-    if (hasComma(txtL->text()))
-        MsgBox(commaMessage);
+    frame_->commaCheck(txtL->text());
     if (val(txtL->text()) < 0.5) {
         txtL->setText(QStringLiteral("0.5"));
         MsgBox(QStringLiteral("la longitud d'ona ha de tenir un valor numèric superior a 0.5 "));
@@ -295,9 +298,12 @@ void frmOnes1::startRoutine()
         FaseMax = module1::trainPhaseLength;
 }
 
-void frmOnes1::waveKindChanged()
+void frmOnes1::waveKindChanged(bool reselected)
 {
-    frame_->Timer1->setInterval(0);
+    // A click on the kind already shown keeps the wave running and what the
+    // student typed; only the captions and units are set again.
+    if (!reselected)
+        frame_->Timer1->setInterval(0);
     EsEM = toBool16(optem->isChecked());
     if (EsEM) {
         optTransversal->setChecked(true);
@@ -306,6 +312,8 @@ void frmOnes1::waveKindChanged()
         Label2->setText(QStringLiteral("freqüència (GHz)"));
         Label3->setText(QStringLiteral("longitut d'ona(cm)"));
         UnitatTemps = QStringLiteral(" ns");
+        if (reselected)
+            return;
         try {
             if (strictNumber(txtL->text()) < 50) {
                 txtL->setText(QStringLiteral("200"));
@@ -321,19 +329,21 @@ void frmOnes1::waveKindChanged()
         Label2->setText(QStringLiteral("freqüència (Hz)"));
         Label3->setText(QStringLiteral("longitut d'ona(m)"));
         UnitatTemps = QStringLiteral(" s");
+        if (reselected)
+            return;
         txtL->setText(QStringLiteral("3"));
         txtF->setText(QStringLiteral("1"));
     }
 }
 
-void frmOnes1::optem_Click()
+void frmOnes1::optem_Click(bool reselected)
 {
-    waveKindChanged();
+    waveKindChanged(reselected);
 }
 
-void frmOnes1::optmecanica_Click()
+void frmOnes1::optmecanica_Click(bool reselected)
 {
-    waveKindChanged();
+    waveKindChanged(reselected);
 }
 
 void frmOnes1::optPolsos_Click()
@@ -455,44 +465,15 @@ void frmOnes1::Form_MouseUp(int, int, float x, float y)
     picture_->canvas().Line(X1, Y1, X2, Y2);
 }
 
-QVariant frmOnes1::windowValue(const QString &name) const
+module1::ChainOptions frmOnes1::chainOptions() const
 {
-    const std::pair<const char16_t *, QVariant> values[] = {
-        {u"Amplada", Amplada},   {u"Alçada", Alçada},       {u"Eix", Eix},         {u"A", A},
-        {u"Omega", Omega},       {u"K", K},                 {u"FaseMax", FaseMax}, {u"Pi", Pi},
-        {u"Temps", Temps},       {u"XAnt", XAnt},           {u"YAnt", YAnt},       {u"EsEM", EsEM},
-        {u"UnitatTemps", UnitatTemps}, {u"NColors", NColors}, {u"NPunts", NPunts}, {u"Mida", Mida},
-        {u"Mesurant", Mesurant}, {u"Arrossegant", Arrossegant}, {u"X1", X1},        {u"Y1", Y1},
-        {u"X2", X2},             {u"Y2", Y2},
-    };
-    for (const auto &[key, value] : values)
-        if (name == QStringView(key))
-            return value;
-    return {};
-}
-
-module1::ChainState frmOnes1::chainState() const
-{
-    module1::ChainState s;
-    s.A = A;
-    s.Omega = Omega;
-    s.K = K;
-    s.FaseMax = FaseMax;
-    s.Pi = Pi;
-    s.Temps = Temps;
-    s.EsEM = EsEM != 0;
-    s.Amplada = Amplada;
-    s.Alçada = Alçada;
-    s.Eix = Eix;
-    s.NPunts = NPunts;
-    s.Mida = Mida;
-    s.NColors = NColors;
-    s.longitudinal = optLongitudinal->isChecked();
-    s.transversal = optTransversal->isChecked();
-    s.reflexio = optReflexió->isChecked();
-    s.rif = optRIF->isChecked();
-    s.graella = mnuGraella->isChecked();
-    return s;
+    module1::ChainOptions o;
+    o.longitudinal = optLongitudinal->isChecked();
+    o.transversal = optTransversal->isChecked();
+    o.reflexio = optReflexió->isChecked();
+    o.rif = optRIF->isChecked();
+    o.graella = mnuGraella->isChecked();
+    return o;
 }
 
 void frmOnes1::Timer1_Timer()
@@ -500,9 +481,9 @@ void frmOnes1::Timer1_Timer()
     frame_->Timer1_Timer();
 }
 
-void frmOnes1::drawPicture()
+void frmOnes1::drawTick()
 {
-    module1::drawTick(chainState(), picture_->canvas(), XAnt, YAnt);
+    module1::drawTick(*this, chainOptions(), picture_->canvas());
 }
 
 } // namespace sinuet

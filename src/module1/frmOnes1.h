@@ -2,6 +2,7 @@
 
 #include "ChainModel.h"
 #include "platform/Form.h"
+#include "shell/ModuleFrame.h"
 
 #include <QString>
 
@@ -16,14 +17,14 @@ class QRadioButton;
 
 namespace sinuet {
 
-class ModuleFrame;
 class PictureWidget;
 class TextBox;
 class WindowRegistry;
 
 // Module 1, introduction to waves: a chain of particles carrying a mechanical wave,
 // or the field vectors of an electromagnetic one, from the left end to the right.
-class frmOnes1 final : public Form {
+// Its window-level values are those of module1::ChainValues.
+class frmOnes1 final : public Form, public module1::ChainValues, private FrameClient {
 public:
     explicit frmOnes1(WindowRegistry &registry);
     ~frmOnes1() override;
@@ -32,10 +33,10 @@ public:
     static constexpr double xFactor = 0.8781645;
 
     void Form_Load() override;
-    QVariant windowValue(const QString &name) const override;
     void cmdComença_Click();
-    void optem_Click();
-    void optmecanica_Click();
+    // `reselected`: the option clicked was already the selected one.
+    void optem_Click(bool reselected = false);
+    void optmecanica_Click(bool reselected = false);
     void optPolsos_Click();
     void optTrenOnes_Click();
     // Returns true when the key was used.
@@ -54,32 +55,8 @@ public:
 
     ModuleFrame &frame() { return *frame_; }
     PictureWidget &picture() { return *picture_; }
-    // The values a tick reads, as they stand now.
-    module1::ChainState chainState() const;
-
-    // Window-level values.
-    std::int16_t Amplada = 0;
-    std::int16_t Alçada = 0;
-    std::int16_t Eix = 0;
-    float A = 0;
-    float Omega = 0;
-    float K = 0;
-    float FaseMax = 0;
-    float Pi = 0;
-    float Temps = 0;
-    float XAnt = 0;
-    float YAnt = 0;
-    std::int16_t EsEM = 0;
-    QString UnitatTemps;
-    std::int16_t NColors = 0;
-    std::int16_t NPunts = 0;
-    std::int16_t Mida = 0;
-    std::int16_t Mesurant = 0;
-    std::int16_t Arrossegant = 0;
-    float X1 = 0;
-    float Y1 = 0;
-    float X2 = 0;
-    float Y2 = 0;
+    // The options a tick reads, as the controls stand now.
+    module1::ChainOptions chainOptions() const;
 
     // Largest particle radius the prompt accepts, in drawing units (one metre):
     // bigger particles would hide the wave and make a tick needlessly slow.
@@ -123,16 +100,22 @@ public:
     QAction *mnuLimitacions = nullptr;
 
 private:
+    // The frame's part.
+    void beforeRestart() override;
+    void startRoutine() override;
+    void prepareTick() override {}
+    void drawTick() override;
+    QString suffix() const override { return UnitatTemps; }
+
     void buildControls();
     void buildMenus();
-    void startRoutine();
-    void waveKindChanged();
+    void declareValues();
+    void waveKindChanged(bool reselected);
     void readAmplitude();
     // 2 × pulses × Pi from txtNPolsos, read strictly; false (and a message) when
     // the text is not a usable number, leaving FaseMax as it was.
     bool readPulses();
     void showPrompt(const QString &caption, std::int16_t value);
-    void drawPicture();
 
     std::unique_ptr<ModuleFrame> frame_;
     PictureWidget *picture_ = nullptr;

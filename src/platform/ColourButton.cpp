@@ -1,5 +1,7 @@
 #include "ColourButton.h"
 
+#include "QtColour.h"
+
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -13,7 +15,7 @@ ColourButton::ColourButton(const QString &caption, QWidget *parent) : QPushButto
 void ColourButton::setBackColour(Colour colour)
 {
     QPalette pal = palette();
-    pal.setColor(QPalette::Button, QColor::fromRgb(toArgb(colour)));
+    pal.setColor(QPalette::Button, toQColor(colour));
     pal.setColor(QPalette::ButtonText, Qt::black);
     setPalette(pal);
 }

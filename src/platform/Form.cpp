@@ -6,7 +6,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include <cmath>
 
 namespace sinuet {
 
@@ -73,16 +72,6 @@ void Form::closeEvent(QCloseEvent *event)
         return;
     }
     QMainWindow::closeEvent(event);
-}
-
-int twipsToDip(double twips)
-{
-    return int(std::lround(twips / 15.0));
-}
-
-void placeTwips(QWidget *widget, int x, int y, int width, int height)
-{
-    widget->setGeometry(twipsToDip(x), twipsToDip(y), twipsToDip(width), twipsToDip(height));
 }
 
 } // namespace sinuet

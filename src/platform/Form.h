@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ValueTable.h"
+
 #include <QMainWindow>
 #include <QSize>
 #include <QVariant>
@@ -36,12 +38,10 @@ public:
     int outerHeightTwips() const;
 
     // A window-level value by name (a 16-bit boolean as -1 or 0; an array member
-    // as "A(2)"); invalid for a name the window does not have.
-    virtual QVariant windowValue(const QString &name) const
-    {
-        Q_UNUSED(name);
-        return {};
-    }
+    // as "A(2)"); invalid for a name the window does not have. Each window declares
+    // its values once, in its table.
+    QVariant windowValue(const QString &name) const { return values_.get(name); }
+    const ValueTable &values() const { return values_; }
 
     // What the close box does; by default the window closes.
     std::function<void()> onCloseBox;
@@ -50,14 +50,13 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
+protected:
+    ValueTable values_;
+
 private:
     QSize clientTwips_;
     QPushButton *defaultButton_ = nullptr;
     QPushButton *cancelButton_ = nullptr;
 };
-
-// Geometry in twips (1/15 of a device-independent pixel).
-int twipsToDip(double twips);
-void placeTwips(QWidget *widget, int x, int y, int width, int height);
 
 } // namespace sinuet

@@ -1,19 +1,13 @@
 #include "PictureCanvas.h"
 
+#include "QtColour.h"
 #include "Raster.h"
-
-#include <QColor>
 
 #include <algorithm>
 #include <cmath>
 
 namespace sinuet {
 namespace {
-
-QColor qtColour(Colour c)
-{
-    return QColor::fromRgb(toArgb(c));
-}
 
 // Liang–Barsky: clips the segment to the rectangle; false when nothing is left.
 bool clipSegment(double &x1, double &y1, double &x2, double &y2, double xmin, double ymin,
@@ -71,7 +65,7 @@ void PictureCanvas::resize(QSize sizeDip)
     // Kept at a pixel ratio of 1: ops are mapped to device pixels here, and the
     // widget shows the image over its size in DIPs.
     image_ = QImage(px, QImage::Format_ARGB32_Premultiplied);
-    image_.fill(qtColour(BackColor()));
+    image_.fill(toQColor(BackColor()));
     rasterised_ = 0;
     dirty_ = false;
     opAdded();
@@ -143,7 +137,7 @@ void PictureCanvas::rasterise(std::size_t from)
     }
 
     Raster raster(reinterpret_cast<std::uint32_t *>(image_.bits()), image_.width(), image_.height(),
-                  image_.bytesPerLine() / 4);
+                  image_.bytesPerLine() / 4, &sprites_);
     if (fillFirst)
         raster.fill(toArgb(firstFill));
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Canvas.h"
+#include "Raster.h"
 
 #include <QImage>
 #include <QSize>
@@ -50,6 +51,7 @@ private:
     double yTwips_;
     double dpr_ = 1.0;
     QImage image_;
+    SpriteCache sprites_;
     std::size_t rasterised_ = 0; // ops already turned into pixels
     bool dirty_ = false;
 };

@@ -1,5 +1,6 @@
 #include "PictureWidget.h"
 
+#include "QtColour.h"
 #include "TextBox.h"
 
 #include <QEvent>
@@ -28,7 +29,7 @@ void PictureWidget::paintEvent(QPaintEvent *event)
     const QRect pictureRect(QPoint(0, 0), canvas_.sizeDip());
     const QRegion rest = QRegion(event->rect()).subtracted(pictureRect);
     for (const QRect &r : rest)
-        painter.fillRect(r, QColor::fromRgb(toArgb(canvas_.BackColor())));
+        painter.fillRect(r, toQColor(canvas_.BackColor()));
 }
 
 void PictureWidget::deliver(const MouseHandler &handler, QMouseEvent *event)

@@ -78,31 +78,35 @@ inline float clamp01(float v)
 constexpr int maxSpriteDiameter = 64;
 // The cache is emptied when it would hold more pixels than this (8 MB).
 constexpr std::size_t maxSpritePixels = 2'000'000;
-constexpr double subPixel = 4.0; // sprite positions to a quarter of a pixel
+constexpr double subPixel = Raster::spriteSubPixel;
 
 } // namespace
 
-Raster::Raster(std::uint32_t *bits, int width, int height, std::ptrdiff_t stridePixels)
-    : bits_(bits), width_(width), height_(height), stride_(stridePixels)
+const SpriteCache::Sprite *SpriteCache::find(const Key &key) const
 {
+    const auto it = sprites_.find(key);
+    return it == sprites_.end() ? nullptr : &it->second;
 }
 
-std::unordered_map<Raster::SpriteKey, Raster::Sprite, Raster::SpriteHash> &Raster::sprites()
+const SpriteCache::Sprite &SpriteCache::insert(const Key &key, Sprite sprite)
 {
-    static std::unordered_map<SpriteKey, Sprite, SpriteHash> cache;
-    return cache;
+    if (pixels_ > maxSpritePixels) {
+        sprites_.clear();
+        pixels_ = 0;
+    }
+    pixels_ += sprite.pixels.size();
+    return sprites_.insert_or_assign(key, std::move(sprite)).first->second;
+}
+
+Raster::Raster(std::uint32_t *bits, int width, int height, std::ptrdiff_t stridePixels, SpriteCache *sprites)
+    : bits_(bits), width_(width), height_(height), stride_(stridePixels), sprites_(sprites)
+{
 }
 
 void Raster::fill(std::uint32_t argb)
 {
     for (int y = 0; y < height_; ++y)
         std::fill_n(bits_ + y * stride_, width_, argb);
-}
-
-void Raster::blend(int x, int y, std::uint32_t argb, float coverage)
-{
-    std::uint32_t &d = bits_[y * stride_ + x];
-    d = over(withCoverage(argb, coverage), d);
 }
 
 void Raster::point(double x, double y, double halfWidth, std::uint32_t argb)
@@ -312,29 +316,22 @@ void Raster::circleInto(std::uint32_t *bits, int width, int height, std::ptrdiff
     }
 }
 
-const Raster::Sprite &Raster::sprite(double fx, double fy, double r, double halfWidth, std::uint32_t outline,
-                                     std::uint32_t fill)
+const SpriteCache::Sprite &Raster::sprite(double fx, double fy, double r, double halfWidth, std::uint32_t outline,
+                                          std::uint32_t fill)
 {
     const auto qr = std::uint64_t(std::llround(r * 64));
     const auto qw = std::uint64_t(std::llround(halfWidth * 64));
     const auto qx = std::uint64_t(std::llround(fx * subPixel));
     const auto qy = std::uint64_t(std::llround(fy * subPixel));
-    const SpriteKey key{(qr << 24) | (qw << 8) | (qx << 4) | qy, (std::uint64_t(outline) << 32) | fill};
-    auto &cache = sprites();
-    if (auto it = cache.find(key); it != cache.end())
-        return it->second;
-    static std::size_t cachedPixels = 0;
-    if (cachedPixels > maxSpritePixels) {
-        cache.clear();
-        cachedPixels = 0;
-    }
-    Sprite s;
+    const SpriteCache::Key key{(qr << 24) | (qw << 8) | (qx << 4) | qy, (std::uint64_t(outline) << 32) | fill};
+    if (const SpriteCache::Sprite *cached = sprites_->find(key))
+        return *cached;
+    SpriteCache::Sprite s;
     const double outer = r + halfWidth + 0.5;
     s.left = -int(std::ceil(outer)) - 1;
     s.top = s.left;
     s.width = s.height = 2 * (-s.left) + 2;
     s.pixels.assign(std::size_t(s.width * s.height), 0u);
-    cachedPixels += s.pixels.size();
     // Centre of the circle within the sprite, at the quantised sub-pixel offset.
     circleInto(s.pixels.data(), s.width, s.height, s.width, -s.left + double(qx) / subPixel,
                -s.top + double(qy) / subPixel, r, halfWidth, outline, fill, false);
@@ -357,7 +354,7 @@ const Raster::Sprite &Raster::sprite(double fx, double fy, double r, double half
         s.solidFirst.push_back(std::int16_t(sa));
         s.solidLast.push_back(std::int16_t(sb));
     }
-    return cache.emplace(key, std::move(s)).first->second;
+    return sprites_->insert(key, std::move(s));
 }
 
 void Raster::circle(double cx, double cy, double r, double halfWidth, std::uint32_t outline, std::uint32_t fill)
@@ -367,13 +364,13 @@ void Raster::circle(double cx, double cy, double r, double halfWidth, std::uint3
     const double outer = r + halfWidth + 0.5;
     if (cx + outer < -1 || cy + outer < -1 || cx - outer > width_ + 1 || cy - outer > height_ + 1)
         return;
-    if (2 * outer > maxSpriteDiameter) {
+    if (!sprites_ || 2 * outer > maxSpriteDiameter) {
         circleInto(bits_, width_, height_, stride_, cx, cy, r, halfWidth, outline, fill, true);
         return;
     }
     const double wx = std::floor(cx);
     const double wy = std::floor(cy);
-    const Sprite &s = sprite(cx - wx, cy - wy, r, halfWidth, outline, fill);
+    const SpriteCache::Sprite &s = sprite(cx - wx, cy - wy, r, halfWidth, outline, fill);
     const int ox = int(wx) + s.left;
     const int oy = int(wy) + s.top;
     const int i0 = std::max(0, -ox);

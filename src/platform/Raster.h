@@ -7,6 +7,42 @@
 
 namespace sinuet {
 
+// Circles drawn once into small premultiplied images and then copied: the same
+// few circles are drawn tick after tick. Owned by whoever keeps rasterising
+// (a picture), and bounded: emptied when it would hold too many pixels.
+class SpriteCache {
+public:
+    struct Sprite {
+        int left = 0, top = 0; // offset of the sprite from the circle's whole-pixel centre
+        int width = 0, height = 0;
+        std::vector<std::uint32_t> pixels; // premultiplied
+        // Per row: the pixels worth drawing [first, last) and, within them, the
+        // opaque run [solidFirst, solidLast) that is copied rather than blended.
+        std::vector<std::int16_t> first, last, solidFirst, solidLast;
+    };
+    // Everything that changes a sprite's pixels: radius, outline width, the
+    // sub-pixel offsets of the centre (quantised) and both colours.
+    struct Key {
+        std::uint64_t geometry;
+        std::uint64_t colours;
+        bool operator==(const Key &) const = default;
+    };
+
+    const Sprite *find(const Key &key) const;
+    const Sprite &insert(const Key &key, Sprite sprite);
+    std::size_t size() const { return sprites_.size(); }
+
+private:
+    struct Hash {
+        std::size_t operator()(const Key &k) const noexcept
+        {
+            return std::size_t(k.geometry * 0x9E3779B97F4A7C15ull ^ k.colours);
+        }
+    };
+    std::unordered_map<Key, Sprite, Hash> sprites_;
+    std::size_t pixels_ = 0;
+};
+
 // A small anti-aliasing rasteriser for the only shapes the pictures need: lines of
 // a given width with round ends, filled circles with an outline, and points. It
 // draws straight into 32-bit premultiplied ARGB pixels (QImage's
@@ -15,7 +51,9 @@ namespace sinuet {
 // Coordinates are in pixels with pixel (i, j) centred on (i, j).
 class Raster {
 public:
-    Raster(std::uint32_t *bits, int width, int height, std::ptrdiff_t stridePixels);
+    // Small circles are stamped from the sprite cache when one is given, drawn
+    // pixel by pixel when not.
+    Raster(std::uint32_t *bits, int width, int height, std::ptrdiff_t stridePixels, SpriteCache *sprites = nullptr);
 
     void fill(std::uint32_t argb);
     // A segment of the given half width (round ends), in an opaque colour.
@@ -26,38 +64,23 @@ public:
     // A square dot of the given half width.
     void point(double x, double y, double halfWidth, std::uint32_t argb);
 
-private:
-    struct Sprite {
-        int left = 0, top = 0; // offset of the sprite from the circle's whole-pixel centre
-        int width = 0, height = 0;
-        std::vector<std::uint32_t> pixels; // premultiplied
-        // Per row: the pixels worth drawing [first, last) and, within them, the
-        // opaque run [solidFirst, solidLast) that is copied rather than blended.
-        std::vector<std::int16_t> first, last, solidFirst, solidLast;
-    };
-    struct SpriteKey {
-        std::uint64_t a; // radius and sub-pixel offsets
-        std::uint64_t b; // colours
-        bool operator==(const SpriteKey &) const = default;
-    };
-    struct SpriteHash {
-        std::size_t operator()(const SpriteKey &k) const noexcept { return std::size_t(k.a * 0x9E3779B97F4A7C15ull ^ k.b); }
-    };
+    // Sub-pixel positions of a sprite's centre, per pixel: circles are stamped at
+    // the nearest of them.
+    static constexpr double spriteSubPixel = 4.0;
 
-    void blend(int x, int y, std::uint32_t argb, float coverage);
+private:
     void axisLine(double x1, double y1, double x2, double y2, double reach, std::uint32_t argb);
     // The circle drawn pixel by pixel into `target` (this raster or a sprite).
     static void circleInto(std::uint32_t *bits, int width, int height, std::ptrdiff_t stride, double cx, double cy,
                            double r, double halfWidth, std::uint32_t outline, std::uint32_t fill, bool over);
-    const Sprite &sprite(double fx, double fy, double r, double halfWidth, std::uint32_t outline, std::uint32_t fill);
+    const SpriteCache::Sprite &sprite(double fx, double fy, double r, double halfWidth, std::uint32_t outline,
+                                      std::uint32_t fill);
 
     std::uint32_t *bits_;
     int width_;
     int height_;
     std::ptrdiff_t stride_;
-
-    // Shared by every raster: the same few circles are drawn tick after tick.
-    static std::unordered_map<SpriteKey, Sprite, SpriteHash> &sprites();
+    SpriteCache *sprites_;
 };
 
 } // namespace sinuet

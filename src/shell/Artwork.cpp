@@ -1,6 +1,6 @@
 #include "Artwork.h"
 
-#include "platform/Colour.h"
+#include "platform/QtColour.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -11,11 +11,6 @@
 
 namespace sinuet {
 namespace {
-
-QColor qc(Colour c)
-{
-    return QColor::fromRgb(toArgb(c));
-}
 
 void arrowRight(QPainter &p, QPointF from, double length, double head)
 {
@@ -51,10 +46,10 @@ QImage iconImage(int size)
         for (int x = 32; x >= 0; --x)
             band.lineTo(x, top + stripe + 5.0 * std::sin(x / 32.0 * 2 * std::numbers::pi));
         band.closeSubpath();
-        p.fillPath(band, qc(stripes[s]));
+        p.fillPath(band, toQColor(stripes[s]));
     }
     // Two red arrows pointing right, above the band.
-    QPen pen(qc(colours::Red), 2.0);
+    QPen pen(toQColor(colours::Red), 2.0);
     pen.setCapStyle(Qt::SquareCap);
     p.setPen(pen);
     arrowRight(p, QPointF(3, 4), 11, 4);
@@ -76,7 +71,7 @@ QImage bannerImage(double dpr)
     constexpr int height = 87;
     QImage image(int(std::ceil(width * dpr)), int(std::ceil(height * dpr)), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(dpr);
-    image.fill(qc(colours::LightGrey));
+    image.fill(toQColor(colours::LightGrey));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
 
@@ -90,12 +85,12 @@ QImage bannerImage(double dpr)
     QPen pen(Qt::black, 1.0);
     for (double x = 6; x <= section - 2; x += spacing) {
         const double e = amplitude * std::sin(2 * std::numbers::pi * (x - 6) / wavelength);
-        pen.setColor(qc(colours::Red));
+        pen.setColor(toQColor(colours::Red));
         p.setPen(pen);
         p.drawLine(QPointF(x, axis), QPointF(x, axis + e));
         p.drawLine(QPointF(x, axis + e), QPointF(x + e / 10, axis + 0.9 * e));
         p.drawLine(QPointF(x, axis + e), QPointF(x - e / 10, axis + 0.9 * e));
-        pen.setColor(qc(colours::Blue));
+        pen.setColor(toQColor(colours::Blue));
         p.setPen(pen);
         p.drawLine(QPointF(x, axis), QPointF(x - e / 2, axis + e / 2));
         p.drawLine(QPointF(x - e / 2, axis + e / 2), QPointF(x - 0.4 * e, axis + e / 2));
@@ -111,7 +106,7 @@ QImage bannerImage(double dpr)
                                 : axis;
         const QPointF here(x, y);
         p.setPen(QPen(Qt::black, 1.0));
-        p.setBrush(qc(colours::Red));
+        p.setBrush(toQColor(colours::Red));
         p.drawEllipse(here, 2.6, 2.6);
         if (!first)
             p.drawLine(previous, here);

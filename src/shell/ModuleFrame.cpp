@@ -1,9 +1,11 @@
 #include "ModuleFrame.h"
 
 #include "WindowRegistry.h"
+#include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/MessageBox.h"
 #include "platform/Numbers.h"
+#include "platform/TextBox.h"
 #include "platform/Timer.h"
 
 #include <QAction>
@@ -12,50 +14,42 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <stdexcept>
+
 namespace sinuet {
 
 const QString ModuleFrame::captionStart = QStringLiteral("Comença");
 const QString ModuleFrame::captionContinue = QStringLiteral("Continua");
 
-namespace {
-
-QPushButton *makeButton(QWidget &parent, const QString &name, const QString &caption)
+ModuleFrame::ModuleFrame(Form &window, FrameClient &client, QWidget &surface, WindowRegistry &registry,
+                         FrameConfig config, float &Temps, float *IncTemps)
+    : window_(window), client_(client), registry_(registry), config_(std::move(config)), Temps_(Temps),
+      IncTemps_(IncTemps)
 {
-    auto *b = new QPushButton(caption, &parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-
-} // namespace
-
-ModuleFrame::ModuleFrame(Form &window, QWidget &surface, WindowRegistry &registry, FrameConfig config,
-                         float &Temps, float *IncTemps)
-    : window_(window), registry_(registry), config_(std::move(config)), Temps_(Temps), IncTemps_(IncTemps)
-{
-    cmdComença = makeButton(surface, QStringLiteral("cmdComença"), captionStart);
-    cmdPausa = makeButton(surface, QStringLiteral("cmdPausa"), QStringLiteral("Pausa"));
-    cmdPara = makeButton(surface, QStringLiteral("cmdPara"), QStringLiteral("Para"));
+    if (config_.slowMotion && !IncTemps_)
+        throw std::invalid_argument("a frame with slow motion needs the window's IncTemps");
+    QWidget *parent = &surface;
+    cmdComença = kit::button(parent, QStringLiteral("cmdComença"), captionStart, {});
+    cmdPausa = kit::button(parent, QStringLiteral("cmdPausa"), QStringLiteral("Pausa"), {});
+    cmdPara = kit::button(parent, QStringLiteral("cmdPara"), QStringLiteral("Para"), {});
     if (config_.slowMotion)
-        cmdLenta = makeButton(surface, QStringLiteral("cmdLenta"), QStringLiteral("C.Lenta"));
-    cmdSortir = makeButton(surface, QStringLiteral("cmdSortir"), QStringLiteral("&Sortir"));
+        cmdLenta = kit::button(parent, QStringLiteral("cmdLenta"), QStringLiteral("C.Lenta"), {});
+    cmdSortir = kit::button(parent, QStringLiteral("cmdSortir"), QStringLiteral("&Sortir"), {});
     for (int m = 1; m <= 4; ++m) {
         if (m == config_.module)
             continue;
-        auto *b = makeButton(surface, QStringLiteral("cmdMòdul") + QString::number(m),
-                             QStringLiteral("Mòdul &") + QString::number(m));
+        auto *b = kit::button(parent, QStringLiteral("cmdMòdul") + QString::number(m),
+                              QStringLiteral("Mòdul &") + QString::number(m), {});
         if (registry_.isAvailable(WindowRegistry::moduleName(m))) {
             b->setToolTip(config_.tooltips[std::size_t(m)]);
         } else {
             b->setEnabled(false);
             b->setToolTip(config_.tooltips[std::size_t(m)] + QStringLiteral(" (encara no disponible)"));
         }
-        QObject::connect(b, &QPushButton::clicked, &window_, [this, m] { cmdMòdul_Click(m); });
+        kit::onClick(b, &window_, [this, m] { cmdMòdul_Click(m); });
         cmdMòdul[std::size_t(m)] = b;
     }
-    txtTemps = new QLineEdit(&surface);
-    txtTemps->setObjectName(QStringLiteral("txtTemps"));
-    txtTemps->setAlignment(Qt::AlignCenter);
+    txtTemps = kit::textBox(parent, QStringLiteral("txtTemps"), QString(), {}, true);
     txtTemps->setReadOnly(true);
     txtTemps->setFocusPolicy(Qt::ClickFocus);
 
@@ -63,26 +57,32 @@ ModuleFrame::ModuleFrame(Form &window, QWidget &surface, WindowRegistry &registr
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->onTimer = [this] { Timer1_Timer(); };
 
+    // At their natural size until the window places them.
+    for (QWidget *w : std::initializer_list<QWidget *>{cmdComença, cmdPausa, cmdPara, cmdLenta, cmdSortir, txtTemps})
+        if (w)
+            w->adjustSize();
+    for (QPushButton *b : cmdMòdul)
+        if (b)
+            b->adjustSize();
+
     window_.setDefaultButton(cmdComença);
     window_.setCancelButton(cmdPara);
     window_.onCloseBox = [this] { cmdSortir_Click(); };
 
-    QObject::connect(cmdComença, &QPushButton::clicked, &window_, [this] { cmdComença_Click(); });
-    QObject::connect(cmdPausa, &QPushButton::clicked, &window_, [this] { cmdPausa_Click(); });
-    QObject::connect(cmdPara, &QPushButton::clicked, &window_, [this] { cmdPara_Click(); });
+    kit::onClick(cmdComença, &window_, [this] { cmdComença_Click(); });
+    kit::onClick(cmdPausa, &window_, [this] { cmdPausa_Click(); });
+    kit::onClick(cmdPara, &window_, [this] { cmdPara_Click(); });
     if (cmdLenta)
-        QObject::connect(cmdLenta, &QPushButton::clicked, &window_, [this] { cmdLenta_Click(); });
-    QObject::connect(cmdSortir, &QPushButton::clicked, &window_, [this] { cmdSortir_Click(); });
+        kit::onClick(cmdLenta, &window_, [this] { cmdLenta_Click(); });
+    kit::onClick(cmdSortir, &window_, [this] { cmdSortir_Click(); });
 }
 
 void ModuleFrame::cmdComença_Click()
 {
-    if (beforeRestart)
-        beforeRestart();
+    client_.beforeRestart();
     if (config_.restartAlways || cmdComença->text() == captionStart)
         Temps_ = 0;
-    if (startRoutine)
-        startRoutine();
+    client_.startRoutine();
     if (!config_.startSetsInterval)
         Timer1->setInterval(100);
 }
@@ -103,19 +103,17 @@ void ModuleFrame::cmdPara_Click()
 
 void ModuleFrame::cmdLenta_Click()
 {
-    if (IncTemps_)
+    if (config_.slowMotion)
         *IncTemps_ = float(double(*IncTemps_) * 0.1);
 }
 
 void ModuleFrame::Timer1_Timer()
 {
-    if (prepareTick)
-        prepareTick();
-    const double step = (config_.slowMotion && IncTemps_) ? double(*IncTemps_) : 0.1;
+    client_.prepareTick();
+    const double step = config_.slowMotion ? double(*IncTemps_) : 0.1;
     Temps_ = float(double(Temps_) + step);
-    txtTemps->setText(formatNumber(Temps_, config_.pattern) + (suffix ? suffix() : QString()));
-    if (drawTick)
-        drawTick();
+    txtTemps->setText(formatNumber(Temps_, config_.pattern) + client_.suffix());
+    client_.drawTick();
 }
 
 void ModuleFrame::cmdMòdul_Click(int module)
@@ -129,6 +127,14 @@ void ModuleFrame::cmdSortir_Click()
 {
     registry_.show(WindowRegistry::principal);
     window_.hide();
+}
+
+bool ModuleFrame::commaCheck(const QString &text) const
+{
+    if (config_.commaMessage.isEmpty() || !hasComma(text))
+        return false;
+    MsgBox(config_.commaMessage);
+    return true;
 }
 
 QMenu *ModuleFrame::createInfoMenu()

@@ -17,6 +17,27 @@ class Form;
 class Timer;
 class WindowRegistry;
 
+// What a module window supplies to its frame. Every piece is required, so a window
+// that forgets one does not compile; a window with nothing to do at a step says so
+// with an empty body.
+class FrameClient {
+public:
+    virtual ~FrameClient() = default;
+
+    // Runs before the restart decision of a start (Module 1 reads its wave kind
+    // there).
+    virtual void beforeRestart() = 0;
+    // Reads, checks and converts the parameters. With startSetsInterval it starts
+    // the timer itself, and leaves it as it was when it fails.
+    virtual void startRoutine() = 0;
+    // The work of a tick that draws nothing, before the time advances.
+    virtual void prepareTick() = 0;
+    // Clears and draws the picture for the new time.
+    virtual void drawTick() = 0;
+    // Text after the time in the read-out.
+    virtual QString suffix() const = 0;
+};
+
 // What differs between the module windows' frames.
 struct FrameConfig {
     int module = 1;                 // this window's module number
@@ -25,18 +46,21 @@ struct FrameConfig {
     bool stopResetsTemps = false;   // cmdPara also sets Temps = 0
     bool startSetsInterval = false; // the start routine starts the timer itself
     QString pattern = QStringLiteral("##0.0");
+    // Shown when a checked box holds a decimal comma; empty for a window that
+    // checks none.
+    QString commaMessage;
     std::array<QString, 5> tooltips; // module buttons' tooltips, by module number
 };
 
 // The run buttons, timer, time read-out, module switching and information menu that
-// every module window shares. The window supplies its start routine and its tick,
-// and owns the time values the frame advances.
+// every module window shares. The window supplies its part as a FrameClient and
+// owns the time values the frame advances; with slow motion it must give IncTemps.
 class ModuleFrame {
 public:
     enum class RunState { Stopped, RunningStarted, Paused, RunningContinued };
 
-    ModuleFrame(Form &window, QWidget &surface, WindowRegistry &registry, FrameConfig config,
-                float &Temps, float *IncTemps = nullptr);
+    ModuleFrame(Form &window, FrameClient &client, QWidget &surface, WindowRegistry &registry,
+                FrameConfig config, float &Temps, float *IncTemps = nullptr);
 
     static const QString captionStart;    // "Comença"
     static const QString captionContinue; // "Continua"
@@ -51,16 +75,6 @@ public:
     Timer *Timer1 = nullptr;
     QMenu *mnuInf = nullptr;
 
-    // Runs before the restart decision (Module 1 reads its wave kind there).
-    std::function<void()> beforeRestart;
-    std::function<void()> startRoutine;
-    // Work of a tick that draws nothing, before the time advances.
-    std::function<void()> prepareTick;
-    // Clears and draws the picture for the new time.
-    std::function<void()> drawTick;
-    // Text after the time in the read-out.
-    std::function<QString()> suffix;
-
     void cmdComença_Click();
     void cmdPausa_Click();
     void cmdPara_Click();
@@ -68,6 +82,10 @@ public:
     void Timer1_Timer();
     void cmdMòdul_Click(int module);
     void cmdSortir_Click();
+
+    // The comma test of a parameter box: when the text holds a comma, shows the
+    // window's comma message and returns true.
+    bool commaCheck(const QString &text) const;
 
     // Creates the "&Informació" menu in the window's menu bar.
     QMenu *createInfoMenu();
@@ -79,6 +97,7 @@ public:
 
 private:
     Form &window_;
+    FrameClient &client_;
     WindowRegistry &registry_;
     FrameConfig config_;
     float &Temps_;

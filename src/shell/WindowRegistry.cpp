@@ -45,6 +45,24 @@ bool WindowRegistry::isAvailable(const QString &name) const
     return it != entries_.end() && it->second.factory;
 }
 
+QStringList WindowRegistry::names() const
+{
+    QStringList out;
+    for (const auto &[name, entry] : entries_)
+        if (entry.factory)
+            out << name;
+    return out;
+}
+
+QStringList WindowRegistry::moduleNames() const
+{
+    QStringList out;
+    for (int m = 1; m <= 4; ++m)
+        if (isAvailable(moduleName(m)))
+            out << moduleName(m);
+    return out;
+}
+
 Form *WindowRegistry::show(const QString &name)
 {
     const auto it = entries_.find(name);

@@ -26,6 +26,9 @@ public:
 
     void add(const QString &name, Factory factory);
     bool isAvailable(const QString &name) const;
+    // The windows registered, by name; the module windows among them, in order.
+    QStringList names() const;
+    QStringList moduleNames() const;
 
     // Loads the window if needed, shows it, brings it to the front. Null for a
     // window that is not available.

@@ -2,7 +2,7 @@
 
 #include "Artwork.h"
 #include "platform/ColourButton.h"
-#include "platform/Colour.h"
+#include "platform/Controls.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -10,45 +10,33 @@
 namespace sinuet {
 namespace {
 
-QColor qc(Colour c)
-{
-    return QColor::fromRgb(toArgb(c));
-}
+constexpr int clientWidth = 5160;
+constexpr int clientHeight = 3555;
 
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, int x, int y, int w, int h)
+QLabel *aboutLabel(QWidget *parent, const QString &name, const QString &caption, kit::Twips at)
 {
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    QFont f = label->font();
-    f.setPointSizeF(12);
-    label->setFont(f);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::Window, qc(0xC0FFFF));
-    pal.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(pal);
-    label->setAutoFillBackground(true);
+    QLabel *label = kit::label(parent, name, caption, at);
+    kit::setPointSize(label, 12);
+    kit::setBackColour(label, 0xC0FFFF);
+    kit::setForeColour(label, colours::Black);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    placeTwips(label, x, y, w, h);
     return label;
 }
 
-QFrame *makeLine(QWidget *parent, const QString &name, Colour c, int y, int thickness)
+// A separator line, its thickness in pixels.
+QFrame *separator(QWidget *parent, Colour c, int yDip, int thickness)
 {
     auto *line = new QFrame(parent);
-    line->setObjectName(name);
     line->setFrameShape(QFrame::NoFrame);
-    QPalette pal = line->palette();
-    pal.setColor(QPalette::Window, qc(c));
-    line->setPalette(pal);
-    line->setAutoFillBackground(true);
-    line->setGeometry(twipsToDip(120), y, twipsToDip(5160 - 240), thickness);
+    kit::setBackColour(line, c);
+    line->setGeometry(kit::twipsToDip(120), yDip, kit::twipsToDip(clientWidth - 240), thickness);
     return line;
 }
 
 } // namespace
 
-frmAbout::frmAbout() : Form(QStringLiteral("frmAbout"), QSize(5160, 3555))
+frmAbout::frmAbout() : Form(QStringLiteral("frmAbout"), QSize(clientWidth, clientHeight))
 {
     setWindowTitle(QStringLiteral("Sobre Sinuet!"));
     setWindowIcon(programIcon());
@@ -57,34 +45,28 @@ frmAbout::frmAbout() : Form(QStringLiteral("frmAbout"), QSize(5160, 3555))
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto *client = new QWidget(this);
-    QPalette pal = client->palette();
-    pal.setColor(QPalette::Window, qc(0x80FFFF));
-    client->setPalette(pal);
-    client->setAutoFillBackground(true);
+    kit::setBackColour(client, 0x80FFFF);
     setCentralWidget(client);
-    client->setFixedSize(twipsToDip(5160), twipsToDip(3555));
+    client->setFixedSize(kit::twipsToDip(clientWidth), kit::twipsToDip(clientHeight));
 
-    lblTitle = makeLabel(client, QStringLiteral("lblTitle"), QStringLiteral("Sinuet!"), 240, 120, 4680, 420);
-    lblVersion = makeLabel(client, QStringLiteral("lblVersion"), QStringLiteral("v. 1     ***  desembre 2004***"),
-                           240, 660, 4680, 360);
-    lblDescription = makeLabel(
+    lblTitle = aboutLabel(client, QStringLiteral("lblTitle"), QStringLiteral("Sinuet!"), {240, 120, 4680, 420});
+    lblVersion = aboutLabel(client, QStringLiteral("lblVersion"), QStringLiteral("v. 1     ***  desembre 2004***"),
+                            {240, 660, 4680, 360});
+    lblDescription = aboutLabel(
         client, QStringLiteral("lblDescription"),
         QStringLiteral("Sinuet! permet visualitzar ones en un medi unidimensional i modificar els seus paràmetres"),
-        240, 1140, 4680, 1080);
-    Line1_0 = makeLine(client, QStringLiteral("Line1(0)"), colours::White, twipsToDip(2400), 2);
-    Line1_1 = makeLine(client, QStringLiteral("Line1(1)"), colours::Grey, twipsToDip(2400) + 2, 1);
-    lblDisclaimer = makeLabel(client, QStringLiteral("lblDisclaimer"),
-                              QStringLiteral("Fet per l'equip de Sinuet!"), 240, 2700,
-                              3120, 720);
+        {240, 1140, 4680, 1080});
+    const int lineY = kit::twipsToDip(2400);
+    Line1.add(0, separator(client, colours::White, lineY, 2));
+    Line1.add(1, separator(client, colours::Grey, lineY + 2, 1));
+    lblDisclaimer = aboutLabel(client, QStringLiteral("lblDisclaimer"), QStringLiteral("Fet per l'equip de Sinuet!"),
+                               {240, 2700, 3120, 720});
 
-    auto *ok = new ColourButton(QStringLiteral("Acceptar"), client);
-    ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setBackColour(0xC0FFC0);
-    placeTwips(ok, 3600, 2820, 1320, 480);
-    connect(ok, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-    cmdOK = ok;
-    setDefaultButton(ok);
-    setCancelButton(ok);
+    cmdOK = kit::colourButton(client, QStringLiteral("cmdOK"), QStringLiteral("Acceptar"), 0xC0FFC0,
+                              {3600, 2820, 1320, 480});
+    kit::onClick(cmdOK, this, [this] { cmdOK_Click(); });
+    setDefaultButton(cmdOK);
+    setCancelButton(cmdOK);
     adjustSize();
     setFixedSize(size());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ControlArray.h"
 #include "platform/Form.h"
 
 class QFrame;
@@ -19,8 +20,7 @@ public:
     QLabel *lblVersion = nullptr;
     QLabel *lblDescription = nullptr;
     QLabel *lblDisclaimer = nullptr;
-    QFrame *Line1_0 = nullptr; // Line1(0)
-    QFrame *Line1_1 = nullptr; // Line1(1)
+    ControlArray<QFrame> Line1{QStringLiteral("Line1")}; // Line1(0) white, Line1(1) grey
     QPushButton *cmdOK = nullptr;
 };
 

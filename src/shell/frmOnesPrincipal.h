@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/ColourButton.h"
+#include "platform/ControlArray.h"
 #include "platform/Form.h"
-
-#include <array>
 
 class QLabel;
 class QPushButton;
@@ -23,7 +23,7 @@ public:
     QLabel *Label1 = nullptr;
     QLabel *Label2 = nullptr;
     QLabel *Image1 = nullptr;
-    std::array<QPushButton *, 5> cmd{}; // cmd(1) to cmd(4)
+    ControlArray<ColourButton> cmd{QStringLiteral("cmd")}; // cmd(1) to cmd(4)
     QPushButton *cmdAbout = nullptr;
     QPushButton *cmdSortir = nullptr;
 

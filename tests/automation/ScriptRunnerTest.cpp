@@ -1,3 +1,4 @@
+#include "app/Windows.h"
 #include "automation/ScriptRunner.h"
 #include "shell/Application.h"
 #include "shell/WindowRegistry.h"

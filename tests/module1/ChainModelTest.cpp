@@ -8,21 +8,27 @@
 namespace sinuet::module1 {
 namespace {
 
-constexpr float Pi = 3.14159265f;
+constexpr float Pi = 3.14159274f;
+
+// What a tick reads: the window's values and its options.
+struct State : ChainValues, ChainOptions {};
 
 // The values of a default start in the designed window.
-ChainState defaults(float temps)
+State defaults(float temps)
 {
-    ChainState s;
+    State s;
     s.Pi = Pi;
     s.A = 1000;
-    s.Omega = float(2.0 * 1.0 * double(Pi));
-    s.K = float(2.0 * double(Pi) / 3.0 / 1000.0);
+    s.Omega = 6.28318548f;    // 2π
+    s.K = 0.00209439523f;     // 2π / 3000
     s.FaseMax = trainPhaseLength;
     s.Temps = temps;
     s.Amplada = 15795;
     s.Alçada = 11670;
     s.Eix = 5000;
+    s.NPunts = 160;
+    s.Mida = 60;
+    s.NColors = 1;
     return s;
 }
 
@@ -33,9 +39,11 @@ struct Particle {
 
 class ChainTick : public ::testing::Test {
 protected:
-    std::vector<Particle> draw(const ChainState &s)
+    std::vector<Particle> draw(State s)
     {
-        drawTick(s, canvas, XAnt, YAnt);
+        drawTick(s, s, canvas);
+        XAnt = s.XAnt;
+        YAnt = s.YAnt;
         std::vector<Particle> out;
         for (const auto &op : canvas.ops())
             if (op.kind == DrawOp::Kind::Circle)
@@ -84,7 +92,7 @@ TEST_F(ChainTick, FirstTickReachesThreeHundredUnitsAndNoFurther)
 
 TEST_F(ChainTick, OnePulseIsOneWavelengthLongAndLeavesTheChainAtRest)
 {
-    ChainState s = defaults(2.0f); // front at 6000, tail at 3000
+    State s = defaults(2.0f); // front at 6000, tail at 3000
     s.FaseMax = 2 * Pi;
     auto ps = draw(s);
     for (const auto &p : ps) {
@@ -104,7 +112,7 @@ TEST_F(ChainTick, OnePulseIsOneWavelengthLongAndLeavesTheChainAtRest)
 
 TEST_F(ChainTick, ZeroPulsesLeaveTheChainStraight)
 {
-    ChainState s = defaults(0.1f);
+    State s = defaults(0.1f);
     s.FaseMax = 0;
     for (float t : {0.1f, 0.5f, 1.0f, 3.3f}) {
         s.Temps = t;
@@ -115,7 +123,7 @@ TEST_F(ChainTick, ZeroPulsesLeaveTheChainStraight)
 
 TEST_F(ChainTick, NegativeFrequencyNeverMovesTheChain)
 {
-    ChainState s = defaults(5.0f);
+    State s = defaults(5.0f);
     s.Omega = -s.Omega;
     for (const auto &p : draw(s))
         EXPECT_EQ(p.y, 5000);
@@ -123,7 +131,7 @@ TEST_F(ChainTick, NegativeFrequencyNeverMovesTheChain)
 
 TEST_F(ChainTick, ReflectionAtTheRightEnd)
 {
-    ChainState s = defaults(6.0f);
+    State s = defaults(6.0f);
     s.NPunts = 1053; // step 15: the right end 15795 is a point
     const int last = 15795 / 15;
 
@@ -140,7 +148,7 @@ TEST_F(ChainTick, ReflectionAtTheRightEnd)
 
 TEST_F(ChainTick, AReflectedPulseComesBackUpsideDownWithInversion)
 {
-    ChainState s = defaults(8.0f); // reflected front at 7590, pulse over 7590..10590
+    State s = defaults(8.0f); // reflected front at 7590, pulse over 7590..10590
     s.FaseMax = 2 * Pi;
     s.reflexio = true;
     const auto upright = draw(s);
@@ -158,7 +166,7 @@ TEST_F(ChainTick, AReflectedPulseComesBackUpsideDownWithInversion)
 
 TEST_F(ChainTick, TwoColoursSplitTheChainByRestPosition)
 {
-    ChainState s = defaults(3.0f);
+    State s = defaults(3.0f);
     s.NColors = 2;
     for (const auto &p : draw(s)) {
         const double i = p.x - 200;
@@ -179,7 +187,7 @@ TEST_F(ChainTick, TwoColoursSplitTheChainByRestPosition)
 
 TEST_F(ChainTick, LongitudinalChainMovesAlongTheAxis)
 {
-    ChainState s = defaults(0.25f); // phase π/2 at the left end
+    State s = defaults(0.25f); // phase π/2 at the left end
     s.transversal = false;
     s.longitudinal = true;
     const auto ps = draw(s);
@@ -191,7 +199,7 @@ TEST_F(ChainTick, LongitudinalChainMovesAlongTheAxis)
 
 TEST_F(ChainTick, GridIsDrawnUnderTheChainEveryMetre)
 {
-    ChainState s = defaults(0.1f);
+    State s = defaults(0.1f);
     s.graella = true;
     draw(s);
     const auto &ops = canvas.ops();
@@ -216,8 +224,8 @@ TEST_F(ChainTick, GridIsDrawnUnderTheChainEveryMetre)
 
 TEST_F(ChainTick, FieldVectorStrokesForEOfAThousand)
 {
-    ChainState s = defaults(0.25f); // phase π/2 at the left end: E = A = 1000
-    s.EsEM = true;
+    State s = defaults(0.25f); // phase π/2 at the left end: E = A = 1000
+    s.EsEM = -1;
     draw(s);
     const auto &ops = canvas.ops();
     struct Stroke {
@@ -246,7 +254,7 @@ TEST_F(ChainTick, FieldVectorStrokesForEOfAThousand)
 
 TEST_F(ChainTick, StepCannotStallTheLoop)
 {
-    ChainState s = defaults(1.0f);
+    State s = defaults(1.0f);
     for (std::int16_t n : {std::int16_t(0), std::int16_t(-5), std::int16_t(32000)}) {
         s.NPunts = n;
         draw(s);

@@ -1,5 +1,6 @@
 #include "module1/InfoTexts.h"
 #include "module1/frmOnes1.h"
+#include "platform/Controls.h"
 #include "platform/PictureWidget.h"
 #include "platform/TextBox.h"
 #include "platform/Timer.h"
@@ -94,7 +95,7 @@ TEST_F(Module1, LoadsWithItsControlsAndValues)
     EXPECT_LT(w->Frame1->x(), w->Frame2->x());
     EXPECT_LT(w->Frame2->x(), w->Frame3->x());
     EXPECT_LT(w->Frame3->x(), w->Frame4->x());
-    EXPECT_EQ(w->Frame1->y(), twipsToDip(8040));
+    EXPECT_EQ(w->Frame1->y(), kit::twipsToDip(8040));
 }
 
 TEST_F(Module1, DefaultStart)

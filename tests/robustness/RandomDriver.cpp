@@ -1,5 +1,6 @@
 #include "RandomDriver.h"
 
+#include "app/Windows.h"
 #include "automation/ControlActions.h"
 #include "platform/Form.h"
 #include "platform/MessageBox.h"
@@ -28,8 +29,6 @@ namespace {
 // a user could add between two ticks by dragging the mouse.
 constexpr std::size_t maxCallsPerPicture = 400'000;
 constexpr std::size_t recentKept = 25;
-
-const QString windows[] = {WindowRegistry::principal, WindowRegistry::moduleName(1), WindowRegistry::about};
 
 } // namespace
 
@@ -127,7 +126,8 @@ void RandomDriver::step()
         return;
     }
     if (kind < 33) {
-        const QString &name = windows[pick(int(std::size(windows)))];
+        const QStringList windows = registry_->names();
+        const QString &name = windows[pick(int(windows.size()))];
         note(QStringLiteral("show ") + name);
         registry_->show(name);
         return;

@@ -18,8 +18,9 @@ namespace {
 
 using RunState = ModuleFrame::RunState;
 
-// A small module window that fulfils the frame contract.
-class TestModule final : public Form {
+// A small module window that fulfils the frame contract and records what the frame
+// asked of it.
+class TestModule final : public Form, private FrameClient {
 public:
     TestModule(WindowRegistry &registry, int module, FrameConfig config)
         : Form(WindowRegistry::moduleName(module), QSize(6000, 4000))
@@ -27,16 +28,8 @@ public:
         picture = new PictureWidget(QSize(400, 266), 15.0, 15.0, this);
         setCentralWidget(picture);
         config.module = module;
-        frame = std::make_unique<ModuleFrame>(*this, *picture, registry, config, Temps, &IncTemps);
-        frame->startRoutine = [this] {
-            ++starts;
-            IncTemps = 0.1f;
-        };
-        frame->drawTick = [this] {
-            picture->canvas().Cls();
-            ++draws;
-        };
-        frame->suffix = [this] { return suffix; };
+        frame = std::make_unique<ModuleFrame>(*this, static_cast<FrameClient &>(*this), *picture, registry, config,
+                                              Temps, &IncTemps);
     }
     void Form_Load() override { ++loads; }
 
@@ -44,10 +37,35 @@ public:
     std::unique_ptr<ModuleFrame> frame;
     float Temps = 0;
     float IncTemps = 0;
-    QString suffix;
+    QString readOutSuffix;
     int loads = 0;
     int starts = 0;
     int draws = 0;
+    // For a start routine that starts the timer itself: whether this start fails.
+    bool startFails = false;
+    // What the frame called, in order, with the time each call saw.
+    QStringList calls;
+
+private:
+    void beforeRestart() override { calls << QStringLiteral("before %1").arg(double(Temps)); }
+    void startRoutine() override
+    {
+        ++starts;
+        calls << QStringLiteral("start %1").arg(double(Temps));
+        if (startFails)
+            return;
+        IncTemps = 0.1f;
+        if (frame->config().startSetsInterval)
+            frame->Timer1->setInterval(100);
+    }
+    void prepareTick() override { calls << QStringLiteral("prepare %1").arg(double(Temps)); }
+    void drawTick() override
+    {
+        picture->canvas().Cls();
+        ++draws;
+        calls << QStringLiteral("draw %1").arg(double(Temps));
+    }
+    QString suffix() const override { return readOutSuffix; }
 };
 
 // Records Show and Hide events of the windows it watches, in order.
@@ -164,13 +182,13 @@ TEST_F(Frame, RunStatesRestartAlwaysInModulesThreeAndFour)
 TEST_F(Frame, ReadOutAfterTheFirstTickUsesThePatternSeparatorAndSuffix)
 {
     TestModule *w = open(1, modules12());
-    w->suffix = QStringLiteral("s");
+    w->readOutSuffix = QStringLiteral("s");
     w->frame->cmdComença_Click();
     EXPECT_EQ(w->draws, 0); // the start draws nothing
     Timer::tickAll();
     EXPECT_EQ(w->frame->txtTemps->text(), u"0.1s");
     EXPECT_EQ(w->draws, 1);
-    w->suffix = QStringLiteral(" s");
+    w->readOutSuffix = QStringLiteral(" s");
     testing::LocaleScope ca(testing::catalan());
     Timer::tickAll();
     EXPECT_EQ(w->frame->txtTemps->text(), u"0,2 s");
@@ -199,7 +217,7 @@ TEST_F(Frame, StopThatResetsTheTimeKeepsTheReadOutUntilTheNextTick)
     FrameConfig config = modules34();
     config.stopResetsTemps = true;
     TestModule *w = open(4, config);
-    w->suffix = QStringLiteral(" s");
+    w->readOutSuffix = QStringLiteral(" s");
     w->frame->cmdComença_Click();
     for (int k = 0; k < 5; ++k)
         Timer::tickAll();
@@ -274,6 +292,80 @@ TEST_F(Frame, SortirAndTheCloseBoxGoBackToTheMainMenu)
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(registry.loaded(WindowRegistry::moduleName(1)), w); // still loaded
     EXPECT_TRUE(registry.loaded(WindowRegistry::principal)->isVisible());
+}
+
+TEST_F(Frame, ATickPreparesBeforeTheTimeAdvancesAndDrawsAfter)
+{
+    TestModule *w = open(3, modules34());
+    w->frame->cmdComença_Click();
+    Timer::tickAll();
+    Timer::tickAll();
+    EXPECT_EQ(w->calls, (QStringList{QStringLiteral("before 0"), QStringLiteral("start 0"), QStringLiteral("prepare 0"), QStringLiteral("draw 0.1"),
+                                     QStringLiteral("prepare 0.1"), QStringLiteral("draw 0.2")}));
+}
+
+// A start routine that starts the timer itself and fails leaves the run state as
+// it was, whatever it was.
+TEST_F(Frame, AStartThatSetsTheTimerItselfLeavesItAsItWasWhenItFails)
+{
+    FrameConfig config = modules34();
+    config.startSetsInterval = true;
+    TestModule *w = open(4, config);
+    struct Case {
+        Action before;
+        RunState state;
+    };
+    for (const Case c : {Case{Action::Stop, RunState::Stopped}, Case{Action::Pause, RunState::Paused},
+                         Case{Action::Start, RunState::RunningStarted}}) {
+        w->startFails = false;
+        w->frame->cmdPara_Click();
+        if (c.before == Action::Pause)
+            w->frame->cmdPausa_Click();
+        if (c.before == Action::Start)
+            w->frame->cmdComença_Click();
+        ASSERT_EQ(w->frame->runState(), c.state);
+        w->startFails = true;
+        w->frame->cmdComença_Click();
+        EXPECT_EQ(w->frame->runState(), c.state) << int(c.state);
+    }
+    w->startFails = false;
+    w->frame->cmdPara_Click();
+    w->frame->cmdComença_Click();
+    EXPECT_EQ(w->frame->runState(), RunState::RunningStarted);
+}
+
+TEST_F(Frame, TheCommaCheckShowsTheWindowsMessageOnlyForACommaAndOnlyWhenItHasOne)
+{
+    testing::Messages messages;
+    FrameConfig withMessage = modules12();
+    withMessage.commaMessage = QStringLiteral("usa el punt per als decimals");
+    TestModule *w = open(1, withMessage);
+    EXPECT_FALSE(w->frame->commaCheck(QStringLiteral("1.5")));
+    EXPECT_TRUE(messages.list.isEmpty());
+    EXPECT_TRUE(w->frame->commaCheck(QStringLiteral("1,5")));
+    EXPECT_TRUE(w->frame->commaCheck(QStringLiteral(",")));
+    EXPECT_EQ(messages.list, QStringList(2, QStringLiteral("usa el punt per als decimals")));
+
+    TestModule *four = open(4, modules34()); // a window that checks no box
+    EXPECT_FALSE(four->frame->commaCheck(QStringLiteral("1,5")));
+    EXPECT_EQ(messages.list.size(), 2);
+}
+
+TEST_F(Frame, SlowMotionWithoutTheWindowsStepIsRefused)
+{
+    FrameConfig config = modules34();
+    config.module = 3;
+    PictureWidget surface(QSize(10, 10), 15, 15);
+    Form window(QStringLiteral("frmOnes3"), QSize(1500, 1500));
+    struct Nothing final : FrameClient {
+        void beforeRestart() override {}
+        void startRoutine() override {}
+        void prepareTick() override {}
+        void drawTick() override {}
+        QString suffix() const override { return {}; }
+    } client;
+    float Temps = 0;
+    EXPECT_THROW(ModuleFrame(window, client, surface, registry, config, Temps), std::invalid_argument);
 }
 
 } // namespace

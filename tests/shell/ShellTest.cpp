@@ -1,3 +1,4 @@
+#include "app/Windows.h"
 #include "module1/frmOnes1.h"
 #include "platform/TextBox.h"
 #include "platform/Timer.h"
@@ -42,26 +43,26 @@ TEST_F(Shell, StartsWithTheMainMenuAloneLoaded)
     EXPECT_EQ(menu->Label1->toolTip(), u"Tria un dels MÒDULS o el botó de Sortir ");
     EXPECT_EQ(menu->Label2->text(), u"estudi dels fenòmens ondulatoris ");
     EXPECT_EQ(menu->Image1->toolTip(), u"Tria un dels mòduls o el botó de sortir");
-    EXPECT_EQ(menu->cmd[1]->text(), u"Mòdul &1: Introducció a les ones");
-    EXPECT_EQ(menu->cmd[2]->text(), u"Mòdul 2:   Ones a un món en 3 D ");
-    EXPECT_EQ(menu->cmd[3]->text(), u"Mòdul 3: Composició d'ones");
-    EXPECT_EQ(menu->cmd[4]->text(), u"Mòdul 4:   Ones i medi ");
-    EXPECT_EQ(menu->findChild<QPushButton *>(QStringLiteral("cmd(1)")), menu->cmd[1]);
-    EXPECT_EQ(menu->defaultButton(), menu->cmd[1]);
+    EXPECT_EQ(menu->cmd(1)->text(), u"Mòdul &1: Introducció a les ones");
+    EXPECT_EQ(menu->cmd(2)->text(), u"Mòdul 2:   Ones a un món en 3 D ");
+    EXPECT_EQ(menu->cmd(3)->text(), u"Mòdul 3: Composició d'ones");
+    EXPECT_EQ(menu->cmd(4)->text(), u"Mòdul 4:   Ones i medi ");
+    EXPECT_EQ(menu->findChild<QPushButton *>(QStringLiteral("cmd(1)")), menu->cmd(1));
+    EXPECT_EQ(menu->defaultButton(), menu->cmd(1));
     // Buttons side by side, left to right, below the banner; about top right.
     for (int i = 1; i < 4; ++i)
-        EXPECT_LT(menu->cmd[i]->x(), menu->cmd[i + 1]->x());
-    EXPECT_GT(menu->cmd[1]->y(), menu->Image1->geometry().bottom());
+        EXPECT_LT(menu->cmd(i)->x(), menu->cmd(i + 1)->x());
+    EXPECT_GT(menu->cmd(1)->y(), menu->Image1->geometry().bottom());
     EXPECT_GT(menu->cmdAbout->x(), menu->width() / 2);
-    EXPECT_GT(menu->cmdSortir->y(), menu->cmd[1]->geometry().bottom());
+    EXPECT_GT(menu->cmdSortir->y(), menu->cmd(1)->geometry().bottom());
 }
 
 TEST_F(Shell, ModulesWithoutAWindowYetAreDisabledAndSaySo)
 {
-    EXPECT_TRUE(menu->cmd[1]->isEnabled());
+    EXPECT_TRUE(menu->cmd(1)->isEnabled());
     for (int i = 2; i <= 4; ++i) {
-        EXPECT_FALSE(menu->cmd[i]->isEnabled());
-        EXPECT_FALSE(menu->cmd[i]->toolTip().isEmpty());
+        EXPECT_FALSE(menu->cmd(i)->isEnabled());
+        EXPECT_FALSE(menu->cmd(i)->toolTip().isEmpty());
     }
     menu->cmd_Click(2);
     EXPECT_TRUE(menu->isVisible()); // nothing to show: the menu stays
@@ -82,7 +83,7 @@ TEST_F(Shell, EnterOpensModuleOneAndItComesBackWithItsState)
     QTest::mouseClick(one->frame().cmdSortir, Qt::LeftButton);
     EXPECT_TRUE(menu->isVisible());
     Timer::tickAll(); // hidden and still running
-    QTest::mouseClick(menu->cmd[1], Qt::LeftButton);
+    QTest::mouseClick(menu->cmd(1), Qt::LeftButton);
     EXPECT_EQ(registry->loaded(WindowRegistry::moduleName(1)), one);
     EXPECT_EQ(registry->loadCount(WindowRegistry::moduleName(1)), 1);
     EXPECT_EQ(one->txtA->text(), u"2");

@@ -1,0 +1,149 @@
+#include "Controls.h"
+
+#include "ColourButton.h"
+#include "HScrollBar.h"
+#include "ListBox.h"
+#include "TextBox.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+#include <memory>
+
+namespace sinuet::kit {
+
+int twipsToDip(double twips)
+{
+    return int(std::lround(twips / 15.0));
+}
+
+void place(QWidget *control, Twips at)
+{
+    control->setGeometry(twipsToDip(at.x), twipsToDip(at.y), twipsToDip(at.width), twipsToDip(at.height));
+}
+
+void setBackColour(QWidget *control, Colour colour)
+{
+    QPalette pal = control->palette();
+    pal.setColor(QPalette::Window, toQColor(colour));
+    pal.setColor(QPalette::Base, toQColor(colour));
+    pal.setColor(QPalette::Button, toQColor(colour));
+    control->setPalette(pal);
+    control->setAutoFillBackground(true);
+}
+
+void setForeColour(QWidget *control, Colour colour)
+{
+    QPalette pal = control->palette();
+    pal.setColor(QPalette::WindowText, toQColor(colour));
+    pal.setColor(QPalette::Text, toQColor(colour));
+    pal.setColor(QPalette::ButtonText, toQColor(colour));
+    control->setPalette(pal);
+}
+
+void setPointSize(QWidget *control, double points)
+{
+    QFont f = control->font();
+    f.setPointSizeF(points);
+    control->setFont(f);
+}
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &caption, Twips at)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    // Enter presses the window's default button, not whichever button has focus
+    // by chance (the window handles Enter on a focused button itself).
+    b->setAutoDefault(false);
+    place(b, at);
+    return b;
+}
+
+ColourButton *colourButton(QWidget *parent, const QString &name, const QString &caption, Colour back, Twips at)
+{
+    auto *b = new ColourButton(caption, parent);
+    b->setObjectName(name);
+    b->setBackColour(back);
+    place(b, at);
+    return b;
+}
+
+TextBox *textBox(QWidget *parent, const QString &name, const QString &text, Twips at, bool centred)
+{
+    auto *t = new TextBox(parent);
+    t->setObjectName(name);
+    t->setText(text);
+    if (centred)
+        t->setAlignment(Qt::AlignCenter);
+    place(t, at);
+    return t;
+}
+
+QRadioButton *option(QWidget *parent, const QString &name, const QString &caption, Twips at)
+{
+    auto *o = new QRadioButton(caption, parent);
+    o->setObjectName(name);
+    place(o, at);
+    return o;
+}
+
+QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, Twips at)
+{
+    auto *f = new QGroupBox(caption, parent);
+    f->setObjectName(name);
+    // A frame hides the picture behind it, as a solid control does.
+    f->setAutoFillBackground(true);
+    place(f, at);
+    return f;
+}
+
+QLabel *label(QWidget *parent, const QString &name, const QString &caption, Twips at)
+{
+    auto *l = new QLabel(caption, parent);
+    l->setObjectName(name);
+    place(l, at);
+    return l;
+}
+
+ListBox *listBox(QWidget *parent, const QString &name, const QStringList &items, Twips at)
+{
+    auto *l = new ListBox(parent);
+    l->setObjectName(name);
+    l->addItems(items);
+    place(l, at);
+    return l;
+}
+
+HScrollBar *hScrollBar(QWidget *parent, const QString &name, int minimum, int maximum, int value, Twips at)
+{
+    auto *s = new HScrollBar(minimum, maximum, value, parent);
+    s->setObjectName(name);
+    place(s, at);
+    return s;
+}
+
+void onClick(QPushButton *button, const QObject *context, std::function<void()> handler)
+{
+    QObject::connect(button, &QPushButton::clicked, context, [handler = std::move(handler)] { handler(); });
+}
+
+void onClick(QRadioButton *option, const QObject *context, std::function<void(bool wasSelected)> handler)
+{
+    // Every click (mouse, Space, the arrow keys, click()) is pressed first; the
+    // state then is the one before the click.
+    auto wasSelected = std::make_shared<bool>(option->isChecked());
+    QObject::connect(option, &QRadioButton::pressed, context,
+                     [option, wasSelected] { *wasSelected = option->isChecked(); });
+    QObject::connect(option, &QRadioButton::clicked, context,
+                     [wasSelected, handler = std::move(handler)] { handler(*wasSelected); });
+}
+
+void onChange(TextBox *box, const QObject *context, std::function<void()> handler)
+{
+    QObject::connect(box, &QLineEdit::textChanged, context, [handler = std::move(handler)] { handler(); });
+}
+
+} // namespace sinuet::kit

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Colour.h"
+#include "QtColour.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QGroupBox;
+class QLabel;
+class QObject;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace sinuet {
+
+class ColourButton;
+class HScrollBar;
+class ListBox;
+class TextBox;
+
+// The window kit: every control a window places is made here, named with its
+// given name and placed in twips (1/15 of a device-independent pixel) within its
+// parent.
+namespace kit {
+
+struct Twips {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+int twipsToDip(double twips);
+void place(QWidget *control, Twips at);
+
+void setBackColour(QWidget *control, Colour colour);
+void setForeColour(QWidget *control, Colour colour);
+void setPointSize(QWidget *control, double points);
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &caption, Twips at);
+ColourButton *colourButton(QWidget *parent, const QString &name, const QString &caption, Colour back, Twips at);
+TextBox *textBox(QWidget *parent, const QString &name, const QString &text, Twips at, bool centred = false);
+QRadioButton *option(QWidget *parent, const QString &name, const QString &caption, Twips at);
+QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, Twips at);
+QLabel *label(QWidget *parent, const QString &name, const QString &caption, Twips at);
+ListBox *listBox(QWidget *parent, const QString &name, const QStringList &items, Twips at);
+HScrollBar *hScrollBar(QWidget *parent, const QString &name, int minimum, int maximum, int value, Twips at);
+
+// Runs the handler on a click of the button (mouse, keyboard or program); for an
+// option, with whether it was already selected before the click.
+void onClick(QPushButton *button, const QObject *context, std::function<void()> handler);
+void onClick(QRadioButton *option, const QObject *context, std::function<void(bool wasSelected)> handler);
+// Runs the handler on every real change of the text, nested in whatever set it.
+void onChange(TextBox *box, const QObject *context, std::function<void()> handler);
+
+} // namespace kit
+} // namespace sinuet

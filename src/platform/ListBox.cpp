@@ -1,0 +1,34 @@
+#include "ListBox.h"
+
+#include "TextBox.h"
+
+#include <QMouseEvent>
+
+namespace sinuet {
+
+ListBox::ListBox(QWidget *parent) : QListWidget(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+void ListBox::setListIndex(int index)
+{
+    if (index < 0 || index >= count()) {
+        setCurrentRow(-1);
+        clearSelection();
+        return;
+    }
+    setCurrentRow(index);
+}
+
+void ListBox::mousePressEvent(QMouseEvent *event)
+{
+    QListWidget::mousePressEvent(event);
+    if (onMouseDown) {
+        const QPointF p = event->position();
+        onMouseDown(int(event->button()), shiftStateOf(event->modifiers()), float(p.x() * 15.0),
+                    float(p.y() * 15.0));
+    }
+}
+
+} // namespace sinuet
