@@ -1,4 +1,9 @@
+#include "platform/ColourButton.h"
+#include "platform/ControlArray.h"
+#include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/HScrollBar.h"
+#include "platform/ListBox.h"
 #include "platform/MenuItem.h"
 #include "platform/MessageBox.h"
 #include "platform/TextBox.h"
@@ -7,6 +12,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -113,18 +120,124 @@ TEST_F(TestForm, ADisabledDefaultButtonIsNotPressed)
     EXPECT_TRUE(log.isEmpty());
 }
 
-TEST(OptionButtons, ExcludeEachOtherWithinTheirParent)
+TEST(Kit, ControlsAreNamedAndPlacedInTwips)
 {
-    QWidget frameA;
-    QWidget frameB;
-    auto *a1 = new QRadioButton(&frameA);
-    auto *a2 = new QRadioButton(&frameA);
-    auto *b1 = new QRadioButton(&frameB);
-    a1->setChecked(true);
-    b1->setChecked(true);
-    a2->setChecked(true);
-    EXPECT_FALSE(a1->isChecked());
-    EXPECT_TRUE(b1->isChecked());
+    QWidget parent;
+    const kit::Twips at{150, 300, 1500, 360};
+    QWidget *made[] = {
+        kit::button(&parent, QStringLiteral("cmdA"), QStringLiteral("A"), at),
+        kit::textBox(&parent, QStringLiteral("txtA"), QStringLiteral("1"), at, true),
+        kit::option(&parent, QStringLiteral("optA"), QStringLiteral("A"), at),
+        kit::frame(&parent, QStringLiteral("Frame1"), QStringLiteral("F"), at),
+        kit::label(&parent, QStringLiteral("Label1"), QStringLiteral("L"), at),
+        kit::listBox(&parent, QStringLiteral("lstA"), {QStringLiteral("a")}, at),
+        kit::hScrollBar(&parent, QStringLiteral("HSa"), 1, 6, 2, at),
+        kit::colourButton(&parent, QStringLiteral("cmdB"), QStringLiteral("B"), colours::Cyan, at),
+    };
+    for (QWidget *w : made) {
+        EXPECT_EQ(parent.findChild<QWidget *>(w->objectName()), w);
+        EXPECT_EQ(w->geometry(), QRect(10, 20, 100, 24)) << qPrintable(w->objectName());
+    }
+    EXPECT_EQ(static_cast<QLineEdit *>(made[1])->alignment(), Qt::AlignCenter);
+}
+
+TEST(Kit, ColoursReachTheToolkitAsTheyAreMeant)
+{
+    // 0x00BBGGRR: the low byte is red.
+    EXPECT_EQ(toQColor(0x0000FF), QColor(255, 0, 0));
+    EXPECT_EQ(toQColor(0xC0E0FF), QColor(255, 0xE0, 0xC0));
+    QWidget parent;
+    QLabel *label = kit::label(&parent, QStringLiteral("Label1"), QStringLiteral("Velocitat 1"), {0, 0, 900, 300});
+    kit::setBackColour(label, 0xC0E0FF);
+    kit::setForeColour(label, colours::Blue);
+    EXPECT_TRUE(label->autoFillBackground());
+    EXPECT_EQ(label->palette().color(QPalette::Window), QColor(255, 0xE0, 0xC0));
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    // And on screen.
+    label->resize(60, 20);
+    const QImage shot = label->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(1, 1), QColor(255, 0xE0, 0xC0));
+}
+
+TEST(Kit, AControlArrayNamesItsMembersAndGivesHandlersTheIndex)
+{
+    QWidget parent;
+    ControlArray<QPushButton> cmd(QStringLiteral("cmd"));
+    for (int i = 1; i <= 4; ++i)
+        cmd.add(i, kit::button(&parent, QString(), QString::number(i), {0, i * 450, 1200, 420}));
+    QList<int> clicked;
+    cmd.connect(&QPushButton::clicked, &parent, [&](int i) { clicked << i; });
+    EXPECT_EQ(parent.findChild<QPushButton *>(QStringLiteral("cmd(3)")), cmd(3));
+    EXPECT_EQ(cmd(0), nullptr);
+    EXPECT_EQ(cmd(5), nullptr);
+    EXPECT_EQ(cmd.indices(), (std::vector<int>{1, 2, 3, 4}));
+    QTest::mouseClick(cmd(3), Qt::LeftButton);
+    cmd(1)->click();
+    EXPECT_EQ(clicked, (QList<int>{3, 1}));
+}
+
+TEST(Kit, AnOptionsClickTellsWhetherItWasAlreadySelected)
+{
+    QWidget frame;
+    frame.resize(400, 200);
+    QRadioButton *a = kit::option(&frame, QStringLiteral("optA"), QStringLiteral("A"), {0, 0, 1500, 360});
+    QRadioButton *b = kit::option(&frame, QStringLiteral("optB"), QStringLiteral("B"), {0, 450, 1500, 360});
+    a->setChecked(true);
+    QStringList log;
+    kit::onClick(a, &frame, [&](bool was) { log << (was ? QStringLiteral("a again") : QStringLiteral("a new")); });
+    kit::onClick(b, &frame, [&](bool was) { log << (was ? QStringLiteral("b again") : QStringLiteral("b new")); });
+    QTest::mouseClick(a, Qt::LeftButton, {}, QPoint(8, a->height() / 2));
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+    b->click();
+    frame.show();
+    QApplication::setActiveWindow(&frame);
+    b->setFocus();
+    QTest::keyClick(b, Qt::Key_Up); // the arrow keys select the neighbour
+    a->setChecked(false);           // no click: nothing runs
+    b->setChecked(true);
+    EXPECT_EQ(log, (QStringList{QStringLiteral("a again"), QStringLiteral("b new"), QStringLiteral("b again"),
+                                QStringLiteral("a new")}));
+}
+
+TEST(Kit, AListBoxRunsMouseDownOnAPressButNotOnKeysOrFromTheProgram)
+{
+    QWidget parent;
+    ListBox *list = kit::listBox(&parent, QStringLiteral("lstOpcions"),
+                                 {QStringLiteral("zero"), QStringLiteral("one"), QStringLiteral("two")},
+                                 {0, 0, 1800, 1400});
+    parent.show();
+    QList<int> seen; // the index selected when MouseDown ran
+    list->onMouseDown = [&](int button, int, float, float) {
+        EXPECT_EQ(button, 1);
+        seen << list->ListIndex();
+    };
+    EXPECT_EQ(list->ListIndex(), -1);
+    list->setListIndex(2);
+    EXPECT_EQ(list->ListIndex(), 2);
+    list->setListIndex(-1);
+    EXPECT_EQ(list->ListIndex(), -1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    EXPECT_EQ(list->ListIndex(), 1);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->ListIndex(), 2);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    EXPECT_EQ(seen, (QList<int>{1, 0}));
+}
+
+TEST(Kit, AScrollBarsChangeRunsOnEveryRealChangeNestedInTheSetter)
+{
+    QWidget parent;
+    HScrollBar *bar = kit::hScrollBar(&parent, QStringLiteral("HSncomponents"), 1, 6, 2, {0, 0, 1500, 255});
+    QList<int> seen;
+    bar->onChange = [&] { seen << bar->value(); };
+    EXPECT_EQ(bar->value(), 2);
+    EXPECT_EQ(bar->orientation(), Qt::Horizontal);
+    bar->setValue(4);
+    bar->setValue(4); // no change: nothing
+    bar->setValue(9); // held within its maximum
+    bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(seen, (QList<int>{4, 6, 5}));
 }
 
 TEST(MenuItem, CheckMarkIsSetOnlyByTheHandler)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -145,6 +146,116 @@ TEST(Raster, EveryLinePixelHasTheCoverageOfItsDistance)
             }
         }
         EXPECT_TRUE(p.guardIntact());
+    }
+}
+
+// The colour a circle gives a pixel centred at distance d from its centre, over
+// white, from first principles: the fill covers what lies within r (to half a
+// pixel either side), the outline what lies within its half width of r, and the
+// outline is laid over the fill. Channels as 0..255 reals, red green blue.
+std::array<double, 3> circlePixel(double d, double r, double halfWidth, std::uint32_t outline, std::uint32_t fill)
+{
+    const double cf = std::clamp(r - d + 0.5, 0.0, 1.0);
+    const double co = std::clamp(halfWidth + 0.5 - std::fabs(d - r), 0.0, 1.0);
+    std::array<double, 3> out{};
+    for (int k = 0; k < 3; ++k) {
+        const int shift = 16 - 8 * k;
+        const double f = double((fill >> shift) & 0xff);
+        const double o = double((outline >> shift) & 0xff);
+        const double underFill = f * cf + 255.0 * (1.0 - cf);
+        out[std::size_t(k)] = o * co + underFill * (1.0 - co);
+    }
+    return out;
+}
+
+struct CircleCase {
+    double cx, cy, r, halfWidth;
+    std::uint32_t outline, fill;
+};
+
+// Circles of one picture through one sprite cache: the same radius at the same
+// offsets in other colours, the same horizontal offset at other vertical ones,
+// small ones stamped and large ones drawn directly. Every pixel must match the
+// analytic colour: a cache that mixed up any two of them would paint one in the
+// other's colours or place it a quarter pixel off.
+TEST(Raster, EveryCirclePixelHasTheColourOfItsCoverage)
+{
+    constexpr std::uint32_t green = 0xFF00FF00;
+    constexpr std::uint32_t yellow = 0xFFFFFF00;
+    constexpr std::uint32_t black = 0xFF000000;
+    const std::pair<std::uint32_t, std::uint32_t> colourPairs[] = {{black, red}, {blue, green}, {black, yellow}};
+    const double offsets[][2] = {{0, 0}, {0.25, 0}, {0, 0.25}, {0.25, 0.75}, {0.5, 0.5}};
+    std::vector<CircleCase> cases;
+    int cell = 0;
+    for (double r : {1.5, 3.0, 6.25, 10.0})
+        for (const auto &o : offsets)
+            for (const auto &[outline, fill] : colourPairs) {
+                const int col = cell % 10, row = cell / 10;
+                cases.push_back({col * 32 + 16 + o[0], row * 32 + 16 + o[1], r, 0.5, outline, fill});
+                ++cell;
+            }
+    // Larger than any sprite, drawn pixel by pixel; and a wider outline.
+    cases.push_back({60.5, 250.25, 34.0, 0.5, blue, yellow});
+    cases.push_back({200.25, 250.5, 8.0, 1.84, black, green});
+    cases.push_back({250.75, 250.0, 8.0, 1.84, blue, red});
+
+    Picture p(330, 300);
+    SpriteCache cache;
+    Raster raster(p.store.data() + Picture::border * p.stride() + Picture::border, p.width, p.height, p.stride(),
+                  &cache);
+    for (const CircleCase &c : cases)
+        raster.circle(c.cx, c.cy, c.r, c.halfWidth, c.outline, c.fill);
+    EXPECT_GT(cache.size(), 0u);
+    EXPECT_TRUE(p.guardIntact());
+
+    for (const CircleCase &c : cases) {
+        const int reach = int(std::ceil(c.r + c.halfWidth + 1));
+        for (int y = int(c.cy) - reach; y <= int(c.cy) + reach; ++y) {
+            for (int x = int(c.cx) - reach; x <= int(c.cx) + reach; ++x) {
+                const auto want = circlePixel(std::hypot(x - c.cx, y - c.cy), c.r, c.halfWidth, c.outline, c.fill);
+                const std::uint32_t got = p.at(x, y);
+                for (int k = 0; k < 3; ++k)
+                    ASSERT_NEAR(double((got >> (16 - 8 * k)) & 0xff), want[std::size_t(k)], 2.0)
+                        << "circle at (" << c.cx << ", " << c.cy << ") r " << c.r << " half width " << c.halfWidth
+                        << ", pixel " << x << ", " << y << ", channel " << k;
+            }
+        }
+    }
+}
+
+// Stamped from a sprite or drawn pixel by pixel, a circle is the same: exactly at
+// the quarter-pixel positions sprites are made for; elsewhere it moves by at most an
+// eighth of a pixel, which changes the fill's and the outline's coverage by an
+// eighth each.
+TEST(Raster, SpritesDrawWhatDirectDrawingDraws)
+{
+    struct Case {
+        double cx, cy, r, halfWidth;
+        double tolerance; // levels of 255
+    };
+    const Case cases[] = {
+        {20.0, 20.0, 6.0, 0.5, 0},   {20.25, 20.0, 6.0, 0.5, 0},  {20.0, 20.75, 6.0, 0.5, 0},
+        {20.5, 20.25, 2.0, 0.5, 0},  {20.75, 20.5, 14.5, 1.84, 0}, {0.25, 39.5, 9.0, 0.5, 0},
+        {20.1, 20.2, 6.0, 0.5, 64},  {20.37, 20.9, 3.3, 1.0, 64},
+    };
+    for (const Case &c : cases) {
+        Picture stamped(40, 40);
+        Picture direct(40, 40);
+        SpriteCache cache;
+        auto rasterOf = [](Picture &p, SpriteCache *sprites) {
+            return Raster(p.store.data() + Picture::border * p.stride() + Picture::border, p.width, p.height,
+                          p.stride(), sprites);
+        };
+        rasterOf(stamped, &cache).circle(c.cx, c.cy, c.r, c.halfWidth, blue, red);
+        rasterOf(direct, nullptr).circle(c.cx, c.cy, c.r, c.halfWidth, blue, red);
+        ASSERT_EQ(cache.size(), 1u) << c.cx << ", " << c.cy;
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x)
+                for (int shift : {0, 8, 16})
+                    ASSERT_NEAR(int((stamped.at(x, y) >> shift) & 0xff), int((direct.at(x, y) >> shift) & 0xff),
+                                c.tolerance)
+                        << "circle at (" << c.cx << ", " << c.cy << ") r " << c.r << ", pixel " << x << ", " << y;
+        EXPECT_TRUE(stamped.guardIntact());
     }
 }
 
