@@ -7,10 +7,47 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace sinuet {
 namespace {
+
+// What each line of a script printed, looked up by line and key.
+class Results {
+public:
+    QList<QList<QJsonObject>> lines; // by line, from line 1
+
+    // The value of `key` in what line `n` printed: a test failure, and an undefined
+    // value, when the line printed nothing with that key.
+    QJsonValue get(int n, const char *key) const
+    {
+        const QString k = QString::fromUtf8(key);
+        if (n < 1 || n > lines.size()) {
+            ADD_FAILURE() << "the script has no line " << n;
+            return {};
+        }
+        for (const QJsonObject &o : lines[n - 1])
+            if (o.contains(k))
+                return o[k];
+        ADD_FAILURE() << "line " << n << " printed no \"" << key << "\"";
+        return QJsonValue(QJsonValue::Undefined);
+    }
+    bool has(int n, const char *key) const
+    {
+        return n >= 1 && n <= lines.size()
+            && std::any_of(lines[n - 1].begin(), lines[n - 1].end(),
+                           [&](const QJsonObject &o) { return o.contains(QString::fromUtf8(key)); });
+    }
+    QList<QJsonObject> all() const
+    {
+        QList<QJsonObject> out;
+        for (const auto &l : lines)
+            out << l;
+        return out;
+    }
+};
 
 class Script : public ::testing::Test {
 protected:
@@ -21,20 +58,24 @@ protected:
         runner = std::make_unique<ScriptRunner>(*registry, [this](const QString &line) { out << line; });
     }
 
-    // Runs the lines and returns the JSON objects they printed.
-    QList<QJsonObject> run(const QStringList &lines)
+    // Runs the lines and returns what each printed.
+    Results run(const QStringList &lines)
     {
-        out.clear();
-        for (int k = 0; k < lines.size(); ++k)
-            if (!runner->runLine(lines[k], k + 1))
+        Results results;
+        for (int k = 0; k < lines.size(); ++k) {
+            out.clear();
+            const bool goesOn = runner->runLine(lines[k], k + 1);
+            QList<QJsonObject> printed;
+            for (const QString &line : out) {
+                const QJsonDocument doc = QJsonDocument::fromJson(line.toUtf8());
+                EXPECT_TRUE(doc.isObject()) << line.toStdString();
+                printed << doc.object();
+            }
+            results.lines << printed;
+            if (!goesOn)
                 break;
-        QList<QJsonObject> objects;
-        for (const QString &line : out) {
-            const QJsonDocument doc = QJsonDocument::fromJson(line.toUtf8());
-            EXPECT_TRUE(doc.isObject()) << line.toStdString();
-            objects << doc.object();
         }
-        return objects;
+        return results;
     }
 
     testing::LocaleScope locale{testing::pointLocale()};
@@ -45,7 +86,7 @@ protected:
 
 TEST_F(Script, DrivesAWindowAndReportsItsState)
 {
-    const auto r = run({
+    const Results r = run({
         QStringLiteral("# comments and blank lines are skipped"),
         QString(),
         QStringLiteral("click cmd(1)"),
@@ -60,22 +101,24 @@ TEST_F(Script, DrivesAWindowAndReportsItsState)
         QStringLiteral("value frmOnes1 EsEM"),
         QStringLiteral("value frmOnes1 Omega"),
     });
-    ASSERT_EQ(r.size(), 11);
-    EXPECT_EQ(r[0][QStringLiteral("ok")].toString(), u"click");
-    EXPECT_EQ(r[1][QStringLiteral("active")].toString(), u"frmOnes1");
-    EXPECT_EQ(r[5][QStringLiteral("text")].toString(), u"0.3s");
-    EXPECT_EQ(r[6][QStringLiteral("text")].toString(), u"5");
-    EXPECT_EQ(r[7][QStringLiteral("value")].toBool(), true);
-    EXPECT_EQ(r[8][QStringLiteral("checked")].toBool(), false);
-    EXPECT_EQ(r[8][QStringLiteral("caption")].toString(), u"&Graella");
-    EXPECT_EQ(r[9][QStringLiteral("value")].toDouble(), 0);
-    EXPECT_NEAR(r[10][QStringLiteral("value")].toDouble(), 31.4159, 1e-3);
+    ASSERT_EQ(r.lines.size(), 13);
+    EXPECT_TRUE(r.lines[0].isEmpty());
+    EXPECT_TRUE(r.lines[1].isEmpty());
+    EXPECT_EQ(r.get(3, "ok").toString(), u"click");
+    EXPECT_EQ(r.get(4, "active").toString(), u"frmOnes1");
+    EXPECT_EQ(r.get(8, "text").toString(), u"0.3s");
+    EXPECT_EQ(r.get(9, "text").toString(), u"5");
+    EXPECT_EQ(r.get(10, "value").toBool(), true);
+    EXPECT_EQ(r.get(11, "checked").toBool(), false);
+    EXPECT_EQ(r.get(11, "caption").toString(), u"&Graella");
+    EXPECT_EQ(r.get(12, "value").toDouble(), 0);
+    EXPECT_EQ(r.get(13, "value").toDouble(), double(31.4159279f)); // 10π as a float
     EXPECT_FALSE(runner->failed());
 }
 
 TEST_F(Script, ErrorsNameTheLineAndTheRunGoesOn)
 {
-    const auto r = run({
+    const Results r = run({
         QStringLiteral("click cmd(2)"),      // disabled
         QStringLiteral("frobnicate"),        // unknown command
         QStringLiteral("click nothing"),     // unknown control
@@ -83,43 +126,39 @@ TEST_F(Script, ErrorsNameTheLineAndTheRunGoesOn)
         QStringLiteral("set txtDist 3"),     // hidden
         QStringLiteral("tick -1"),
         QStringLiteral("value frmOnes1 Nope"),
-        QStringLiteral("value frmOnes3 Temps"), // not loaded
+        QStringLiteral("value frmOnes9 Temps"), // no such window
         QStringLiteral("mouse sideways 1 2"),
         QStringLiteral("show frmOnes1"),
     });
-    ASSERT_EQ(r.size(), 10);
-    const int errorLines[] = {1, 2, 3, 5, 6, 7, 8, 9};
-    int e = 0;
-    for (const auto &o : r) {
-        if (o.contains(QStringLiteral("error"))) {
-            ASSERT_LT(e, 8);
-            EXPECT_EQ(o[QStringLiteral("line")].toInt(), errorLines[e++]);
-        }
+    ASSERT_EQ(r.lines.size(), 10);
+    for (int line : {1, 2, 3, 5, 6, 7, 8, 9}) {
+        EXPECT_EQ(r.get(line, "line").toInt(), line);
+        EXPECT_FALSE(r.get(line, "error").toString().isEmpty()) << line;
     }
-    EXPECT_EQ(e, 8);
+    EXPECT_FALSE(r.has(4, "error"));
+    EXPECT_FALSE(r.has(10, "error"));
     EXPECT_TRUE(runner->failed());
-    EXPECT_TRUE(r[0][QStringLiteral("error")].toString().contains(QStringLiteral("disabled")));
-    EXPECT_TRUE(r[4][QStringLiteral("error")].toString().contains(QStringLiteral("hidden")));
+    EXPECT_TRUE(r.get(1, "error").toString().contains(QStringLiteral("disabled")));
+    EXPECT_TRUE(r.get(5, "error").toString().contains(QStringLiteral("hidden")));
 }
 
 TEST_F(Script, MessagesAreReportedAndTextsTakeEscapes)
 {
-    const auto r = run({
+    const Results r = run({
         QStringLiteral("click cmd(1)"),
         QStringLiteral("set txtL 0\\\\1\\t"),
         QStringLiteral("get txtL"),
         QStringLiteral("click cmdComença"),
         QStringLiteral("click mnuUnitats"),
     });
-    EXPECT_EQ(r[2][QStringLiteral("text")].toString(), u"0\\1\t");
-    EXPECT_EQ(r[3][QStringLiteral("message")].toString(),
-              u"la longitud d'ona ha de tenir un valor numèric superior a 0.5 ");
-    EXPECT_EQ(r[5][QStringLiteral("message")].toString().count(u'\r'), 2);
+    EXPECT_EQ(r.get(3, "text").toString(), u"0\\1\t");
+    EXPECT_EQ(r.get(4, "message").toString(), u"la longitud d'ona ha de tenir un valor numèric superior a 0.5 ");
+    EXPECT_EQ(r.get(5, "message").toString().count(u'\r'), 2);
 }
 
 TEST_F(Script, TypesKeyByKeyAndPressesKeys)
 {
-    const auto r = run({
+    const Results r = run({
         QStringLiteral("click cmd(1)"),
         QStringLiteral("click mnuNPunts"),
         QStringLiteral("type txtRespostes 8ж0"),
@@ -132,16 +171,16 @@ TEST_F(Script, TypesKeyByKeyAndPressesKeys)
         QStringLiteral("type txtNPolsos 𝟙ж"),
         QStringLiteral("get txtNPolsos"),
     });
-    EXPECT_EQ(r[10][QStringLiteral("text")].toString(), u"𝟙ж"); // a pair stays whole
-    EXPECT_EQ(r[3][QStringLiteral("value")].toInt(), 8); // "8ж" and "8ж0" are not numbers
-    EXPECT_EQ(r[6][QStringLiteral("value")].toDouble(), 2000);
-    EXPECT_EQ(r[8][QStringLiteral("caption")].toString(), u"Comença");
+    EXPECT_EQ(r.get(11, "text").toString(), u"𝟙ж"); // a pair stays whole
+    EXPECT_EQ(r.get(4, "value").toInt(), 8);         // "8ж" and "8ж0" are not numbers
+    EXPECT_EQ(r.get(7, "value").toDouble(), 2000);
+    EXPECT_EQ(r.get(9, "caption").toString(), u"Comença");
     EXPECT_FALSE(runner->failed());
 }
 
 TEST_F(Script, OpsListThePictureSinceTheLastCls)
 {
-    const auto r = run({
+    const Results r = run({
         QStringLiteral("click cmd(1)"),
         QStringLiteral("click mnuMesurar"),
         QStringLiteral("mouse down 1000 5000"),
@@ -150,33 +189,56 @@ TEST_F(Script, OpsListThePictureSinceTheLastCls)
         QStringLiteral("get txtDist"),
         QStringLiteral("ops"),
     });
-    ASSERT_EQ(r.size(), 8);
-    EXPECT_EQ(r[5][QStringLiteral("text")].toString(), u"Distància=1.41 m");
-    EXPECT_EQ(r[6][QStringLiteral("op")].toString(), u"line");
-    EXPECT_NEAR(r[6][QStringLiteral("x1")].toDouble(), 1000, 1e-3);
-    EXPECT_NEAR(r[6][QStringLiteral("y2")].toDouble(), 5500, 1e-3);
-    EXPECT_EQ(r[6][QStringLiteral("color")].toInt(), 0);
-    EXPECT_NEAR(r[7][QStringLiteral("x2")].toDouble(), 2000, 1e-3);
+    ASSERT_EQ(r.lines.size(), 7);
+    EXPECT_EQ(r.get(6, "text").toString(), u"Distància=1.41 m");
+    // The drag's line, then the measured one: nothing else since the window loaded.
+    const QList<QJsonObject> &ops = r.lines[6];
+    ASSERT_EQ(ops.size(), 2);
+    const struct {
+        double x1, y1, x2, y2;
+    } lines[] = {{1000, 5000, 1500, 5500}, {1000, 5000, 2000, 6000}};
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(ops[k][QStringLiteral("op")].toString(), u"line");
+        EXPECT_EQ(ops[k][QStringLiteral("x1")].toDouble(), lines[k].x1);
+        EXPECT_EQ(ops[k][QStringLiteral("y1")].toDouble(), lines[k].y1);
+        EXPECT_EQ(ops[k][QStringLiteral("x2")].toDouble(), lines[k].x2);
+        EXPECT_EQ(ops[k][QStringLiteral("y2")].toDouble(), lines[k].y2);
+        EXPECT_EQ(ops[k][QStringLiteral("color")].toInt(), 0);
+    }
 }
 
 TEST_F(Script, AWindowWithoutAPictureSaysSo)
 {
     // The main menu's widgets are not pictures, whatever their class derives from.
-    const auto r = run({QStringLiteral("ops"), QStringLiteral("mouse down 1 1")});
-    ASSERT_EQ(r.size(), 2);
-    EXPECT_EQ(r[0][QStringLiteral("error")].toString(), u"the active window has no picture");
-    EXPECT_EQ(r[1][QStringLiteral("error")].toString(), u"the active window has no picture");
+    const Results r = run({QStringLiteral("ops"), QStringLiteral("mouse down 1 1")});
+    EXPECT_EQ(r.get(1, "error").toString(), u"the active window has no picture");
+    EXPECT_EQ(r.get(2, "error").toString(), u"the active window has no picture");
 }
 
 TEST_F(Script, EndsWhenTheProgramEnds)
 {
-    const auto r = run({
+    const Results r = run({
         QStringLiteral("click cmdSortir"),
         QStringLiteral("active"),
     });
-    ASSERT_EQ(r.size(), 2);
-    EXPECT_TRUE(r[1][QStringLiteral("ended")].toBool());
+    ASSERT_EQ(r.lines.size(), 1); // nothing runs after the end
+    EXPECT_TRUE(r.get(1, "ended").toBool());
     EXPECT_TRUE(runner->ended());
+}
+
+TEST(ScriptRunner, GivesTheRegistryItsQuitActionBack)
+{
+    WindowRegistry registry;
+    int quits = 0;
+    registry.onQuit = [&] { ++quits; };
+    {
+        ScriptRunner runner(registry, [](const QString &) {});
+        registry.quit();
+        EXPECT_TRUE(runner.ended());
+        EXPECT_EQ(quits, 0);
+    }
+    registry.quit();
+    EXPECT_EQ(quits, 1);
 }
 
 } // namespace

@@ -65,7 +65,9 @@ TEST_F(Module1, LoadsWithItsControlsAndValues)
     EXPECT_EQ(w->UnitatTemps, u"s");
     EXPECT_EQ(w->Amplada, 15795);
     EXPECT_EQ(w->Eix, 5000);
-    EXPECT_EQ(w->Eix, 1000 * int(std::floor(w->Alçada / 2000.0)));
+    EXPECT_EQ(w->Alçada, 11670);
+    EXPECT_EQ(w->windowValue(QStringLiteral("Alçada")).toInt(), 11670);
+    EXPECT_EQ(w->windowValue(QStringLiteral("UnitatTemps")).toString(), u"s");
     EXPECT_EQ(w->NPunts, 160);
     EXPECT_EQ(w->Mida, 60);
     EXPECT_EQ(w->NColors, 1);
@@ -102,8 +104,8 @@ TEST_F(Module1, DefaultStart)
 {
     start();
     EXPECT_EQ(w->A, 1000.0f);
-    EXPECT_EQ(w->Omega, float(2.0 * double(w->Pi)));
-    EXPECT_EQ(w->K, float(2.0 * double(w->Pi) / 3.0 / 1000.0));
+    EXPECT_EQ(w->Omega, 6.28318548f); // 2π
+    EXPECT_EQ(w->K, 0.00209439523f); // 2π / 3000
     EXPECT_EQ(w->FaseMax, 999999995904.0f);
     EXPECT_EQ(w->frame().Timer1->interval(), 100);
     EXPECT_TRUE(messages.list.isEmpty());
@@ -132,11 +134,11 @@ TEST_F(Module1, FrequencyIsLimitedToFive)
 {
     w->txtF->setText(QStringLiteral("7"));
     start();
-    EXPECT_EQ(w->Omega, float(10.0 * double(w->Pi)));
+    EXPECT_EQ(w->Omega, 31.4159279f); // 10π
     EXPECT_EQ(w->txtF->text(), u"5");
     w->txtF->setText(QStringLiteral("5"));
     start();
-    EXPECT_EQ(w->Omega, float(2.0 * 5.0 * double(w->Pi)));
+    EXPECT_EQ(w->Omega, 31.4159279f);
     w->txtF->setText(QStringLiteral("-1"));
     start();
     EXPECT_LT(w->Omega, 0.0f); // not corrected
@@ -155,7 +157,7 @@ TEST_F(Module1, ShortWavelengthsAreRaisedWithAMessage)
         start();
         EXPECT_EQ(w->txtL->text(), u"0.5") << text;
         EXPECT_EQ(messages.list, QStringList{shortWave}) << text;
-        EXPECT_EQ(w->K, float(2.0 * double(w->Pi) / 0.5 / 1000.0)) << text;
+        EXPECT_EQ(w->K, 0.0125663709f) << text; // 2π / 500
     }
     messages.list.clear();
     w->txtL->setText(QStringLiteral("0.5"));
@@ -168,7 +170,7 @@ TEST_F(Module1, CommaMessagesComeOncePerBoxInOrder)
     w->txtF->setText(QStringLiteral("2,5"));
     start();
     EXPECT_EQ(messages.list, QStringList{comma});
-    EXPECT_EQ(w->Omega, float(4.0 * double(w->Pi)));
+    EXPECT_EQ(w->Omega, 12.566371f); // 4π
 
     messages.list.clear();
     w->txtA->setText(QStringLiteral("1,5"));
@@ -176,7 +178,7 @@ TEST_F(Module1, CommaMessagesComeOncePerBoxInOrder)
     start();
     EXPECT_EQ(messages.list, (QStringList{comma, comma, comma}));
     EXPECT_EQ(w->A, 1000.0f);
-    EXPECT_EQ(w->K, float(2.0 * double(w->Pi) / 3.0 / 1000.0));
+    EXPECT_EQ(w->K, 0.00209439523f);
 
     messages.list.clear();
     w->txtL->setText(QStringLiteral("0,3")); // reads 0: the comma, then the raise
@@ -199,7 +201,7 @@ TEST_F(Module1, SwitchingToElectromagneticWavesAndBack)
     EXPECT_EQ(w->txtL->text(), u"200");
     EXPECT_EQ(w->txtF->text(), u"0.15");
     start();
-    EXPECT_EQ(w->K, float(double(float(2.0 * double(w->Pi) / 200.0 / 1000.0)) * 100.0));
+    EXPECT_EQ(w->K, 0.00314159272f); // 2π / 2000
     EXPECT_EQ(w->EsEM, -1);
     tick();
     EXPECT_EQ(w->frame().txtTemps->text(), u"0.1 ns");
@@ -220,6 +222,28 @@ TEST_F(Module1, SwitchingToElectromagneticWavesAndBack)
     EXPECT_TRUE(messages.list.isEmpty());
 }
 
+// The kind already selected, clicked again: the wave goes on and what the student
+// typed stays, whichever kind it is.
+TEST_F(Module1, ClickingTheSelectedWaveKindAgainLosesNothing)
+{
+    for (QRadioButton *kind : {w->optmecanica, w->optem}) {
+        click(kind);
+        w->txtL->setText(QStringLiteral("0.75"));
+        w->txtF->setText(QStringLiteral("4"));
+        start();
+        tick();
+        const float temps = w->Temps;
+        click(kind);
+        EXPECT_EQ(w->frame().Timer1->interval(), 100) << qPrintable(kind->objectName());
+        EXPECT_EQ(w->txtL->text(), u"0.75");
+        EXPECT_EQ(w->txtF->text(), u"4");
+        tick();
+        EXPECT_GT(w->Temps, temps);
+        w->frame().cmdPara_Click();
+    }
+    EXPECT_TRUE(messages.list.isEmpty());
+}
+
 TEST_F(Module1, AnUnreadableWavelengthOnSwitchingShowsAMessageAndChangesNothing)
 {
     w->txtL->setText(QStringLiteral("tres"));
@@ -233,7 +257,7 @@ TEST_F(Module1, PulsesSetThePhaseLength)
 {
     w->txtNPolsos->setText(QStringLiteral("2"));
     click(w->optPolsos);
-    EXPECT_EQ(w->FaseMax, float(2.0 * 2.0 * double(w->Pi)));
+    EXPECT_EQ(w->FaseMax, 12.566371f); // 4π
     w->txtNPolsos->setText(QStringLiteral("0"));
     start();
     EXPECT_EQ(w->FaseMax, 0.0f);
@@ -256,7 +280,7 @@ TEST_F(Module1, UnreadablePulsesKeepThePhaseLengthAndTheStartGoesOn)
         w->txtNPolsos->setText(QString::fromUtf8(bad));
         start();
         EXPECT_EQ(messages.list.size(), 1) << bad;
-        EXPECT_EQ(w->FaseMax, float(4.0 * double(w->Pi))) << bad;
+        EXPECT_EQ(w->FaseMax, 12.566371f) << bad;
         EXPECT_EQ(w->frame().Timer1->interval(), 100) << bad;
         EXPECT_EQ(w->A, 1000.0f);
     }

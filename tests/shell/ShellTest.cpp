@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -57,17 +58,63 @@ TEST_F(Shell, StartsWithTheMainMenuAloneLoaded)
     EXPECT_GT(menu->cmdSortir->y(), menu->cmd(1)->geometry().bottom());
 }
 
-TEST_F(Shell, ModulesWithoutAWindowYetAreDisabledAndSaySo)
+TEST_F(Shell, EveryModuleTheProgramRegistersIsEnabled)
 {
-    EXPECT_TRUE(menu->cmd(1)->isEnabled());
-    for (int i = 2; i <= 4; ++i) {
-        EXPECT_FALSE(menu->cmd(i)->isEnabled());
-        EXPECT_FALSE(menu->cmd(i)->toolTip().isEmpty());
+    ASSERT_FALSE(registry->moduleNames().isEmpty());
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(menu->cmd(i)->isEnabled(), registry->isAvailable(WindowRegistry::moduleName(i))) << i;
+}
+
+TEST(ShellWithoutModules, ModulesWithoutAWindowAreDisabledAndSaySo)
+{
+    WindowRegistry bare;
+    bare.add(WindowRegistry::principal, [](WindowRegistry &r) { return new frmOnesPrincipal(r); });
+    auto *menu = static_cast<frmOnesPrincipal *>(bare.show(WindowRegistry::principal));
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_FALSE(menu->cmd(i)->isEnabled()) << i;
+        EXPECT_EQ(menu->cmd(i)->toolTip(), u"Aquest mòdul encara no està disponible");
     }
     menu->cmd_Click(2);
     EXPECT_TRUE(menu->isVisible()); // nothing to show: the menu stays
     menu->cmd_Click(9);
     EXPECT_TRUE(menu->isVisible());
+}
+
+// Whatever module windows the program registers, each fulfils the frame: its
+// controls under their names, Enter and Escape on the run buttons, stopped at
+// load, and every window-level value it declares readable by name.
+TEST_F(Shell, EveryModuleWindowFulfilsTheFrame)
+{
+    for (const QString &name : registry->moduleNames()) {
+        SCOPED_TRACE(name.toStdString());
+        const int module = name.right(1).toInt();
+        Form *w = registry->show(name);
+        ASSERT_NE(w, nullptr);
+        EXPECT_FALSE(w->windowTitle().contains(u"—"));
+        for (const char *control : {"cmdComença", "cmdPausa", "cmdPara", "cmdSortir", "txtTemps"})
+            EXPECT_NE(w->findChild<QWidget *>(QString::fromUtf8(control)), nullptr) << control;
+        for (int m = 1; m <= 4; ++m)
+            EXPECT_EQ(w->findChild<QPushButton *>(QStringLiteral("cmdMòdul%1").arg(m)) != nullptr, m != module) << m;
+        auto *start = w->findChild<QPushButton *>(QStringLiteral("cmdComença"));
+        ASSERT_NE(start, nullptr);
+        EXPECT_EQ(start->text(), u"Comença");
+        EXPECT_EQ(w->defaultButton(), start);
+        EXPECT_EQ(w->cancelButton(), w->findChild<QPushButton *>(QStringLiteral("cmdPara")));
+        auto *timer = w->findChild<Timer *>(QStringLiteral("Timer1"));
+        ASSERT_NE(timer, nullptr);
+        EXPECT_EQ(timer->interval(), 0);
+        EXPECT_NE(w->findChild<QMenu *>(QStringLiteral("mnuInf")), nullptr);
+        EXPECT_EQ(w->windowValue(QStringLiteral("Temps")).toFloat(), 0.0f);
+        for (const QString &value : w->values().names())
+            EXPECT_TRUE(w->windowValue(value).isValid()) << qPrintable(value);
+    }
+}
+
+TEST_F(Shell, TitlesAreTheWindowsOwnWithNothingAppended)
+{
+    // A display name of its own would make the toolkit add it to every title bar.
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+    EXPECT_EQ(menu->windowTitle(), u"Sinuet! Estudi dels fenòmens Ondulatoris");
 }
 
 TEST_F(Shell, EnterOpensModuleOneAndItComesBackWithItsState)
