@@ -1,7 +1,10 @@
-// Every numeric box of each window set to extreme values, the window started and
-// run for a thousand ticks: every drawn value finite or clipped, every tick of a
-// bounded size, and the pictures rasterised without a fault.
+// Every editable text box of every module window the program registers, set to
+// extreme values; the window started and run, then run again under each of its
+// options: every drawn value finite or clipped, every tick of a bounded size, and
+// the pictures rasterised without a fault. A new module joins by registering.
+#include "app/Windows.h"
 #include "module1/frmOnes1.h"
+#include "platform/Form.h"
 #include "platform/PictureWidget.h"
 #include "platform/TextBox.h"
 #include "platform/Timer.h"
@@ -10,6 +13,7 @@
 #include "support/TestSupport.h"
 
 #include <QAction>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -20,46 +24,15 @@ namespace sinuet {
 namespace {
 
 const char *const extremes[] = {
-    "nan", "inf", "-inf", "0", "-0", "1e-320", "1e38", "1e308", "-1e308", "1e39",
-    "0.5",  // the shortest wavelength accepted
-    "5",    // the highest frequency accepted
-    "1e-9", // a wavelength raised to 0.5 by the start
-};
-
-enum class Box { A, F, L, Pulses, Points, Size };
-const char *boxName(Box b)
-{
-    switch (b) {
-    case Box::A: return "txtA";
-    case Box::F: return "txtF";
-    case Box::L: return "txtL";
-    case Box::Pulses: return "txtNPolsos";
-    case Box::Points: return "points";
-    case Box::Size: return "size";
-    }
-    return "";
-}
-
-struct Case {
-    Box box;
-    const char *text;
-    bool em;
-};
-
-void PrintTo(const Case &c, std::ostream *os)
-{
-    *os << boxName(c.box) << "=" << c.text << (c.em ? " (electromagnetic)" : "");
-}
-
-class Module1Extremes : public ::testing::TestWithParam<Case> {
-protected:
-    testing::Messages messages;
-    WindowRegistry registry;
+    "nan", "inf", "-inf", "0", "-0", "1e-320", "1e38", "1e308", "-1e308", "1e39", "-1e39", "32768",
+    "0.5",  // the shortest wavelength Module 1 accepts
+    "5",    // the highest frequency Module 1 accepts
+    "1e-9", // raised or refused by every window
 };
 
 void expectDrawable(const std::vector<DrawOp> &ops, const std::string &where)
 {
-    // The heaviest tick makes some 95 000 calls.
+    // The heaviest tick of any window makes some 95 000 calls.
     ASSERT_LE(ops.size(), 100'000u) << where;
     for (const DrawOp &op : ops) {
         if (op.clipped)
@@ -69,72 +42,90 @@ void expectDrawable(const std::vector<DrawOp> &ops, const std::string &where)
     }
 }
 
-TEST_P(Module1Extremes, RunsAThousandTicks)
+// Starts the window and runs it for a number of ticks, checking every picture.
+void runFor(Form *w, int ticks, const std::string &where)
 {
-    const Case c = GetParam();
-    registry.add(WindowRegistry::moduleName(1), [](WindowRegistry &r) { return new frmOnes1(r); });
-    auto *w = static_cast<frmOnes1 *>(registry.show(WindowRegistry::moduleName(1)));
-    const QString text = QString::fromUtf8(c.text);
-    if (c.em)
-        w->optem->click();
-    // The densest zig-zag: the shortest wavelength at the highest frequency.
-    w->txtL->setText(QStringLiteral("0.5"));
-    w->txtF->setText(QStringLiteral("5"));
-    w->mnuGraella->trigger();
-    switch (c.box) {
-    case Box::A: w->txtA->setText(text); break;
-    case Box::F: w->txtF->setText(text); break;
-    case Box::L: w->txtL->setText(text); break;
-    case Box::Pulses:
-        w->optPolsos->setChecked(true);
-        w->txtNPolsos->setText(text);
-        break;
-    case Box::Points:
-        w->mnuNPunts->trigger();
-        w->txtRespostes->setText(text);
-        break;
-    case Box::Size:
-        w->mnuMida->trigger();
-        w->txtRespostes->setText(text);
-        break;
-    }
-    w->frame().cmdComença_Click();
-    const std::string where = std::string(boxName(c.box)) + "=" + c.text + (c.em ? " em" : "");
-    for (int tick = 1; tick <= 1000; ++tick) {
+    w->findChild<QPushButton *>(QStringLiteral("cmdComença"))->click();
+    PictureCanvas &canvas = w->findChild<PictureWidget *>()->canvas();
+    for (int tick = 1; tick <= ticks; ++tick) {
         Timer::tickAll();
-        expectDrawable(w->picture().canvas().ops(), where + " tick " + std::to_string(tick));
-        if (tick % 100 == 0)
-            w->picture().canvas().image(); // and into pixels
+        expectDrawable(canvas.ops(), where + " tick " + std::to_string(tick));
+        if (::testing::Test::HasFatalFailure())
+            return;
+        if (tick % 50 == 0)
+            canvas.image(); // and into pixels
     }
-    EXPECT_TRUE(std::isfinite(w->A) && std::isfinite(w->Omega) && std::isfinite(w->K) && std::isfinite(w->FaseMax))
-        << where;
 }
 
-std::vector<Case> allCases()
+class Extremes : public ::testing::TestWithParam<const char *> {
+protected:
+    testing::Messages messages;
+};
+
+TEST_P(Extremes, EveryBoxOfEveryModuleWindow)
 {
-    std::vector<Case> out;
-    for (Box b : {Box::A, Box::F, Box::L, Box::Pulses, Box::Points, Box::Size})
-        for (const char *t : extremes)
-            for (bool em : {false, true})
-                out.push_back({b, t, em});
-    return out;
+    const QString text = QString::fromUtf8(GetParam());
+    const QStringList modules = makeRegistry()->moduleNames();
+    ASSERT_FALSE(modules.isEmpty());
+    for (const QString &name : modules) {
+        // The boxes a user can type into, as the window loads.
+        QStringList boxes;
+        {
+            auto registry = makeRegistry();
+            for (TextBox *box : registry->show(name)->findChildren<TextBox *>())
+                if (!box->isReadOnly() && !box->objectName().isEmpty())
+                    boxes << box->objectName();
+        }
+        for (const QString &boxName : boxes) {
+            auto registry = makeRegistry();
+            registry->onQuit = [] {};
+            Form *w = registry->show(name);
+            auto *box = w->findChild<TextBox *>(boxName);
+            const std::string where = name.toStdString() + " " + boxName.toStdString() + "=" + GetParam();
+            if (box->isVisibleTo(w)) {
+                box->setText(text);
+                runFor(w, 200, where);
+            } else {
+                // A box shown by a menu item (a prompt): typed into after each item.
+                for (QAction *item : w->findChildren<QAction *>()) {
+                    if (item->objectName().isEmpty() || !item->isEnabled())
+                        continue;
+                    item->trigger();
+                    if (!box->isVisibleTo(w))
+                        continue;
+                    box->setText(text);
+                    runFor(w, 50, where + " after " + item->objectName().toStdString());
+                    if (HasFatalFailure())
+                        return;
+                }
+            }
+            if (HasFatalFailure())
+                return;
+            // The same values under each option of the window.
+            for (QRadioButton *option : w->findChildren<QRadioButton *>()) {
+                if (!option->isEnabled() || !option->isVisibleTo(w))
+                    continue;
+                option->click();
+                runFor(w, 30, where + " with " + option->objectName().toStdString());
+                if (HasFatalFailure())
+                    return;
+            }
+        }
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllBoxes, Module1Extremes, ::testing::ValuesIn(allCases()),
-                         [](const ::testing::TestParamInfo<Case> &info) {
-                             std::string name = std::string(boxName(info.param.box)) + "_" + std::to_string(info.index)
-                                 + (info.param.em ? "_em" : "");
-                             return name;
+INSTANTIATE_TEST_SUITE_P(Values, Extremes, ::testing::ValuesIn(extremes),
+                         [](const ::testing::TestParamInfo<const char *> &info) {
+                             return "value_" + std::to_string(info.index);
                          });
 
-// The most points with the densest wave, mechanical and electromagnetic: fewer
-// ticks, each some thirty to a hundred thousand calls.
+// Module 1's heaviest pictures, mechanical and electromagnetic: the most points
+// with the densest wave, some thirty to a hundred thousand calls a tick.
 TEST(Module1Extremes, MostPointsDensestWave)
 {
     testing::Messages messages;
-    WindowRegistry registry;
-    registry.add(WindowRegistry::moduleName(1), [](WindowRegistry &r) { return new frmOnes1(r); });
-    auto *w = static_cast<frmOnes1 *>(registry.show(WindowRegistry::moduleName(1)));
+    auto registry = makeRegistry();
+    auto *w = static_cast<frmOnes1 *>(registry->show(WindowRegistry::moduleName(1)));
     for (bool em : {false, true}) {
         if (em)
             w->optem->click();
