@@ -15,9 +15,12 @@ run | test) ;;
 esac
 
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev fonts-dejavu-core)
-# The tests also build and check the Debian package.
-# The tests also build the sanitizer and fuzzing builds, and check the package.
-[ "$mode" = test ] && packages+=(libbenchmark-dev clang libclang-rt-14-dev dpkg-dev file appstream)
+# The tests also build the sanitizer and fuzzing builds, and check the package. The
+# fuzzing compiler and its sanitizer runtime are the version the fuzz preset names.
+clang_version=$(sed -n 's/.*"CMAKE_CXX_COMPILER": "clang++-\([0-9]*\)".*/\1/p' CMakePresets.json)
+if [ "$mode" = test ]; then
+    packages+=(libbenchmark-dev "clang-$clang_version" "libclang-rt-$clang_version-dev" dpkg-dev file appstream)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -60,7 +63,9 @@ echo "== Fuzzing"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 fuzz_seconds=${SINUET_FUZZ_SECONDS:-30}
-for target in val strict int16 text format; do
+for source in fuzz/fuzz_*.cpp; do
+    name=$(basename "$source" .cpp)
+    target=${name#fuzz_}
     work=$(mktemp -d)
     cp fuzz/corpus/$target/* "$work"/
     if ! ./build/fuzz/fuzz/fuzz_$target -max_total_time="$fuzz_seconds" -print_final_stats=1 \

@@ -81,6 +81,10 @@ TEST_P(Extremes, EveryBoxOfEveryModuleWindow)
             registry->onQuit = [] {};
             Form *w = registry->show(name);
             auto *box = w->findChild<TextBox *>(boxName);
+            // Every view option that adds to the picture on (the grid).
+            for (QAction *item : w->findChildren<QAction *>())
+                if (item->isCheckable() && !item->isChecked() && item->isEnabled())
+                    item->trigger();
             const std::string where = name.toStdString() + " " + boxName.toStdString() + "=" + GetParam();
             if (box->isVisibleTo(w)) {
                 box->setText(text);
