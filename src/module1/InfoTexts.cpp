@@ -1,20 +1,12 @@
 #include "InfoTexts.h"
 
-#include <QStringList>
+#include "platform/InfoText.h"
 
 namespace sinuet::module1 {
-namespace {
-
-QString joined(const QStringList &lines)
-{
-    return lines.join(QChar(u'\r'));
-}
-
-} // namespace
 
 QString textQueRepresenta()
 {
-    return joined({
+    return linesJoined({
         QStringLiteral("Amb aquest mòdul poden visualitzar-se  ones mecàniques o bé ones electromagnètiques."),
         QStringLiteral("Poden triar-se ones longitudinals o transversals;  polsos, grups de polsos o trens d'ones ; "),
         QStringLiteral(" Pot observar-se la reflexió a l'extrem dret , amb o sense inversió de fase . "),
@@ -26,7 +18,7 @@ QString textQueRepresenta()
 
 QString textUnitats()
 {
-    return joined({
+    return linesJoined({
         QStringLiteral("En aquest mòdul s'utilitzen unitats del Sistema Internacional."),
         QStringLiteral("Si s'opta per visualitzar la graella s'obtenen quadres de 1 metre de costat "),
         QStringLiteral("En ordinadors lents és possible que el temps transcorri més lent a la simulació que  la realitat "),
@@ -35,7 +27,7 @@ QString textUnitats()
 
 QString textNoEmFunciona()
 {
-    return joined({
+    return linesJoined({
         QStringLiteral("Comprova que has clicat el botó COMENÇAR. Les noves dades no seran acceptades fins que comencis de nou"),
         QStringLiteral("-Comprova que l'amplitud té un valor prou gran com per a que es vegi l'ona ( un valor vàlid pot ser 0.2 m )"),
         QStringLiteral("-Comprova que la freqüencia és prou gran com per a que es noti l'ona en un temps raonable ( es pot provar amb 1 Hz)  "),
@@ -48,7 +40,7 @@ QString textNoEmFunciona()
 
 QString textLimitacions()
 {
-    return joined({
+    return linesJoined({
         QString(),
         QStringLiteral("El programa calcula la posició de un nombre finit d'elements de matèria (inicialment 161) repartits al llarg de la pantalla"),
         QStringLiteral("En el cas d'ones electromagnètiques representa els vectors E i cB en un nombre finit de punts d'un segment"),

@@ -22,7 +22,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <cfloat>
 #include <cmath>
 
 namespace sinuet {
@@ -41,19 +40,6 @@ constexpr int labelHeight = 330;
 kit::Twips row(int x, int y, int width)
 {
     return {x, y, width, rowHeight};
-}
-
-// A product computed in double and stored as a float; beyond the float range it
-// saturates, which every caller then limits or treats as "far beyond any wave".
-float saturatingFloat(double v)
-{
-    if (std::isnan(v))
-        return 0.0f;
-    if (v > double(FLT_MAX))
-        return FLT_MAX;
-    if (v < -double(FLT_MAX))
-        return -FLT_MAX;
-    return float(v);
 }
 
 } // namespace
@@ -239,7 +225,7 @@ void frmOnes1::cmdComença_Click()
 void frmOnes1::readAmplitude()
 {
     const double a = val(txtA->text()) * 1000.0;
-    float stored = saturatingFloat(a);
+    float stored = toSingleSaturated(a);
     if (stored < 0)
         stored = -stored;
     if (stored > 3000) {
@@ -274,7 +260,7 @@ void frmOnes1::startRoutine()
     frame_->commaCheck(txtA->text());
     readAmplitude();
 
-    Omega = saturatingFloat(2.0 * val(txtF->text()) * double(Pi));
+    Omega = toSingleSaturated(2.0 * val(txtF->text()) * double(Pi));
     frame_->commaCheck(txtF->text());
     const float omegaMax = float(10.0 * double(Pi));
     if (Omega > omegaMax) {

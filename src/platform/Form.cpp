@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 
 
 namespace sinuet {
@@ -30,6 +31,18 @@ int Form::outerHeightTwips() const
 {
     const bool hasMenu = menuWidget() != nullptr;
     return clientTwips_.height() + frameTwips + captionTwips + (hasMenu ? menuTwips : 0);
+}
+
+double Form::maximisedWidthTwips() const
+{
+    const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry().width() * 15.0 : outerWidthTwips();
+}
+
+double Form::maximisedHeightTwips() const
+{
+    const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry().height() * 15.0 : outerHeightTwips();
 }
 
 void Form::setDefaultButton(QPushButton *button)

@@ -36,6 +36,10 @@ public:
     // screen and window manager.
     int outerWidthTwips() const;
     int outerHeightTwips() const;
+    // The outer size in twips of this window maximised: the screen's available
+    // area, which a maximised window fills, known before it is first shown.
+    double maximisedWidthTwips() const;
+    double maximisedHeightTwips() const;
 
     // A window-level value by name (a 16-bit boolean as -1 or 0; an array member
     // as "A(2)"); invalid for a name the window does not have. Each window declares

@@ -390,6 +390,17 @@ float toSingle(double value)
     return static_cast<float>(value);
 }
 
+float toSingleSaturated(double value)
+{
+    if (std::isnan(value))
+        return 0.0f;
+    if (value > double(FLT_MAX))
+        return FLT_MAX;
+    if (value < -double(FLT_MAX))
+        return -FLT_MAX;
+    return static_cast<float>(value);
+}
+
 QString intText(long long value)
 {
     return QString::number(value);

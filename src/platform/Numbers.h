@@ -30,6 +30,9 @@ std::int32_t toInt32(double value);
 // 32-bit real storage: rounds to the nearest float; Overflow when the value is not
 // finite or lies beyond the float range.
 float toSingle(double value);
+// 32-bit real storage that never fails: beyond the float range the largest float of
+// the value's sign, NaN as 0. For values a drawing only has to survive.
+float toSingleSaturated(double value);
 
 // "1" true is -1 in the program's 16-bit booleans.
 constexpr std::int16_t toBool16(bool b) { return b ? std::int16_t(-1) : std::int16_t(0); }

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
 
 namespace sinuet {
 
@@ -30,6 +31,13 @@ void PictureWidget::paintEvent(QPaintEvent *event)
     const QRegion rest = QRegion(event->rect()).subtracted(pictureRect);
     for (const QRect &r : rest)
         painter.fillRect(r, toQColor(canvas_.BackColor()));
+}
+
+void PictureWidget::resizeEvent(QResizeEvent *event)
+{
+    if (followsSize_ && !event->size().isEmpty())
+        canvas_.resize(event->size());
+    QWidget::resizeEvent(event);
 }
 
 void PictureWidget::deliver(const MouseHandler &handler, QMouseEvent *event)

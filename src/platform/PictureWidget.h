@@ -28,8 +28,14 @@ public:
 
     QSize sizeHint() const override { return canvas_.sizeDip(); }
 
+    // The picture takes the widget's size whenever it changes (a window that
+    // opens maximised and draws over its whole area); by default it keeps the
+    // size it was made with.
+    void setFollowsSize(bool follows) { followsSize_ = follows; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -38,6 +44,7 @@ private:
     void deliver(const MouseHandler &handler, QMouseEvent *event);
 
     PictureCanvas canvas_;
+    bool followsSize_ = false;
 };
 
 } // namespace sinuet

@@ -119,10 +119,11 @@ TEST_F(Script, DrivesAWindowAndReportsItsState)
 TEST_F(Script, ErrorsNameTheLineAndTheRunGoesOn)
 {
     const Results r = run({
-        QStringLiteral("click cmd(2)"),      // disabled
-        QStringLiteral("frobnicate"),        // unknown command
         QStringLiteral("click nothing"),     // unknown control
+        QStringLiteral("frobnicate"),        // unknown command
         QStringLiteral("click cmd(1)"),
+        QStringLiteral("click optem"),
+        QStringLiteral("click optLongitudinal"), // disabled for electromagnetic waves
         QStringLiteral("set txtDist 3"),     // hidden
         QStringLiteral("tick -1"),
         QStringLiteral("value frmOnes1 Nope"),
@@ -130,16 +131,16 @@ TEST_F(Script, ErrorsNameTheLineAndTheRunGoesOn)
         QStringLiteral("mouse sideways 1 2"),
         QStringLiteral("show frmOnes1"),
     });
-    ASSERT_EQ(r.lines.size(), 10);
-    for (int line : {1, 2, 3, 5, 6, 7, 8, 9}) {
+    ASSERT_EQ(r.lines.size(), 11);
+    for (int line : {1, 2, 5, 6, 7, 8, 9, 10}) {
         EXPECT_EQ(r.get(line, "line").toInt(), line);
         EXPECT_FALSE(r.get(line, "error").toString().isEmpty()) << line;
     }
-    EXPECT_FALSE(r.has(4, "error"));
-    EXPECT_FALSE(r.has(10, "error"));
+    for (int line : {3, 4, 11})
+        EXPECT_FALSE(r.has(line, "error")) << line;
     EXPECT_TRUE(runner->failed());
-    EXPECT_TRUE(r.get(1, "error").toString().contains(QStringLiteral("disabled")));
-    EXPECT_TRUE(r.get(5, "error").toString().contains(QStringLiteral("hidden")));
+    EXPECT_TRUE(r.get(5, "error").toString().contains(QStringLiteral("disabled")));
+    EXPECT_TRUE(r.get(6, "error").toString().contains(QStringLiteral("hidden")));
 }
 
 TEST_F(Script, MessagesAreReportedAndTextsTakeEscapes)

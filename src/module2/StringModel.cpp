@@ -1,0 +1,152 @@
+#include "StringModel.h"
+
+#include "platform/Numbers.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sinuet::module2 {
+namespace {
+
+// Every stored quantity is a float: a value beyond the float range (typed while
+// stopped) is held as the largest float of its sign and clipped by the canvas.
+float f32(double v)
+{
+    return toSingleSaturated(v);
+}
+
+std::int32_t nearest(double v)
+{
+    return toInt32(v);
+}
+
+// The particle at depth x: its circle, then the segment that reaches it.
+void particle(StringValues &v, std::int32_t x, Canvas &canvas)
+{
+    const double W = v.Amplada;
+    std::array<float, 3> Fase{};
+    for (std::size_t i = 0; i < 3; ++i)
+        Fase[i] = f32(double(v.Omega[i]) * double(v.Temps) - double(v.K[i]) * x + double(v.Fi[i]));
+    const float d1 = f32(double(v.A[1]) * x / W * 2.0 * std::cos(double(Fase[1])));
+    const float d2 = f32(double(v.A[2]) * x / W * 2.0 * std::cos(double(Fase[2])));
+    const float d0 = f32(double(v.A[0]) * x / W * 2.0 * std::cos(double(Fase[0])));
+    const float X = f32(x / W * x * 2.0 + double(d1) + double(d0) / 2.0);
+    const float Y = f32(x / W * x + double(d2) + double(d0) / 4.0);
+    const float r = f32(x / W * 100.0);
+    canvas.Circle(X, Y, r);
+    canvas.Line(v.XAnt, v.YAnt, X, Y);
+    v.XAnt = X;
+    v.YAnt = Y;
+}
+
+void stretch(StringValues &v, Stretch s, std::int32_t step, Canvas &canvas)
+{
+    for (std::int64_t x = s.start; x <= s.end; x += step)
+        particle(v, std::int32_t(x), canvas);
+}
+
+struct Geometry {
+    double cx, cy;  // centre
+    double half;    // half-size of the vertical and horizontal slits
+    double offset;  // slit offsets from -offset to offset
+    double spacing; // by this
+    double radius;  // of the inclined square's corners
+};
+
+void polariser(StringValues &v, const Station &station, const Geometry &g, Canvas &canvas)
+{
+    switch (station.kind) {
+    case Polariser::None:
+        return;
+    case Polariser::Vertical:
+        v.A[1] = 0;
+        for (double d = -g.offset; d <= g.offset; d += g.spacing)
+            canvas.Line(f32(g.cx + d), f32(g.cy - g.half), f32(g.cx + d), f32(g.cy + g.half));
+        return;
+    case Polariser::Horizontal:
+        v.A[2] = 0;
+        for (double d = -g.offset; d <= g.offset; d += g.spacing)
+            canvas.Line(f32(g.cx - g.half), f32(g.cy + d), f32(g.cx + g.half), f32(g.cy + d));
+        return;
+    case Polariser::Inclined: {
+        const double pi = v.Pi;
+        const float a = f32(station.angle * pi / 180.0);
+        const double rho = g.radius;
+        const float sx = f32((std::cos(a - pi / 4) - std::cos(a + pi / 4)) * rho / 8.0);
+        const float sy = f32((std::sin(a - pi / 4) - std::sin(a + pi / 4)) * rho / 8.0);
+        const double fromX = g.cx + rho * std::cos(a + 3 * pi / 4);
+        const double fromY = g.cy + rho * std::sin(a + 3 * pi / 4);
+        const double toX = g.cx + rho * std::cos(a + pi / 4);
+        const double toY = g.cy + rho * std::sin(a + pi / 4);
+        for (int n = 0; n <= 8; ++n)
+            canvas.Line(f32(fromX + n * double(sx)), f32(fromY + n * double(sy)), f32(toX + n * double(sx)),
+                        f32(toY + n * double(sy)));
+        const float P = f32(double(v.A[2]) * std::sin(double(a)) + double(v.A[1]) * std::cos(double(a)));
+        v.A[1] = f32(double(P) * std::cos(double(a)));
+        v.A[2] = f32(double(P) * std::sin(double(a)));
+        return;
+    }
+    }
+}
+
+} // namespace
+
+std::int32_t depthStep(std::int32_t W)
+{
+    return std::max<std::int32_t>(1, nearest(W / 80.0));
+}
+
+std::array<Stretch, 3> stretches(std::int32_t W)
+{
+    const std::int32_t third = nearest(W / 3.0);
+    const std::int32_t half = nearest(W / 2.0);
+    const std::int32_t twoThirds = nearest(2.0 * W / 3.0);
+    const std::int32_t threeQuarters = nearest(3.0 * W / 4.0);
+    return {Stretch{third, half}, Stretch{half, twoThirds}, Stretch{twoThirds, threeQuarters}};
+}
+
+void setComponent(StringValues &v, int i, double amplitude, double omega, double lambda, double phase)
+{
+    const auto k = std::size_t(i);
+    v.A[k] = f32(amplitude);
+    v.Omega[k] = f32(omega);
+    v.Lambda[k] = f32(lambda);
+    if (v.Lambda[k] < 500)
+        v.Lambda[k] = 500;
+    v.K[k] = f32((double(v.Pi) + double(v.Pi)) / double(v.Lambda[k]));
+    v.Fi[k] = f32(phase);
+}
+
+void resetPen(StringValues &v)
+{
+    const std::int32_t e = nearest(v.Amplada / 9.0);
+    v.XAnt = f32(2.0 * e);
+    v.YAnt = f32(e);
+}
+
+void drawTick(StringValues &v, const Stations &stations, Canvas &canvas)
+{
+    const std::int32_t W = v.Amplada;
+    const double w = W;
+    canvas.Cls();
+    if (W <= 0)
+        return; // no window size: nothing to draw in
+
+    const std::int32_t e = nearest(w / 9.0);
+    const float Ex = f32(w / 8.0 * 9.0);
+    const float Ey = f32(w / 16.0 * 9.0);
+    canvas.Line(2.0 * e, e, Ex, Ey);
+    canvas.Line(0, e, f32(w / 2.0), e);
+    canvas.Line(2.0 * e, 0, 2.0 * e, f32(w / 4.0));
+
+    const std::int32_t step = depthStep(W);
+    const auto parts = stretches(W);
+    stretch(v, parts[0], step, canvas);
+    polariser(v, stations[0], {f32(w / 2.0), f32(w / 4.0), 500, 490, 140, 700}, canvas);
+    stretch(v, parts[1], step, canvas);
+    polariser(v, stations[1], {f32(w / 9.0 * 8.0), f32(w / 9.0 * 4.0), 750, 735, 210, 1000}, canvas);
+    stretch(v, parts[2], step, canvas);
+    canvas.Line(Ex, Ey, v.XAnt, v.YAnt);
+}
+
+} // namespace sinuet::module2

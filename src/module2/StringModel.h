@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/Canvas.h"
+
+#include <array>
+#include <cstdint>
+
+namespace sinuet::module2 {
+
+// The window-level values of Module 2, with their given names. The window derives
+// from this struct and the model works on it in place. Amplada is held in 32 bits
+// so that a screen wider than 32767 twips is drawn as any other.
+struct StringValues {
+    std::int32_t Amplada = 0;
+    float Pi = 0;
+    float Temps = 0;
+    std::array<float, 3> A{};      // amplitude, mm: 0 longitudinal, 1 transverse x, 2 transverse y
+    std::array<float, 3> Omega{};  // rad/s
+    std::array<float, 3> Lambda{}; // mm, never below 500
+    std::array<float, 3> K{};      // 2π / Lambda
+    std::array<float, 3> Fi{};     // initial phase, rad
+    float XAnt = 0;
+    float YAnt = 0;
+};
+
+// The fill colour of the particles (a dark blue).
+constexpr Colour particleFill = 0xC00000;
+
+// What a polariser station holds, as its options and angle box stand.
+enum class Polariser { None, Vertical, Horizontal, Inclined };
+struct Station {
+    Polariser kind = Polariser::None;
+    double angle = 0; // the lenient value of the angle box, degrees
+};
+using Stations = std::array<Station, 2>;
+
+// A stretch of the string: depths from start while not beyond end.
+struct Stretch {
+    std::int32_t start = 0;
+    std::int32_t end = 0;
+};
+
+// nearest(W / 80), at least 1 so that the stretches always end.
+std::int32_t depthStep(std::int32_t W);
+std::array<Stretch, 3> stretches(std::int32_t W);
+
+// One component's parameters from the lenient values of its four texts: stored as
+// floats (saturated at the float range), the wavelength raised to 500, K derived.
+void setComponent(StringValues &v, int i, double amplitude, double omega, double lambda, double phase);
+// The pen at the axis origin O, where the polyline starts.
+void resetPen(StringValues &v);
+// Clears the canvas and draws the axes, the string across both stations and the
+// polarisers in use, for the current Temps. The stations change A(1) and A(2).
+void drawTick(StringValues &v, const Stations &stations, Canvas &canvas);
+
+} // namespace sinuet::module2

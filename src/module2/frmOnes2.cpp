@@ -1,0 +1,289 @@
+#include "frmOnes2.h"
+
+#include "InfoTexts.h"
+#include "platform/Controls.h"
+#include "platform/ListBox.h"
+#include "platform/MessageBox.h"
+#include "platform/Numbers.h"
+#include "platform/PictureWidget.h"
+#include "platform/TextBox.h"
+#include "platform/Timer.h"
+#include "shell/Artwork.h"
+#include "shell/WindowRegistry.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+
+namespace sinuet {
+namespace {
+
+constexpr int clientWidth = 9180;
+constexpr int clientHeight = 7215;
+
+// What each wave kind writes: the frames shown, the three amplitudes and the y
+// phase, an empty text for what it leaves alone.
+struct Kind {
+    bool shown[3];
+    const char16_t *amplitudes[3];
+    const char16_t *phaseY;
+};
+constexpr Kind kindTable[frmOnes2::kinds] = {
+    {{true, false, false}, {u"300", u"0", u"0"}, nullptr},         // Ona Longitudinal
+    {{false, true, false}, {u"0", u"300", u"0"}, nullptr},         // Ona Transversal X
+    {{false, false, true}, {u"0", u"0", u"300"}, nullptr},         // Ona Transversal Y
+    {{false, true, true}, {u"0", u"300", u"300"}, u"1.5708"},      // Ona Circular R
+    {{false, true, true}, {u"0", u"300", u"300"}, u"-1.5708"},     // Ona Circular S
+    {{true, false, true}, {u"300", u"0", u"300"}, u"-1.5708"},     // Ona Circular TL
+    {{true, true, true}, {nullptr, nullptr, nullptr}, nullptr},   // Qualsevol
+};
+
+// Component frames: caption and place, by index.
+struct ComponentFrame {
+    const char16_t *caption;
+    int x, y;
+};
+constexpr ComponentFrame componentFrames[3] = {
+    {u"Longitudinal", 120, 3360}, {u"Transversal x", 2040, 5160}, {u"Transversal y", 120, 5160}};
+
+} // namespace
+
+frmOnes2::frmOnes2(WindowRegistry &registry) : Form(WindowRegistry::moduleName(2), QSize(clientWidth, clientHeight))
+{
+    setWindowTitle(QStringLiteral("Ones en un món de tres dimensions ( Sinuet!) "));
+    setWindowIcon(programIcon());
+
+    // The picture lies behind the controls and covers the whole window.
+    picture_ = new PictureWidget(QSize(kit::twipsToDip(clientWidth), kit::twipsToDip(clientHeight)), 1.0, 1.0, this);
+    picture_->setObjectName(QStringLiteral("picture"));
+    picture_->setFollowsSize(true);
+    picture_->canvas().setFillColor(module2::particleFill);
+    picture_->canvas().setForeColor(colours::Black);
+    picture_->canvas().setBackColor(fromQColor(QApplication::palette().color(QPalette::Window)));
+    setCentralWidget(picture_);
+
+    FrameConfig config;
+    config.module = 2;
+    config.pattern = QStringLiteral("##0.0");
+    config.commaMessage = QStringLiteral("usa el punt per als decimals");
+    config.tooltips[1] = QStringLiteral("Introducció a les ones");
+    config.tooltips[3] = QStringLiteral("Composició d'ones");
+    config.tooltips[4] = QStringLiteral("Ones  i medi");
+    frame_ = std::make_unique<ModuleFrame>(*this, static_cast<FrameClient &>(*this), *picture_, registry, config,
+                                           Temps);
+    buildControls();
+    declareValues();
+
+    frame_->createInfoMenu();
+    mnuQR = frame_->addInfoItem(QStringLiteral("mnuQR"), QStringLiteral("Què representa"), module2::textQueRepresenta);
+    mnuNoVa = frame_->addInfoItem(QStringLiteral("mnuNoVa"), QStringLiteral("No em funciona..."),
+                                  module2::textNoEmFunciona);
+    mnuUnitats = frame_->addInfoItem(QStringLiteral("mnuUnitats"), QStringLiteral("Unitats"), module2::textUnitats);
+    // The designed size when it is restored; it opens maximised.
+    resize(kit::twipsToDip(clientWidth), kit::twipsToDip(clientHeight) + menuBar()->sizeHint().height());
+    setWindowState(Qt::WindowMaximized);
+}
+
+frmOnes2::~frmOnes2() = default;
+
+void frmOnes2::buildControls()
+{
+    ModuleFrame &f = *frame_;
+    kit::place(f.cmdSortir, {240, 120, 735, 615});
+    kit::place(f.cmdMòdul[1], {1080, 120, 735, 615});
+    kit::place(f.cmdMòdul[3], {240, 840, 735, 615});
+    kit::place(f.cmdMòdul[4], {1080, 840, 735, 615});
+    kit::place(f.cmdComença, {4440, 0, 975, 375});
+    kit::place(f.cmdPausa, {5520, 0, 975, 375});
+    kit::place(f.cmdPara, {6600, 0, 855, 375});
+    kit::place(f.txtTemps, {4440, 480, 975, 375});
+
+    lstOpcions = kit::listBox(picture_, QStringLiteral("lstOpcions"),
+                              {QStringLiteral("Ona Longitudinal"), QStringLiteral("Ona Transversal X"),
+                               QStringLiteral("Ona Transversal Y"), QStringLiteral("Ona Circular R"),
+                               QStringLiteral("Ona Circular S"), QStringLiteral("Ona Circular TL"),
+                               QStringLiteral("Qualsevol")},
+                              {120, 1680, 1815, 1425});
+    lstOpcions->onMouseDown = [this](int b, int s, float x, float y) { lstOpcions_MouseDown(b, s, x, y); };
+
+    // One frame of four parameters per component.
+    for (int i = 0; i < 3; ++i) {
+        const ComponentFrame &c = componentFrames[i];
+        QGroupBox *frame = frmComponent.add(
+            i, kit::frame(picture_, QString(), QString::fromUtf16(c.caption), {c.x, c.y, 1815, 1695}));
+        frame->setVisible(false);
+        const int tops[4] = {360, 600, 840, 1080};
+        Label1.add(i, kit::label(frame, QString(), QStringLiteral("Amplitud"), {120, tops[0], 735, 255}));
+        // The Greek letters ω, λ and φ.
+        Label2.add(i, kit::label(frame, QString(), QStringLiteral("ω"), {120, tops[1], 615, 255}));
+        Label3.add(i, kit::label(frame, QString(), QStringLiteral("λ"), {120, tops[2], 615, 255}));
+        Label4.add(i, kit::label(frame, QString(), QStringLiteral("φ(0)"), {120, tops[3], 735, 255}));
+        for (QLabel *l : {Label2(i), Label3(i), Label4(i)})
+            l->setAlignment(Qt::AlignCenter);
+        txtA.add(i, kit::textBox(frame, QString(), QStringLiteral("0"), {840, tops[0], 855, 285}, true));
+        txtW.add(i, kit::textBox(frame, QString(), QStringLiteral("5"), {840, tops[1], 855, 285}, true));
+        txtL.add(i, kit::textBox(frame, QString(), QStringLiteral("1000"), {840, tops[2], 855, 285}, true));
+        txtFi.add(i, kit::textBox(frame, QString(), QStringLiteral("0"), {840, tops[3], 855, 285}, true));
+    }
+    txtA.connect(&QLineEdit::textChanged, this, [this](int i) { txtA_Change(i); });
+    txtW.connect(&QLineEdit::textChanged, this, [this](int i) { txtW_Change(i); });
+    txtL.connect(&QLineEdit::textChanged, this, [this](int i) { txtL_Change(i); });
+    txtFi.connect(&QLineEdit::textChanged, this, [this](int i) { txtfi_Change(i); });
+
+    // The two polariser stations. The angle box stands over the blank run of the
+    // inclined option's caption, so the row reads: Inclinat, the angle, º.
+    struct Station {
+        const char16_t *caption;
+        kit::Twips at;
+        const char16_t *inclined;
+        int angleLeft;
+    };
+    const Station stations[2] = {
+        {u"Polaritzador", {2040, 3360, 1815, 1695}, u"Inclinat            º", 960},
+        {u"Polaritzador 2", {3960, 5160, 1935, 1695}, u"Inclinat                º", 1080},
+    };
+    for (int j = 0; j < 2; ++j) {
+        const Station &s = stations[j];
+        QGroupBox *frame = optPolaritzador.add(j, kit::frame(picture_, QString(), QString::fromUtf16(s.caption), s.at));
+        const int width = s.at.width - 240;
+        optNo.add(j, kit::option(frame, QString(), QStringLiteral("Sense"), {120, 240, width, 255}));
+        optVertical.add(j, kit::option(frame, QString(), QStringLiteral("Vertical"), {120, 600, width, 255}));
+        optHoritzontal.add(j, kit::option(frame, QString(), QStringLiteral("Horitzontal"), {120, 960, width, 255}));
+        optInclinat.add(j, kit::option(frame, QString(), QString::fromUtf16(s.inclined), {120, 1320, width, 255}));
+        optNo(j)->setChecked(true);
+        txtInclinació.add(j, kit::textBox(frame, QString(), QStringLiteral("0"), {s.angleLeft, 1320, 495, 285}, true));
+    }
+    txtInclinació.connect(&QLineEdit::textChanged, this, [this](int j) { txtInclinació_Change(j); });
+}
+
+void frmOnes2::declareValues()
+{
+    values_.add(QStringLiteral("Amplada"), Amplada);
+    values_.add(QStringLiteral("Pi"), Pi);
+    values_.add(QStringLiteral("Temps"), Temps);
+    values_.add(QStringLiteral("A"), A);
+    values_.add(QStringLiteral("Omega"), Omega);
+    values_.add(QStringLiteral("Lambda"), Lambda);
+    values_.add(QStringLiteral("K"), K);
+    values_.add(QStringLiteral("Fi"), Fi);
+    values_.add(QStringLiteral("XAnt"), XAnt);
+    values_.add(QStringLiteral("YAnt"), YAnt);
+}
+
+void frmOnes2::Form_Load()
+{
+    // The window opens maximised: its width is the screen's. Held in 32 bits, so a
+    // screen wider than 32767 twips is drawn as any other.
+    Amplada = toInt32(maximisedWidthTwips());
+    Pi = float(4.0 * std::atan(1.0));
+    // Selected by the program: no preset is applied until a start or a press.
+    lstOpcions->setListIndex(2);
+}
+
+void frmOnes2::cmdComença_Click()
+{
+    frame_->cmdComença_Click();
+}
+
+void frmOnes2::lstOpcions_MouseDown(int, int, float, float)
+{
+    AplicaOpcio();
+}
+
+void frmOnes2::AplicaOpcio()
+{
+    const int index = lstOpcions->ListIndex();
+    if (index < 0 || index >= kinds)
+        return;
+    const Kind &kind = kindTable[index];
+    for (int i = 0; i < 3; ++i)
+        frmComponent(i)->setVisible(kind.shown[i]);
+    for (int i = 0; i < 3; ++i)
+        if (kind.amplitudes[i])
+            txtA(i)->setText(QString::fromUtf16(kind.amplitudes[i]));
+    if (kind.phaseY)
+        txtFi(2)->setText(QString::fromUtf16(kind.phaseY));
+}
+
+void frmOnes2::rangeCheck(TextBox *box, bool breaksRule, const QString &message, const QString &replacement)
+{
+    if (!breaksRule || frame_->Timer1->interval() <= 0)
+        return;
+    MsgBox(message);
+    box->setText(replacement); // runs this box's check again, which the replacement passes
+}
+
+void frmOnes2::txtA_Change(int index)
+{
+    TextBox *box = txtA(index);
+    rangeCheck(box, val(box->text()) > 3000, QStringLiteral("no s'admeten amplituds majors que 3000"),
+               QStringLiteral("3000"));
+    frame_->commaCheck(box->text());
+}
+
+void frmOnes2::txtW_Change(int index)
+{
+    TextBox *box = txtW(index);
+    rangeCheck(box, val(box->text()) > 20, QStringLiteral("no s'admeten pulsacions majors que 20"),
+               QStringLiteral("20"));
+    frame_->commaCheck(box->text());
+}
+
+void frmOnes2::txtL_Change(int index)
+{
+    TextBox *box = txtL(index);
+    rangeCheck(box, val(box->text()) < 500, QStringLiteral("no s'admeten longituds d'ona menors que 500"),
+               QStringLiteral("500"));
+    frame_->commaCheck(box->text());
+}
+
+void frmOnes2::txtfi_Change(int index)
+{
+    frame_->commaCheck(txtFi(index)->text());
+}
+
+void frmOnes2::txtInclinació_Change(int index)
+{
+    frame_->commaCheck(txtInclinació(index)->text());
+}
+
+void frmOnes2::Timer1_Timer()
+{
+    frame_->Timer1_Timer();
+}
+
+void frmOnes2::prepareTick()
+{
+    for (int i = 0; i < 3; ++i)
+        module2::setComponent(*this, i, val(txtA(i)->text()), val(txtW(i)->text()), val(txtL(i)->text()),
+                              val(txtFi(i)->text()));
+    module2::resetPen(*this);
+}
+
+module2::Stations frmOnes2::stations() const
+{
+    module2::Stations out;
+    for (int j = 0; j < 2; ++j) {
+        module2::Station &s = out[std::size_t(j)];
+        if (optVertical(j)->isChecked())
+            s.kind = module2::Polariser::Vertical;
+        else if (optHoritzontal(j)->isChecked())
+            s.kind = module2::Polariser::Horizontal;
+        else if (optInclinat(j)->isChecked())
+            s.kind = module2::Polariser::Inclined;
+        s.angle = val(txtInclinació(j)->text());
+    }
+    return out;
+}
+
+void frmOnes2::drawTick()
+{
+    module2::drawTick(*this, stations(), picture_->canvas());
+}
+
+} // namespace sinuet

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "StringModel.h"
+#include "platform/ControlArray.h"
+#include "platform/Form.h"
+#include "shell/ModuleFrame.h"
+
+#include <memory>
+
+class QGroupBox;
+class QLabel;
+class QRadioButton;
+
+namespace sinuet {
+
+class ListBox;
+class PictureWidget;
+class TextBox;
+class WindowRegistry;
+
+// Module 2, waves in a three-dimensional world: a string seen in perspective
+// carrying a longitudinal and two transverse components, through up to two
+// polarisers. Its window-level values are those of module2::StringValues.
+class frmOnes2 final : public Form, public module2::StringValues, private FrameClient {
+public:
+    explicit frmOnes2(WindowRegistry &registry);
+    ~frmOnes2() override;
+
+    // The seven wave kinds of lstOpcions.
+    static constexpr int kinds = 7;
+
+    void Form_Load() override;
+    void cmdComença_Click();
+    void lstOpcions_MouseDown(int button, int shift, float x, float y);
+    void AplicaOpcio();
+    void txtA_Change(int index);
+    void txtW_Change(int index);
+    void txtL_Change(int index);
+    void txtfi_Change(int index);
+    void txtInclinació_Change(int index);
+    void Timer1_Timer();
+
+    ModuleFrame &frame() { return *frame_; }
+    PictureWidget &picture() { return *picture_; }
+    // The polariser stations as their controls stand now.
+    module2::Stations stations() const;
+
+    // Controls.
+    ListBox *lstOpcions = nullptr;
+    ControlArray<QGroupBox> frmComponent{QStringLiteral("frmComponent")};
+    ControlArray<QLabel> Label1{QStringLiteral("Label1")};
+    ControlArray<QLabel> Label2{QStringLiteral("Label2")};
+    ControlArray<QLabel> Label3{QStringLiteral("Label3")};
+    ControlArray<QLabel> Label4{QStringLiteral("Label4")};
+    ControlArray<TextBox> txtA{QStringLiteral("txtA")};
+    ControlArray<TextBox> txtW{QStringLiteral("txtW")};
+    ControlArray<TextBox> txtL{QStringLiteral("txtL")};
+    ControlArray<TextBox> txtFi{QStringLiteral("txtFi")};
+    ControlArray<QGroupBox> optPolaritzador{QStringLiteral("optPolaritzador")};
+    ControlArray<QRadioButton> optNo{QStringLiteral("optNo")};
+    ControlArray<QRadioButton> optVertical{QStringLiteral("optVertical")};
+    ControlArray<QRadioButton> optHoritzontal{QStringLiteral("optHoritzontal")};
+    ControlArray<QRadioButton> optInclinat{QStringLiteral("optInclinat")};
+    ControlArray<TextBox> txtInclinació{QStringLiteral("txtInclinació")};
+    QAction *mnuQR = nullptr;
+    QAction *mnuNoVa = nullptr;
+    QAction *mnuUnitats = nullptr;
+
+private:
+    // The frame's part.
+    void beforeRestart() override {}
+    void startRoutine() override { AplicaOpcio(); }
+    void prepareTick() override;
+    void drawTick() override;
+    QString suffix() const override { return {}; }
+
+    void buildControls();
+    void declareValues();
+    // A range check of a change handler: while the animation runs, a value that
+    // breaks the rule is reported and replaced.
+    void rangeCheck(TextBox *box, bool breaksRule, const QString &message, const QString &replacement);
+
+    std::unique_ptr<ModuleFrame> frame_;
+    PictureWidget *picture_ = nullptr;
+};
+
+} // namespace sinuet

@@ -1,0 +1,291 @@
+#include "module2/StringModel.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <vector>
+
+namespace sinuet::module2 {
+namespace {
+
+constexpr float Pi = 3.14159274f;
+
+struct Particle {
+    double x, y, r;
+};
+
+// A string in a window 15360 twips wide, every component at rest unless a test
+// gives it an amplitude: angular frequency 5, wavelength 1000, phase 0.
+class StringTick : public ::testing::Test {
+protected:
+    StringTick()
+    {
+        v.Amplada = 15360;
+        v.Pi = Pi;
+        for (double &a : amplitudes)
+            a = 0;
+    }
+
+    // One tick at the given time: the frame's preparation (parameters read, pen at
+    // O), then the drawing. Returns the particles in drawing order.
+    std::vector<Particle> tick(float temps, const Stations &stations = {})
+    {
+        for (int i = 0; i < 3; ++i)
+            setComponent(v, i, amplitudes[i], omegas[i], lambdas[i], phases[i]);
+        resetPen(v);
+        v.Temps = temps;
+        drawTick(v, stations, canvas);
+        std::vector<Particle> out;
+        for (const DrawOp &op : canvas.ops())
+            if (op.kind == DrawOp::Kind::Circle)
+                out.push_back({op.x1, op.y1, op.r});
+        return out;
+    }
+    std::vector<DrawOp> lines() const
+    {
+        std::vector<DrawOp> out;
+        for (const DrawOp &op : canvas.ops())
+            if (op.kind == DrawOp::Kind::Line)
+                out.push_back(op);
+        return out;
+    }
+    static Stations at(Station first, Station second = {}) { return {first, second}; }
+
+    StringValues v;
+    double amplitudes[3];
+    double omegas[3] = {5, 5, 5};
+    double lambdas[3] = {1000, 1000, 1000};
+    double phases[3] = {0, 0, 0};
+    RecordingCanvas canvas;
+};
+
+double restX(int x, double W = 15360) { return 2.0 * x * x / W; }
+double restY(int x, double W = 15360) { return double(x) * x / W; }
+// The depth of particle k for W = 15360: by 192 from 5120, 7680 and 10240.
+int depth(std::size_t k)
+{
+    const int stretch = k < 14 ? 0 : k < 28 ? 1 : 2;
+    const int starts[3] = {5120, 7680, 10240};
+    return starts[stretch] + 192 * (int(k) - 14 * stretch);
+}
+
+TEST(StringGeometry, ThirtyFiveParticlesForEveryWidth)
+{
+    for (std::int32_t W : {4000, 9000, 12000, 15360, 15795, 28800, 32766, 57600}) {
+        const auto parts = stretches(W);
+        const std::int32_t step = depthStep(W);
+        int counts[3] = {};
+        for (int s = 0; s < 3; ++s)
+            for (std::int64_t x = parts[s].start; x <= parts[s].end; x += step)
+                ++counts[s];
+        EXPECT_EQ(counts[0], 14) << W;
+        EXPECT_EQ(counts[1], 14) << W;
+        EXPECT_EQ(counts[2], 7) << W;
+        EXPECT_EQ(parts[0].end, parts[1].start) << W; // shared bounds
+        EXPECT_EQ(parts[1].end, parts[2].start) << W;
+    }
+    EXPECT_EQ(depthStep(15360), 192);
+    const auto parts = stretches(15360);
+    EXPECT_EQ(parts[0].start, 5120);
+    EXPECT_EQ(parts[1].start, 7680);
+    EXPECT_EQ(parts[2].start, 10240);
+    EXPECT_EQ(parts[2].end, 11520);
+    EXPECT_EQ(depthStep(30), 1); // never a step of 0
+}
+
+TEST_F(StringTick, FirstTickWithTheYComponentAlone)
+{
+    amplitudes[2] = 300;
+    const auto ps = tick(0.1f);
+    ASSERT_EQ(ps.size(), 35u);
+    EXPECT_NEAR(ps[0].x, 3413.3, 0.05);
+    EXPECT_NEAR(ps[0].y, 1900.3, 0.05);
+    EXPECT_NEAR(ps[0].r, 33.33, 0.01);
+    EXPECT_NEAR(ps[14].x, 7680, 0.05); // the first of stretch 2
+    EXPECT_NEAR(ps[14].y, 3597.8, 0.05);
+    EXPECT_NEAR(ps[14].r, 50, 1e-4);
+
+    // The axes first, in order, then circle and segment for each particle.
+    const auto &ops = canvas.ops();
+    ASSERT_EQ(ops[0].kind, DrawOp::Kind::Cls);
+    const double axes[3][4] = {{3414, 1707, 17280, 8640}, {0, 1707, 7680, 1707}, {3414, 0, 3414, 3840}};
+    for (int k = 0; k < 3; ++k) {
+        const DrawOp &op = ops[std::size_t(k + 1)];
+        EXPECT_EQ(op.kind, DrawOp::Kind::Line);
+        EXPECT_EQ(op.x1, axes[k][0]) << k;
+        EXPECT_EQ(op.y1, axes[k][1]) << k;
+        EXPECT_EQ(op.x2, axes[k][2]) << k;
+        EXPECT_EQ(op.y2, axes[k][3]) << k;
+    }
+    EXPECT_EQ(ops[4].kind, DrawOp::Kind::Circle);
+    EXPECT_EQ(ops[4].fill, Colour(0)); // the window gives the fill colour, not the model
+    EXPECT_EQ(ops[5].kind, DrawOp::Kind::Line);
+    EXPECT_EQ(ops[5].x1, 3414); // the first segment starts at O
+    EXPECT_EQ(ops[5].y1, 1707);
+    EXPECT_EQ(ops[5].x2, ops[4].x1);
+    EXPECT_EQ(ops[7].x1, ops[4].x1); // the next from the particle before
+    // Three axes, 35 particles and their segments, the closing segment.
+    EXPECT_EQ(ops.size(), 1u + 3 + 2 * 35 + 1);
+}
+
+TEST_F(StringTick, AtRestTheStringLiesOnTheAxisAndTheLastSegmentClosesAtE)
+{
+    const auto ps = tick(0.7f);
+    ASSERT_EQ(ps.size(), 35u);
+    for (std::size_t k = 0; k < 14; ++k) {
+        EXPECT_NEAR(ps[k].x, restX(depth(k)), 1e-3) << k;
+        EXPECT_NEAR(ps[k].y, restY(depth(k)), 1e-3) << k;
+    }
+    const DrawOp last = canvas.ops().back();
+    EXPECT_EQ(last.x1, 17280);
+    EXPECT_EQ(last.y1, 8640);
+    EXPECT_NEAR(last.x2, restX(10240 + 6 * 192), 1e-2); // just short of E
+    EXPECT_NEAR(last.y2, restY(10240 + 6 * 192), 1e-2);
+    EXPECT_EQ(last.x2, ps.back().x);
+}
+
+// Whether each stretch of the string moves, for a component and the stations.
+struct PolariserCase {
+    const char *name;
+    int component;
+    Station first, second;
+    bool moves[3];
+};
+
+TEST_F(StringTick, StationsStopWhatTheirPolarisersStop)
+{
+    const Station none{};
+    const Station vertical{Polariser::Vertical, 0};
+    const Station horizontal{Polariser::Horizontal, 0};
+    const Station inclined0{Polariser::Inclined, 0};
+    const Station inclined90{Polariser::Inclined, 90};
+    const PolariserCase cases[] = {
+        {"x through vertical", 1, vertical, none, {true, false, false}},
+        {"x through horizontal", 1, horizontal, none, {true, true, true}},
+        {"y through vertical then horizontal", 2, vertical, horizontal, {true, true, false}},
+        {"longitudinal through vertical then horizontal", 0, vertical, horizontal, {true, true, true}},
+        {"longitudinal through inclined", 0, Station{Polariser::Inclined, 33}, inclined90, {true, true, true}},
+        {"y through inclined 0", 2, inclined0, none, {true, false, false}},
+        {"x through inclined 0", 1, inclined0, none, {true, true, true}},
+        {"y through inclined 90", 2, none, inclined90, {true, true, true}},
+    };
+    for (const PolariserCase &c : cases) {
+        for (double &a : amplitudes)
+            a = 0;
+        amplitudes[c.component] = 300;
+        const auto ps = tick(2.3f, at(c.first, c.second));
+        ASSERT_EQ(ps.size(), 35u) << c.name;
+        const std::size_t from[3] = {0, 14, 28}, to[3] = {14, 28, 35};
+        for (int s = 0; s < 3; ++s) {
+            double largest = 0;
+            for (std::size_t k = from[s]; k < to[s]; ++k)
+                largest = std::max({largest, std::fabs(ps[k].x - restX(depth(k))),
+                                    std::fabs(ps[k].y - restY(depth(k)))});
+            if (c.moves[s])
+                EXPECT_GT(largest, 10.0) << c.name << ", stretch " << s + 1;
+            else
+                EXPECT_LT(largest, 0.05) << c.name << ", stretch " << s + 1;
+        }
+    }
+}
+
+TEST_F(StringTick, AnInclinedPolariserProjectsTheTransverseAmplitudes)
+{
+    struct Case {
+        double angle, a1, a2; // before
+        double after1, after2;
+    };
+    const Case cases[] = {
+        {45, 300, 0, 150, 150},
+        {30, 300, 300, 354.9, 204.9}, // circular R: both components, each its own phase
+        {45, 300, 300, 300, 300},
+        {90, 300, 0, 0, 0},
+        {0, 0, 300, 0, 0},
+    };
+    for (const Case &c : cases) {
+        amplitudes[0] = 0;
+        amplitudes[1] = c.a1;
+        amplitudes[2] = c.a2;
+        tick(1.0f, at(Station{Polariser::Inclined, c.angle}));
+        EXPECT_NEAR(v.A[1], c.after1, 0.05) << c.angle;
+        EXPECT_NEAR(v.A[2], c.after2, 0.05) << c.angle;
+        EXPECT_EQ(v.A[0], 0.0f);
+    }
+}
+
+TEST_F(StringTick, SlitsOfEachPolariser)
+{
+    tick(0.1f, at(Station{Polariser::Vertical, 0}, Station{Polariser::Horizontal, 0}));
+    const auto ls = lines();
+    // Three axes, 14 segments of stretch 1, then the first station's eight slits.
+    std::vector<DrawOp> first(ls.begin() + 17, ls.begin() + 25);
+    for (int k = 0; k < 8; ++k) {
+        EXPECT_EQ(first[std::size_t(k)].x1, 7680 - 490 + 140 * k) << k;
+        EXPECT_EQ(first[std::size_t(k)].x2, first[std::size_t(k)].x1);
+        EXPECT_EQ(first[std::size_t(k)].y1, 3840 - 500);
+        EXPECT_EQ(first[std::size_t(k)].y2, 3840 + 500);
+    }
+    // Then 14 segments of stretch 2 and the second station's, horizontal.
+    std::vector<DrawOp> second(ls.begin() + 39, ls.begin() + 47);
+    for (int k = 0; k < 8; ++k) {
+        EXPECT_NEAR(second[std::size_t(k)].y1, 15360.0 / 9 * 4 - 735 + 210 * k, 1e-3) << k;
+        EXPECT_EQ(second[std::size_t(k)].y2, second[std::size_t(k)].y1);
+        EXPECT_NEAR(second[std::size_t(k)].x1, 15360.0 / 9 * 8 - 750, 1e-3);
+        EXPECT_NEAR(second[std::size_t(k)].x2, 15360.0 / 9 * 8 + 750, 1e-3);
+    }
+    EXPECT_EQ(ls.size(), 3u + 35 + 16 + 1);
+
+    // Inclined at 0 and 90 degrees: nine slits, horizontal and vertical.
+    for (double angle : {0.0, 90.0}) {
+        tick(0.1f, at(Station{Polariser::Inclined, angle}));
+        const auto slits = lines();
+        ASSERT_EQ(slits.size(), 3u + 35 + 9 + 1);
+        for (std::size_t k = 17; k < 26; ++k) {
+            const DrawOp &s = slits[k];
+            if (angle == 0)
+                EXPECT_NEAR(s.y1, s.y2, 1e-3) << k;
+            else
+                EXPECT_NEAR(s.x1, s.x2, 1e-3) << k;
+            EXPECT_NEAR(std::hypot(s.x2 - s.x1, s.y2 - s.y1), 700 * std::sqrt(2.0), 1e-2);
+        }
+        // The first and last slits are sides of the square whose corners lie 700
+        // from the centre: 495 from it, on opposite sides.
+        EXPECT_NEAR(angle == 0 ? slits[17].y1 : slits[17].x1, angle == 0 ? 3840 + 494.97 : 7680 - 494.97, 0.01);
+        EXPECT_NEAR(angle == 0 ? slits[25].y1 : slits[25].x1, angle == 0 ? 3840 - 494.97 : 7680 + 494.97, 0.01);
+    }
+}
+
+TEST_F(StringTick, ShortWavelengthsAreTakenAs500)
+{
+    setComponent(v, 1, 300, 5, 100, 0);
+    EXPECT_EQ(v.Lambda[1], 500.0f);
+    EXPECT_EQ(v.K[1], 0.0125663709f); // 2π / 500
+    setComponent(v, 1, 300, 5, 500, 0);
+    EXPECT_EQ(v.Lambda[1], 500.0f);
+    setComponent(v, 1, 300, 5, 1000, 0);
+    EXPECT_EQ(v.K[1], 0.00628318544f); // 2π / 1000
+}
+
+TEST_F(StringTick, ValuesBeyondTheFloatRangeAreHeldAtItsEdgeAndClipped)
+{
+    for (double huge : {1e39, -1e300, HUGE_VAL, -HUGE_VAL}) {
+        amplitudes[0] = amplitudes[1] = amplitudes[2] = huge;
+        omegas[1] = huge;
+        lambdas[2] = huge;
+        phases[0] = huge;
+        tick(3.3f, at(Station{Polariser::Inclined, huge}, Station{Polariser::Inclined, -huge}));
+        for (float f : {v.A[0], v.A[1], v.A[2], v.Omega[1], v.Lambda[2], v.K[2], v.Fi[0], v.XAnt, v.YAnt})
+            EXPECT_TRUE(std::isfinite(f)) << huge;
+        EXPECT_EQ(std::fabs(v.Omega[1]), FLT_MAX);
+        for (const DrawOp &op : canvas.ops()) {
+            if (op.clipped)
+                continue;
+            for (double c : {op.x1, op.y1, op.x2, op.y2, op.r})
+                EXPECT_TRUE(std::isfinite(c) && std::fabs(c) <= Canvas::coordinateLimit) << huge;
+        }
+    }
+}
+
+} // namespace
+} // namespace sinuet::module2
