@@ -1,6 +1,7 @@
 #include "frmOnes2.h"
 
 #include "InfoTexts.h"
+#include "platform/BoxedOption.h"
 #include "platform/Controls.h"
 #include "platform/ListBox.h"
 #include "platform/MessageBox.h"
@@ -57,6 +58,8 @@ frmOnes2::frmOnes2(WindowRegistry &registry) : Form(WindowRegistry::moduleName(2
 {
     setWindowTitle(QStringLiteral("Ones en un món de tres dimensions ( Sinuet!) "));
     setWindowIcon(programIcon());
+    // The controls are designed small: the smaller font keeps their captions whole.
+    kit::setPointSize(this, 8);
 
     // The picture lies behind the controls and covers the whole window.
     picture_ = new PictureWidget(QSize(kit::twipsToDip(clientWidth), kit::twipsToDip(clientHeight)), 1.0, 1.0, this);
@@ -150,13 +153,15 @@ void frmOnes2::buildControls()
     for (int j = 0; j < 2; ++j) {
         const Station &s = stations[j];
         QGroupBox *frame = optPolaritzador.add(j, kit::frame(picture_, QString(), QString::fromUtf16(s.caption), s.at));
-        const int width = s.at.width - 240;
+        const int width = s.at.width - 150;
         optNo.add(j, kit::option(frame, QString(), QStringLiteral("Sense"), {120, 240, width, 255}));
         optVertical.add(j, kit::option(frame, QString(), QStringLiteral("Vertical"), {120, 600, width, 255}));
         optHoritzontal.add(j, kit::option(frame, QString(), QStringLiteral("Horitzontal"), {120, 960, width, 255}));
-        optInclinat.add(j, kit::option(frame, QString(), QString::fromUtf16(s.inclined), {120, 1320, width, 255}));
+        TextBox *angle =
+            txtInclinació.add(j, kit::textBox(frame, QString(), QStringLiteral("0"), {s.angleLeft, 1320, 495, 285}, true));
+        optInclinat.add(j, kit::boxedOption(frame, QString(), QString::fromUtf16(s.inclined), {120, 1320, width, 255},
+                                            angle));
         optNo(j)->setChecked(true);
-        txtInclinació.add(j, kit::textBox(frame, QString(), QStringLiteral("0"), {s.angleLeft, 1320, 495, 285}, true));
     }
     txtInclinació.connect(&QLineEdit::textChanged, this, [this](int j) { txtInclinació_Change(j); });
 }

@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include "BoxedOption.h"
 #include "ColourButton.h"
 #include "HScrollBar.h"
 #include "ListBox.h"
@@ -87,6 +88,18 @@ QRadioButton *option(QWidget *parent, const QString &name, const QString &captio
     auto *o = new QRadioButton(caption, parent);
     o->setObjectName(name);
     place(o, at);
+    return o;
+}
+
+BoxedOption *boxedOption(QWidget *parent, const QString &name, const QString &caption, Twips at, QWidget *box)
+{
+    auto *o = new BoxedOption(caption, parent);
+    o->setObjectName(name);
+    o->setInlineBox(box);
+    place(o, at);
+    // The box stands over the option.
+    if (box)
+        box->raise();
     return o;
 }
 

@@ -17,6 +17,7 @@ class QWidget;
 
 namespace sinuet {
 
+class BoxedOption;
 class ColourButton;
 class HScrollBar;
 class ListBox;
@@ -45,6 +46,8 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
 ColourButton *colourButton(QWidget *parent, const QString &name, const QString &caption, Colour back, Twips at);
 TextBox *textBox(QWidget *parent, const QString &name, const QString &text, Twips at, bool centred = false);
 QRadioButton *option(QWidget *parent, const QString &name, const QString &caption, Twips at);
+// An option with a box over the blank run of its caption (see BoxedOption).
+BoxedOption *boxedOption(QWidget *parent, const QString &name, const QString &caption, Twips at, QWidget *box);
 QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, Twips at);
 QLabel *label(QWidget *parent, const QString &name, const QString &caption, Twips at);
 ListBox *listBox(QWidget *parent, const QString &name, const QStringList &items, Twips at);

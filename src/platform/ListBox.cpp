@@ -9,6 +9,8 @@ namespace sinuet {
 ListBox::ListBox(QWidget *parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Items are cut at the right edge, as a list box shows them; no sideways bar.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void ListBox::setListIndex(int index)
