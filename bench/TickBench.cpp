@@ -1,10 +1,13 @@
-// One tick of each window: its model drawing into the picture, the picture brought
-// up to date and shown (copied onto a screen-sized image). Beside it, the floor
-// (clearing and showing the picture alone) and a naive baseline (the same calls
-// drawn one anti-aliased ellipse and line at a time straight into a QPainter).
+// One tick of each module window: its model drawing into the picture, the picture
+// brought up to date and shown (copied onto a screen-sized image). Beside it, the
+// floor (clearing and showing the picture alone) and a naive baseline (the same
+// calls drawn one anti-aliased ellipse and line at a time straight into a
+// QPainter). Names: moduleN/CASE/SIZE, naive/moduleN/CASE/SIZE, floor/moduleN/SIZE.
 #include "app/Windows.h"
 #include "module1/ChainModel.h"
 #include "module1/frmOnes1.h"
+#include "module2/frmOnes2.h"
+#include "platform/ListBox.h"
 #include "platform/PictureWidget.h"
 #include "platform/QtColour.h"
 #include "platform/QuietMessages.h"
@@ -15,7 +18,6 @@
 #include "shell/WindowRegistry.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
@@ -23,74 +25,144 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace sinuet;
 
 namespace {
 
+// Where the window is shown. A window of designed size keeps it (its picture at
+// the pixel ratio); a maximised one fills a screen of `screenDip` DIPs, less a
+// title bar and menu, at the pixel ratio.
 struct Size {
     const char *name;
-    double dpr; // device pixels per DIP of the designed picture
+    double dpr;
+    QSize screenDip; // empty: the designed size
 };
-const Size designed{"designed", 1.0};
-const Size uhd{"3840x2160", 3840.0 / 1045.0};
+const Size designed{"designed", 1.0, {}};
+const Size designedUhd{"3840x2160", 3840.0 / 1045.0, {}};
+const Size fullHd{"1920x1080", 1.0, {1920, 1080}};
+const Size uhd{"3840x2160", 2.0, {1920, 1080}}; // a 4K screen at twice the pixels per DIP
+
+using Preparation = std::function<void(Form *, const Size &)>;
 
 struct Case {
+    int module;
     const char *name;
-    bool em;
-    int points; // NPunts
+    Preparation prepare; // sets the case's values and starts the window
 };
-const Case defaultMech{"default", false, 160};
-const Case defaultEm{"default-em", true, 160};
-const Case heavyMech{"heavy", false, 31589}; // a step of 1: about 15 800 particles
-const Case heavyEm{"heavy-em", true, 31589};
 
-// One Module 1 window, started with the case's values.
-struct Module1 {
+// One module window, started with the case's values, well into its run.
+struct Prepared {
     std::unique_ptr<WindowRegistry> registry = makeRegistry();
-    frmOnes1 *w = nullptr;
+    Form *w = nullptr;
+    PictureCanvas *canvas = nullptr;
+    Timer *timer = nullptr;
     QImage screen;
 
-    Module1(const Case &c, const Size &size)
+    Prepared(const Case &c, const Size &size)
     {
         registry->onQuit = [] {};
-        w = static_cast<frmOnes1 *>(registry->show(WindowRegistry::moduleName(1)));
-        if (c.em)
-            w->optem->click();
-        w->mnuNPunts->trigger();
-        w->txtRespostes->setText(QString::number(c.points));
-        w->frame().cmdComença_Click();
-        PictureCanvas &canvas = w->picture().canvas();
-        canvas.setDevicePixelRatio(size.dpr);
-        screen = QImage(canvas.image().size(), QImage::Format_ARGB32_Premultiplied);
-        // Well into the run, where the wave fills the window.
-        w->Temps = c.em ? 60.0f : 6.0f;
+        w = registry->show(WindowRegistry::moduleName(c.module));
+        canvas = &w->findChild<PictureWidget *>()->canvas();
+        timer = w->findChild<Timer *>(QStringLiteral("Timer1"));
+        if (!size.screenDip.isEmpty())
+            canvas->resize(size.screenDip - QSize(0, 60)); // less the title bar and menu
+        canvas->setDevicePixelRatio(size.dpr);
+        c.prepare(w, size);
+        screen = QImage(canvas->image().size(), QImage::Format_ARGB32_Premultiplied);
     }
 
     void show()
     {
         QPainter p(&screen);
-        p.drawImage(0, 0, w->picture().canvas().image());
+        p.drawImage(0, 0, canvas->image());
     }
 };
 
-void tick(benchmark::State &state, Case c, Size size)
+void module1Case(Form *form, bool em, int points)
 {
-    Module1 m(c, size);
-    for (auto _ : state) {
-        m.w->Timer1_Timer();
-        m.show();
-    }
-    state.counters["ops"] = double(m.w->picture().canvas().ops().size());
-   
+    auto *w = static_cast<frmOnes1 *>(form);
+    if (em)
+        w->optem->click();
+    w->mnuNPunts->trigger();
+    w->txtRespostes->setText(QString::number(points));
+    w->frame().cmdComença_Click();
+    // Well into the run, where the wave fills the window.
+    w->Temps = em ? 60.0f : 6.0f;
 }
 
-void floorOnly(benchmark::State &state, Size size)
+// Module 2 maximised on the case's screen: the width read at load is the screen's.
+frmOnes2 *module2Window(Form *form, const Size &size)
 {
-    Module1 m(defaultMech, size);
+    auto *w = static_cast<frmOnes2 *>(form);
+    if (!size.screenDip.isEmpty())
+        w->Amplada = size.screenDip.width() * 15;
+    return w;
+}
+
+const std::vector<Case> &cases()
+{
+    static const std::vector<Case> all = {
+        {1, "default", [](Form *w, const Size &) { module1Case(w, false, 160); }},
+        {1, "default-em", [](Form *w, const Size &) { module1Case(w, true, 160); }},
+        // A step of 1: about 15 800 particles.
+        {1, "heavy", [](Form *w, const Size &) { module1Case(w, false, 31589); }},
+        {1, "heavy-em", [](Form *w, const Size &) { module1Case(w, true, 31589); }},
+        // The first start: the y component alone.
+        {2, "default",
+         [](Form *form, const Size &size) {
+             frmOnes2 *w = module2Window(form, size);
+             w->frame().cmdComença_Click();
+             w->Temps = 5.0f;
+         }},
+        // Every component at its largest amplitude and fastest, shortest wave, and
+        // both stations inclined: the most calls a tick can make.
+        {2, "heavy",
+         [](Form *form, const Size &size) {
+             frmOnes2 *w = module2Window(form, size);
+             w->lstOpcions->setListIndex(6);
+             w->frame().cmdComença_Click();
+             for (int i = 0; i < 3; ++i) {
+                 w->txtA(i)->setText(QStringLiteral("3000"));
+                 w->txtW(i)->setText(QStringLiteral("20"));
+                 w->txtL(i)->setText(QStringLiteral("500"));
+             }
+             w->optInclinat(0)->setChecked(true);
+             w->txtInclinació(0)->setText(QStringLiteral("30"));
+             w->optInclinat(1)->setChecked(true);
+             w->txtInclinació(1)->setText(QStringLiteral("60"));
+             w->Temps = 5.0f;
+         }},
+    };
+    return all;
+}
+
+std::vector<Size> sizesOf(int module)
+{
+    if (module == 1)
+        return {designed, designedUhd};
+    return {fullHd, uhd};
+}
+
+void tick(benchmark::State &state, Case c, Size size)
+{
+    Prepared m(c, size);
     for (auto _ : state) {
-        m.w->picture().canvas().Cls();
+        m.timer->fire();
+        m.show();
+    }
+    state.counters["ops"] = double(m.canvas->ops().size());
+}
+
+void floorOnly(benchmark::State &state, Case c, Size size)
+{
+    Prepared m(c, size);
+    for (auto _ : state) {
+        m.canvas->Cls();
         m.show();
     }
 }
@@ -98,20 +170,22 @@ void floorOnly(benchmark::State &state, Size size)
 // The calls of one tick, drawn the plain way.
 void naive(benchmark::State &state, Case c, Size size)
 {
-    Module1 m(c, size);
-    m.w->Timer1_Timer();
-    const std::vector<DrawOp> ops = m.w->picture().canvas().ops();
-    const PictureCanvas &canvas = m.w->picture().canvas();
-    const double sx = canvas.xTwipsPerUnit() / 15.0 * size.dpr;
-    const double sy = canvas.yTwipsPerUnit() / 15.0 * size.dpr;
+    Prepared m(c, size);
+    m.timer->fire();
+    const std::vector<DrawOp> ops = m.canvas->ops();
+    const double sx = m.canvas->xTwipsPerUnit() / 15.0 * size.dpr;
+    const double sy = m.canvas->yTwipsPerUnit() / 15.0 * size.dpr;
+    const QColor back = toQColor(m.canvas->BackColor());
     QImage picture(m.screen.size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter p(&picture);
         p.setRenderHint(QPainter::Antialiasing, true);
         for (const DrawOp &op : ops) {
+            if (op.clipped)
+                continue;
             switch (op.kind) {
             case DrawOp::Kind::Cls:
-                picture.fill(Qt::white);
+                picture.fill(back);
                 break;
             case DrawOp::Kind::Line:
                 p.setPen(QPen(toQColor(op.colour), size.dpr));
@@ -132,12 +206,13 @@ void naive(benchmark::State &state, Case c, Size size)
     }
 }
 
-// The model alone, drawing into the recorder: what a tick costs before pixels.
+// Module 1's model alone, drawing into the recorder: what a tick costs before pixels.
 void modelOnly(benchmark::State &state, Case c)
 {
-    Module1 m(c, designed);
-    module1::ChainValues values = *m.w;
-    const module1::ChainOptions options = m.w->chainOptions();
+    Prepared m(c, designed);
+    auto *w = static_cast<frmOnes1 *>(m.w);
+    module1::ChainValues values = *w;
+    const module1::ChainOptions options = w->chainOptions();
     RecordingCanvas canvas;
     for (auto _ : state) {
         values.Temps = float(double(values.Temps) + 0.1);
@@ -147,25 +222,23 @@ void modelOnly(benchmark::State &state, Case c)
 }
 
 // A tick of every module window the program registers, started with the values it
-// loads with and run well into the animation.
-void moduleTick(benchmark::State &state, QString name, Size size)
+// loads with: a module joins the benchmarks by registering.
+void loadedTick(benchmark::State &state, QString name)
 {
     auto registry = makeRegistry();
     registry->onQuit = [] {};
     Form *w = registry->show(name);
-    auto *start = w->findChild<QPushButton *>(QStringLiteral("cmdComença"));
-    auto *picture = w->findChild<PictureWidget *>();
-    start->click();
-    picture->canvas().setDevicePixelRatio(size.dpr);
+    w->findChild<QPushButton *>(QStringLiteral("cmdComença"))->click();
+    PictureCanvas &canvas = w->findChild<PictureWidget *>()->canvas();
     for (int k = 0; k < 50; ++k)
         Timer::tickAll();
-    QImage screen(picture->canvas().image().size(), QImage::Format_ARGB32_Premultiplied);
+    QImage screen(canvas.image().size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         Timer::tickAll();
         QPainter p(&screen);
-        p.drawImage(0, 0, picture->canvas().image());
+        p.drawImage(0, 0, canvas.image());
     }
-    state.counters["ops"] = double(picture->canvas().ops().size());
+    state.counters["ops"] = double(canvas.ops().size());
 }
 
 // From an empty process state to the main menu shown.
@@ -191,25 +264,32 @@ int main(int argc, char **argv)
     setUpApplicationLook();
     Timer::setManualClock(true);
 
-    const QStringList modules = makeRegistry()->moduleNames();
-    for (const Size &size : {designed, uhd}) {
-        const std::string suffix = std::string("/") + size.name;
-        for (const QString &name : modules)
-            benchmark::RegisterBenchmark(("window/" + name.toStdString() + "/loaded" + suffix).c_str(), moduleTick,
-                                         name, size)
-                ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("floor" + suffix).c_str(), floorOnly, size)->Unit(benchmark::kMillisecond);
-        for (const Case &c : {defaultMech, defaultEm, heavyMech, heavyEm}) {
-            benchmark::RegisterBenchmark((std::string("module1/") + c.name + suffix).c_str(), tick, c, size)
-                ->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark((std::string("naive/module1/") + c.name + suffix).c_str(), naive, c, size)
-                ->Unit(benchmark::kMillisecond);
+    const auto unit = benchmark::kMillisecond;
+    for (int module : {1, 2}) {
+        const std::string m = "module" + std::to_string(module);
+        for (const Size &size : sizesOf(module)) {
+            const std::string suffix = std::string("/") + size.name;
+            bool floorDone = false;
+            for (const Case &c : cases()) {
+                if (c.module != module)
+                    continue;
+                if (!floorDone) {
+                    benchmark::RegisterBenchmark(("floor/" + m + suffix).c_str(), floorOnly, c, size)->Unit(unit);
+                    floorDone = true;
+                }
+                const std::string name = m + "/" + c.name + suffix;
+                benchmark::RegisterBenchmark(name.c_str(), tick, c, size)->Unit(unit);
+                benchmark::RegisterBenchmark(("naive/" + name).c_str(), naive, c, size)->Unit(unit);
+            }
         }
     }
-    for (const Case &c : {defaultMech, heavyMech, heavyEm})
-        benchmark::RegisterBenchmark((std::string("model/module1/") + c.name).c_str(), modelOnly, c)
-            ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("startup/main-menu", startUp)->Unit(benchmark::kMillisecond);
+    for (const Case &c : cases())
+        if (c.module == 1 && std::string(c.name) != "default-em")
+            benchmark::RegisterBenchmark((std::string("model/module1/") + c.name).c_str(), modelOnly, c)->Unit(unit);
+    for (const QString &name : makeRegistry()->moduleNames())
+        benchmark::RegisterBenchmark(("window/" + name.toStdString() + "/loaded").c_str(), loadedTick, name)
+            ->Unit(unit);
+    benchmark::RegisterBenchmark("startup/main-menu", startUp)->Unit(unit);
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -136,10 +136,16 @@ void PictureCanvas::rasterise(std::size_t from)
         }
     }
 
+    // A clear is the toolkit's own fill, the fastest there is; done before the
+    // rasteriser takes the pixels, as it may give the image storage of its own.
+    if (fillFirst) {
+        image_.fill(toArgb(firstFill));
+    } else if (list[start].kind == DrawOp::Kind::Cls) {
+        image_.fill(toArgb(list[start].colour));
+        ++start;
+    }
     Raster raster(reinterpret_cast<std::uint32_t *>(image_.bits()), image_.width(), image_.height(),
                   image_.bytesPerLine() / 4, &sprites_);
-    if (fillFirst)
-        raster.fill(toArgb(firstFill));
 
     for (std::size_t k = start; k < list.size(); ++k) {
         const DrawOp &op = list[k];

@@ -23,11 +23,12 @@
 namespace sinuet {
 namespace {
 
+// Beyond every range, and each window's limits with one past them.
 const char *const extremes[] = {
     "nan", "inf", "-inf", "0", "-0", "1e-320", "1e38", "1e308", "-1e308", "1e39", "-1e39", "32768",
-    "0.5",  // the shortest wavelength Module 1 accepts
-    "5",    // the highest frequency Module 1 accepts
-    "1e-9", // raised or refused by every window
+    "1e-9",                   // raised or refused by every window
+    "0.5", "0.4", "5", "5.1", // Module 1: shortest wavelength, highest frequency
+    "3000", "3000.5", "20", "21", "500", "499", // Module 2: amplitude, angular frequency, wavelength
 };
 
 void expectDrawable(const std::vector<DrawOp> &ops, const std::string &where)
@@ -52,7 +53,7 @@ void runFor(Form *w, int ticks, const std::string &where)
         expectDrawable(canvas.ops(), where + " tick " + std::to_string(tick));
         if (::testing::Test::HasFatalFailure())
             return;
-        if (tick % 50 == 0)
+        if (tick % 100 == 0)
             canvas.image(); // and into pixels
     }
 }
@@ -88,7 +89,7 @@ TEST_P(Extremes, EveryBoxOfEveryModuleWindow)
             const std::string where = name.toStdString() + " " + boxName.toStdString() + "=" + GetParam();
             if (box->isVisibleTo(w)) {
                 box->setText(text);
-                runFor(w, 200, where);
+                runFor(w, 1000, where);
             } else {
                 // A box shown by a menu item (a prompt): typed into after each item.
                 for (QAction *item : w->findChildren<QAction *>()) {
