@@ -4,5 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 program=${SINUET:-build/default/sinuet}
 [ -x "$program" ] || { echo "build the program first (bash setup.sh test)" >&2; exit 1; }
-"$program" --script tools/screenshots.script >/dev/null
+# A 1280 × 800 screen: the windows that open maximised fill it.
+"$program" -platform offscreen:configfile=tools/screenshot-screen.json --script tools/screenshots.script >/dev/null
 ls docs/screenshots/*.png

@@ -57,6 +57,17 @@ void Form::setCancelButton(QPushButton *button)
     cancelButton_ = button;
 }
 
+void Form::showEvent(QShowEvent *event)
+{
+    // Without a window manager (the offscreen platform of tests and scripts) no one
+    // maximises a window: it takes the screen's available area itself, as it would
+    // on a desktop.
+    if (isMaximized() && QGuiApplication::platformName() == u"offscreen")
+        if (const QScreen *s = screen())
+            setGeometry(s->availableGeometry());
+    QMainWindow::showEvent(event);
+}
+
 void Form::keyPressEvent(QKeyEvent *event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;

@@ -51,6 +51,7 @@ public:
     std::function<void()> onCloseBox;
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
