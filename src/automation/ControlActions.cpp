@@ -238,7 +238,11 @@ QJsonObject describe(QObject *control)
         out[QStringLiteral("caption")] = m->title();
     else if (w->isWindow())
         out[QStringLiteral("caption")] = w->windowTitle();
-    out[QStringLiteral("visible")] = w->isWindow() ? w->isVisible() : w->isVisibleTo(w->window());
+    // A menu is a popup, open only while in use: it is visible when its title is.
+    if (auto *m = qobject_cast<QMenu *>(w))
+        out[QStringLiteral("visible")] = m->menuAction()->isVisible();
+    else
+        out[QStringLiteral("visible")] = w->isWindow() ? w->isVisible() : w->isVisibleTo(w->window());
     out[QStringLiteral("enabled")] = w->isEnabled();
     if (auto *r = qobject_cast<QRadioButton *>(w))
         out[QStringLiteral("value")] = r->isChecked();

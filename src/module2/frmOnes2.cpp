@@ -128,6 +128,7 @@ void frmOnes2::buildControls()
         Label4.add(i, kit::label(frame, QString(), QStringLiteral("φ(0)"), {120, tops[3], 735, 255}));
         for (QLabel *l : {Label2(i), Label3(i), Label4(i)})
             l->setAlignment(Qt::AlignCenter);
+        kit::fitCaption(Label1(i));
         txtA.add(i, kit::textBox(frame, QString(), QStringLiteral("0"), {840, tops[0], 855, 285}, true));
         txtW.add(i, kit::textBox(frame, QString(), QStringLiteral("5"), {840, tops[1], 855, 285}, true));
         txtL.add(i, kit::textBox(frame, QString(), QStringLiteral("1000"), {840, tops[2], 855, 285}, true));

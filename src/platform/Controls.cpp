@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -50,6 +51,17 @@ void setPointSize(QWidget *control, double points)
     QFont f = control->font();
     f.setPointSizeF(points);
     control->setFont(f);
+}
+
+void fitCaption(QLabel *label)
+{
+    const int room = label->contentsRect().width() - 1;
+    const int needed = label->fontMetrics().horizontalAdvance(label->text());
+    if (room <= 0 || needed <= room)
+        return;
+    QFont narrower = label->font();
+    narrower.setStretch(std::max(70, room * 100 / needed));
+    label->setFont(narrower);
 }
 
 QPushButton *button(QWidget *parent, const QString &name, const QString &caption, Twips at)
@@ -107,8 +119,12 @@ QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, T
 {
     auto *f = new QGroupBox(caption, parent);
     f->setObjectName(name);
-    // A frame hides the picture behind it, as a solid control does.
+    // A frame hides the picture behind it, as a solid control does, and its caption
+    // stands in its top border, leaving the room inside to its controls.
     f->setAutoFillBackground(true);
+    f->setStyleSheet(QStringLiteral("QGroupBox { background-color: palette(window); border: 1px solid palette(mid); border-radius: 2px;"
+                                    " margin-top: 0.6em; }"
+                                    "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
     place(f, at);
     return f;
 }

@@ -41,6 +41,9 @@ void place(QWidget *control, Twips at);
 void setBackColour(QWidget *control, Colour colour);
 void setForeColour(QWidget *control, Colour colour);
 void setPointSize(QWidget *control, double points);
+// Narrows a label's font (down to 70 %) when its caption is wider than the label,
+// so a caption designed for a narrower font stays whole.
+void fitCaption(QLabel *label);
 
 QPushButton *button(QWidget *parent, const QString &name, const QString &caption, Twips at);
 ColourButton *colourButton(QWidget *parent, const QString &name, const QString &caption, Colour back, Twips at);

@@ -62,9 +62,12 @@ void Form::showEvent(QShowEvent *event)
     // Without a window manager (the offscreen platform of tests and scripts) no one
     // maximises a window: it takes the screen's available area itself, as it would
     // on a desktop.
-    if (isMaximized() && QGuiApplication::platformName() == u"offscreen")
-        if (const QScreen *s = screen())
+    if (isMaximized() && QGuiApplication::platformName() == u"offscreen") {
+        if (const QScreen *s = screen()) {
             setGeometry(s->availableGeometry());
+            setWindowState(windowState() | Qt::WindowMaximized);
+        }
+    }
     QMainWindow::showEvent(event);
 }
 

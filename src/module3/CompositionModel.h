@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/Canvas.h"
+
+#include <array>
+#include <cstdint>
+
+namespace sinuet::module3 {
+
+// The window-level values of Module 3, with their given names and widths. The
+// window derives from this struct and the model reads it in place. Arrays have
+// eleven entries, of which 0 to 5 are the six components.
+struct CompositionValues {
+    float Amplada = 0;
+    float Alçada = 0;
+    float Mig = 0;
+    float Pi = 0;
+    std::array<float, 11> A{};
+    std::array<float, 11> Omega{};
+    std::array<float, 11> K{};
+    std::array<float, 11> Fi{};
+    std::array<std::int32_t, 11> ColorOna{};
+    std::int16_t VeureSuma = 0;       // 16-bit boolean: -1 true
+    std::int16_t VeureComponents = 0; // 16-bit boolean
+    std::int16_t NComponents = 0;
+    float Temps = 0;
+    float IncTemps = 0;
+};
+
+constexpr int maxComponents = 6;
+constexpr double componentRadius = 40;
+constexpr double sumRadius = 60;
+constexpr Colour sumColour = 0x0000FF; // red
+constexpr Colour sumFill = 0xFFFFFF;   // white
+
+// The distance between samples: Amplada / 80 rounded, at least 1 so the samples
+// always advance. Held in 32 bits, so a window wider than 32767 units is sampled
+// across its whole width.
+std::int32_t sampleStep(float Amplada);
+
+// The grid of one-metre squares: vertical lines across the window, nine horizontal
+// ones around the rest line; drawn over whatever the picture holds.
+void drawGrid(const CompositionValues &v, Canvas &canvas);
+
+// Clears the canvas and draws the grid (when on), the components and the sum for
+// the current Temps, as the flags say.
+void drawTick(const CompositionValues &v, bool graella, Canvas &canvas);
+
+} // namespace sinuet::module3

@@ -1,0 +1,490 @@
+#include "frmOnes3.h"
+
+#include "InfoTexts.h"
+#include "platform/ColourButton.h"
+#include "platform/Colour.h"
+#include "platform/Controls.h"
+#include "platform/HScrollBar.h"
+#include "platform/MenuItem.h"
+#include "platform/MessageBox.h"
+#include "platform/Numbers.h"
+#include "platform/PictureWidget.h"
+#include "platform/RuntimeError.h"
+#include "platform/TextBox.h"
+#include "platform/Timer.h"
+#include "shell/Artwork.h"
+#include "shell/WindowRegistry.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QResizeEvent>
+
+#include <cmath>
+#include <vector>
+
+namespace sinuet {
+namespace {
+
+// The designed client area, in twips: the size when the window is restored.
+constexpr int clientWidth = 12000;
+constexpr int clientHeight = 8000;
+constexpr Colour backColour = 0x808080;
+constexpr Colour displayButtonColour = 0xC0FFFF;
+
+// The grid of components, in twips within its panel: the column heads, then one
+// row a component.
+constexpr int headHeight = 480;
+constexpr int rowHeight = 345;
+constexpr int rowsHeight = headHeight + 6 * rowHeight;
+constexpr int columnLabel = 0;
+constexpr int columnA = 1020;
+constexpr int columnF = 2100;
+constexpr int columnFi = 3180;
+constexpr int columnWidth = 1000;
+
+const QString amplitudeMessage = QStringLiteral("no s'admeten amplituds superiors a 2000");
+const QString wavelengthMessage =
+    QStringLiteral("el programa no admet longituds d'ona massa petites per a ser representades clarament");
+
+float f32(double v)
+{
+    return toSingleSaturated(v);
+}
+
+} // namespace
+
+// What a menu example writes (Part of the "&exemples" menu): the standing-wave
+// mark, the count, the texts of the rows in use, whether it writes the speed and
+// shows the sum, and whether it writes row by row.
+struct frmOnes3::Preset {
+    enum class Mark { Cleared, Inverted, Unchanged };
+    Mark mark;
+    int count;
+    std::vector<QString> amplitudes;
+    std::vector<QString> frequencies;
+    std::vector<QString> phases;
+    bool writesSpeed;
+    bool showsSum;
+    bool rowByRow;
+};
+
+frmOnes3::frmOnes3(WindowRegistry &registry) : Form(WindowRegistry::moduleName(3), QSize(clientWidth, clientHeight))
+{
+    setWindowTitle(QStringLiteral("Composició d'ones ( Sinuet!) "));
+    setWindowIcon(programIcon());
+    kit::setPointSize(this, 8);
+
+    // The picture lies behind the controls and covers the whole window.
+    picture_ = new PictureWidget(QSize(kit::twipsToDip(clientWidth), kit::twipsToDip(clientHeight)), 1.0, 1.0, this);
+    picture_->setObjectName(QStringLiteral("picture"));
+    picture_->setFollowsSize(true);
+    picture_->canvas().setForeColor(colours::Black);
+    picture_->canvas().setBackColor(backColour);
+    setCentralWidget(picture_);
+
+    FrameConfig config;
+    config.module = 3;
+    config.restartAlways = true;
+    config.slowMotion = true;
+    config.startSetsInterval = true;
+    config.pattern = QStringLiteral("#0.0");
+    config.commaMessage = QStringLiteral("usa el punt ''.'' com a separador decimal");
+    config.tooltips[1] = QStringLiteral("Introducció a les ones");
+    config.tooltips[2] = QStringLiteral("Ones a un món en 3D");
+    config.tooltips[4] = QStringLiteral("Ones i medi");
+    frame_ = std::make_unique<ModuleFrame>(*this, static_cast<FrameClient &>(*this), *picture_, registry, config,
+                                           Temps, &IncTemps);
+    buildControls();
+    buildMenus();
+    declareValues();
+
+    resize(kit::twipsToDip(clientWidth), kit::twipsToDip(clientHeight) + menuBar()->sizeHint().height());
+    setWindowState(Qt::WindowMaximized);
+}
+
+frmOnes3::~frmOnes3() = default;
+
+void frmOnes3::buildControls()
+{
+    ModuleFrame &f = *frame_;
+    // The way out and the other modules, top left.
+    kit::place(f.cmdSortir, {120, 120, 960, 375});
+    kit::place(f.cmdMòdul[1], {1140, 120, 960, 375});
+    kit::place(f.cmdMòdul[2], {120, 555, 960, 375});
+    kit::place(f.cmdMòdul[4], {1140, 555, 960, 375});
+    // The run buttons, the time and the two display buttons along the top.
+    kit::place(f.cmdComença, {2400, 120, 1000, 375});
+    kit::place(f.cmdPausa, {3480, 120, 1000, 375});
+    kit::place(f.cmdPara, {4560, 120, 1000, 375});
+    kit::place(f.cmdLenta, {5640, 120, 1000, 375});
+    kit::place(f.txtTemps, {6720, 120, 900, 375});
+    cmdMostraSuma = kit::colourButton(picture_, QStringLiteral("cmdMostraSuma"), QStringLiteral("Mostra Suma"),
+                                      displayButtonColour, {7800, 120, 1500, 375});
+    cmdOcultaComponents = kit::colourButton(picture_, QStringLiteral("cmdOcultaComponents"),
+                                            QStringLiteral("Oculta Components"), displayButtonColour,
+                                            {9420, 120, 1800, 375});
+    kit::onClick(cmdMostraSuma, this, [this] { cmdMostraSuma_Click(); });
+    kit::onClick(cmdOcultaComponents, this, [this] { cmdOcultaComponents_Click(); });
+
+    // The count and the speed, below the module buttons.
+    Label1 = kit::label(picture_, QStringLiteral("Label1"), QStringLiteral("Nº Components"), {120, 1080, 1980, 255});
+    HSncomponents = kit::hScrollBar(picture_, QStringLiteral("HSncomponents"), 1, 6, 2, {120, 1380, 1380, 285});
+    txtNComponents = kit::textBox(picture_, QStringLiteral("txtNComponents"), QStringLiteral("2"),
+                                  {1560, 1350, 540, 345}, true);
+    Label2 = kit::label(picture_, QStringLiteral("Label2"), QStringLiteral("Velocitat propagació (mm/s)"),
+                        {120, 1860, 1980, 255});
+    Label2->setAlignment(Qt::AlignCenter);
+    txtV = kit::textBox(picture_, QStringLiteral("txtV"), QStringLiteral("2000"), {600, 2160, 1020, 345}, true);
+    for (QLabel *l : {Label1, Label2})
+        kit::setBackColour(l, backColour);
+    HSncomponents->onChange = [this] { HSncomponents_Change(); };
+    kit::onChange(txtNComponents, this, [this] { txtNComponents_Change(); });
+    kit::onChange(txtV, this, [this] { txtV_Change(); });
+
+    // The grid of components, kept at the lower left (placeRows).
+    rows_ = new QWidget(picture_);
+    rows_->resize(kit::twipsToDip(columnFi + columnWidth), kit::twipsToDip(rowsHeight));
+    const auto head = [this](const QString &name, const QString &caption, int x) {
+        QLabel *l = kit::label(rows_, name, caption, {x, 0, columnWidth, headHeight - 30});
+        l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        l->setWordWrap(true);
+        kit::setBackColour(l, backColour);
+        return l;
+    };
+    Label3 = head(QStringLiteral("Label3"), QStringLiteral("Amplitud (mm)"), columnA);
+    Label4 = head(QStringLiteral("Label4"), QStringLiteral("Freqüèn cia (Hz) "), columnF);
+    Label5 = head(QStringLiteral("Label5"), QStringLiteral("F. inicial (rad)"), columnFi);
+    const QString amplitudes[6] = {QStringLiteral("200"), QStringLiteral("100"), QStringLiteral("0"),
+                                   QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
+    for (int i = 0; i < module3::maxComponents; ++i) {
+        const int y = headHeight + i * rowHeight;
+        QLabel *l = lblComponent.add(i, kit::label(rows_, QString(), QStringLiteral("Ona nº %1").arg(i + 1),
+                                                   {columnLabel, y, columnWidth - 60, rowHeight - 30}));
+        l->setAlignment(Qt::AlignCenter);
+        txtA.add(i, kit::textBox(rows_, QString(), amplitudes[i], {columnA, y, columnWidth, rowHeight - 30}, true));
+        txtF.add(i, kit::textBox(rows_, QString(), QStringLiteral("0.5"), {columnF, y, columnWidth, rowHeight - 30}, true));
+        txtfi.add(i, kit::textBox(rows_, QString(), QStringLiteral("0"), {columnFi, y, columnWidth, rowHeight - 30}, true));
+        const bool shown = i < 2;
+        for (QWidget *w : std::initializer_list<QWidget *>{l, txtA(i), txtF(i), txtfi(i)})
+            w->setVisible(shown);
+    }
+    txtA.connect(&QLineEdit::textChanged, this, [this](int i) { txtA_Change(i); });
+    txtF.connect(&QLineEdit::textChanged, this, [this](int i) { txtF_Change(i); });
+    txtfi.connect(&QLineEdit::textChanged, this, [this](int i) { txtfi_Change(i); });
+    placeRows();
+}
+
+void frmOnes3::buildMenus()
+{
+    mnuVeure = menuBar()->addMenu(QStringLiteral("&Veure"));
+    mnuVeure->setObjectName(QStringLiteral("mnuVeure"));
+    mnuGraella = addMenuItem(mnuVeure, QStringLiteral("mnuGraella"), QStringLiteral("graella"),
+                             [this] { mnuGraella_Click(); }, true);
+
+    mnuexemples = menuBar()->addMenu(QStringLiteral("&exemples"));
+    mnuexemples->setObjectName(QStringLiteral("mnuexemples"));
+    mnuconstructiva = addMenuItem(mnuexemples, QStringLiteral("mnuconstructiva"), QStringLiteral("suma constructiva"),
+                                  [this] { mnuconstructiva_Click(); });
+    mnudestructiva = addMenuItem(mnuexemples, QStringLiteral("mnudestructiva"), QStringLiteral("suma destructiva"),
+                                 [this] { mnudestructiva_Click(); });
+    mnuquasidestr = addMenuItem(mnuexemples, QStringLiteral("mnuquasidestr"), QStringLiteral("suma quasi-destructiva"),
+                                [this] { mnuquasidestr_Click(); });
+    mnubatements = addMenuItem(mnuexemples, QStringLiteral("mnubatements"), QStringLiteral("batements"),
+                               [this] { mnubatements_Click(); });
+    mnuexemple1 = addMenuItem(mnuexemples, QStringLiteral("mnuexemple1"), QStringLiteral("exemple1"),
+                              [this] { mnuexemple1_Click(); });
+    mnuexemple2 = addMenuItem(mnuexemples, QStringLiteral("mnuexemple2"), QStringLiteral("exemple2"),
+                              [this] { mnuexemple2_Click(); });
+    mnuestacionàries = addMenuItem(mnuexemples, QStringLiteral("mnuestacionàries"), QStringLiteral("ones estacionàries"),
+                                   [this] { mnuestacionàries_Click(); }, true);
+
+    frame_->createInfoMenu();
+    mnuQR = frame_->addInfoItem(QStringLiteral("mnuQR"), QStringLiteral("Què representa"), module3::textQueRepresenta);
+    mnuNoVa = frame_->addInfoItem(QStringLiteral("mnuNoVa"), QStringLiteral("No em funciona"), module3::textNoEmFunciona);
+    mnuLimitacions = frame_->addInfoItem(QStringLiteral("mnuLimitacions"), QStringLiteral("Limitacions"),
+                                         module3::textLimitacions);
+}
+
+void frmOnes3::declareValues()
+{
+    values_.add(QStringLiteral("Amplada"), Amplada);
+    values_.add(QStringLiteral("Alçada"), Alçada);
+    values_.add(QStringLiteral("Mig"), Mig);
+    values_.add(QStringLiteral("Pi"), Pi);
+    values_.add(QStringLiteral("A"), A);
+    values_.add(QStringLiteral("Omega"), Omega);
+    values_.add(QStringLiteral("K"), K);
+    values_.add(QStringLiteral("Fi"), Fi);
+    values_.add(QStringLiteral("ColorOna"), ColorOna);
+    values_.add(QStringLiteral("VeureSuma"), VeureSuma);
+    values_.add(QStringLiteral("VeureComponents"), VeureComponents);
+    values_.add(QStringLiteral("NComponents"), NComponents);
+    values_.add(QStringLiteral("Temps"), Temps);
+    values_.add(QStringLiteral("IncTemps"), IncTemps);
+}
+
+void frmOnes3::resizeEvent(QResizeEvent *event)
+{
+    Form::resizeEvent(event);
+    placeRows();
+}
+
+void frmOnes3::placeRows()
+{
+    if (!rows_)
+        return;
+    const int bottom = picture_->height() - kit::twipsToDip(120);
+    rows_->move(kit::twipsToDip(120), std::max(kit::twipsToDip(2700), bottom - rows_->height()));
+}
+
+void frmOnes3::Form_Load()
+{
+    // The window opens maximised: its extents are the screen's.
+    Amplada = float(maximisedWidthTwips());
+    Alçada = float(maximisedHeightTwips());
+    Mig = float(double(Alçada) / 2.0);
+    VeureSuma = toBool16(false);
+    VeureComponents = toBool16(true);
+    IncTemps = 0.1f;
+    Pi = float(4.0 * std::atan(1.0));
+    for (int i = 0; i < module3::maxComponents; ++i) {
+        ColorOna[std::size_t(i)] = std::int32_t(sinuet::palette[std::size_t(9 + i)]);
+        kit::setBackColour(lblComponent(i), Colour(ColorOna[std::size_t(i)]));
+    }
+}
+
+void frmOnes3::cmdComença_Click()
+{
+    frame_->cmdComença_Click();
+}
+
+void frmOnes3::LlegeixDades()
+{
+    try {
+        NComponents = toInt16(val(txtNComponents->text()));
+    } catch (const RuntimeError &) {
+        // The count box holds 1 to 6 after every change: nothing else can reach here.
+    }
+    IncTemps = 0.1f;
+    const int m = HSncomponents->value();
+    for (int c = 0; c < m; ++c) {
+        const auto i = std::size_t(c);
+        if (val(txtA(c)->text()) > 2000) {
+            txtA(c)->setText(QStringLiteral("2000"));
+            MsgBox(amplitudeMessage);
+        }
+        A[i] = f32(val(txtA(c)->text()));
+        const double v = val(txtV->text());
+        const double f = val(txtF(c)->text());
+        if (v / 670 < f) {
+            txtF(c)->setText(formatNumber(val(txtV->text()) / 700, u"0.##"));
+            MsgBox(wavelengthMessage);
+        }
+        const double f2 = val(txtF(c)->text());
+        Omega[i] = f32((f2 + f2) * double(Pi));
+        K[i] = f32(double(Omega[i]) / val(txtV->text()));
+        Fi[i] = f32(val(txtfi(c)->text()));
+    }
+    if (mnuestacionàries->isChecked())
+        K[1] = -K[1];
+    frame_->Timer1->setInterval(100);
+}
+
+void frmOnes3::HSncomponents_Change()
+{
+    const int n = HSncomponents->value();
+    txtNComponents->setText(intText(n));
+    for (int i = 0; i < module3::maxComponents; ++i) {
+        const bool shown = i < n;
+        lblComponent(i)->setVisible(shown);
+        if (shown)
+            kit::setBackColour(lblComponent(i), Colour(ColorOna[std::size_t(i)]));
+        txtA(i)->setVisible(shown);
+        if (!shown)
+            txtA(i)->setText(QStringLiteral("0"));
+        txtF(i)->setVisible(shown);
+        txtfi(i)->setVisible(shown);
+    }
+}
+
+void frmOnes3::txtNComponents_Change()
+{
+    if (val(txtNComponents->text()) < 1)
+        txtNComponents->setText(QStringLiteral("1"));
+    if (val(txtNComponents->text()) > 6)
+        txtNComponents->setText(QStringLiteral("6"));
+    try {
+        HSncomponents->setValue(toInt16(val(txtNComponents->text())));
+    } catch (const RuntimeError &) {
+        // Held within 1 to 6 just above.
+    }
+}
+
+void frmOnes3::txtA_Change(int index)
+{
+    frame_->commaCheck(txtA(index)->text());
+}
+
+void frmOnes3::txtF_Change(int index)
+{
+    // Commas become points. All of them in one change: one comma at a time, each
+    // running this handler again, a long pasted text would nest without bound.
+    TextBox *box = txtF(index);
+    if (hasComma(box->text())) {
+        QString text = box->text();
+        text.replace(u',', u'.');
+        box->setText(text);
+    }
+}
+
+void frmOnes3::txtfi_Change(int index)
+{
+    frame_->commaCheck(txtfi(index)->text());
+}
+
+void frmOnes3::txtV_Change()
+{
+    frame_->commaCheck(txtV->text());
+    if (val(txtV->text()) < 1)
+        txtV->setText(QStringLiteral("1"));
+}
+
+void frmOnes3::cmdMostraSuma_Click()
+{
+    VeureSuma = toBool16(!VeureSuma);
+    cmdMostraSuma->setText(VeureSuma ? QStringLiteral("Oculta Suma") : QStringLiteral("Mostra Suma"));
+}
+
+void frmOnes3::cmdOcultaComponents_Click()
+{
+    VeureComponents = toBool16(!VeureComponents);
+    cmdOcultaComponents->setText(VeureComponents ? QStringLiteral("Oculta Components")
+                                                 : QStringLiteral("Mostra Components"));
+}
+
+void frmOnes3::mnuGraella_Click()
+{
+    mnuGraella->setChecked(!mnuGraella->isChecked());
+    if (mnuGraella->isChecked())
+        module3::drawGrid(*this, picture_->canvas());
+    else
+        picture_->canvas().Cls();
+}
+
+void frmOnes3::applyPreset(const Preset &p)
+{
+    if (p.mark == Preset::Mark::Cleared)
+        mnuestacionàries->setChecked(false);
+    else if (p.mark == Preset::Mark::Inverted)
+        mnuestacionàries->setChecked(!mnuestacionàries->isChecked());
+    frame_->Timer1->setInterval(0);
+    txtNComponents->setText(intText(p.count));
+    const int n = p.count;
+    if (p.rowByRow) {
+        for (int i = 0; i < n; ++i) {
+            txtA(i)->setText(p.amplitudes[std::size_t(i)]);
+            txtF(i)->setText(p.frequencies[std::size_t(i)]);
+            txtfi(i)->setText(p.phases[std::size_t(i)]);
+        }
+    } else {
+        for (int i = 0; i < n; ++i)
+            txtA(i)->setText(p.amplitudes[std::size_t(i)]);
+        for (int i = 0; i < n; ++i)
+            txtF(i)->setText(p.frequencies[std::size_t(i)]);
+        for (int i = 0; i < n; ++i)
+            txtfi(i)->setText(p.phases[std::size_t(i)]);
+    }
+    if (p.writesSpeed)
+        txtV->setText(QStringLiteral("2000"));
+    if (p.showsSum) {
+        VeureSuma = toBool16(true);
+        cmdMostraSuma->setText(QStringLiteral("Oculta Suma"));
+    }
+    LlegeixDades();
+}
+
+namespace {
+QString t(const char16_t *s)
+{
+    return QString::fromUtf16(s);
+}
+} // namespace
+
+void frmOnes3::mnuconstructiva_Click()
+{
+    applyPreset({Preset::Mark::Cleared, 2, {t(u"200"), t(u"300")}, {t(u"0.5"), t(u"0.5")}, {t(u"0"), t(u"0")}, true,
+                 true, false});
+}
+
+void frmOnes3::mnudestructiva_Click()
+{
+    applyPreset({Preset::Mark::Cleared, 2, {t(u"200"), t(u"200")}, {t(u"0.5"), t(u"0.5")}, {t(u"0"), t(u"3.141592")},
+                 true, true, false});
+}
+
+void frmOnes3::mnuquasidestr_Click()
+{
+    applyPreset({Preset::Mark::Unchanged, 2, {t(u"500"), t(u"500")}, {t(u"0.5"), t(u"0.5")}, {t(u"0"), t(u"3")}, true,
+                 true, false});
+}
+
+void frmOnes3::mnubatements_Click()
+{
+    applyPreset({Preset::Mark::Unchanged, 2, {t(u"300"), t(u"300")}, {t(u"1.5"), t(u"1.8")}, {t(u"0"), t(u"0")}, true,
+                 true, false});
+}
+
+void frmOnes3::mnuexemple1_Click()
+{
+    applyPreset({Preset::Mark::Cleared,
+                 4,
+                 {t(u"400"), t(u"200"), t(u"100"), t(u"50")},
+                 {t(u"0.3"), t(u"0.6"), t(u"0.9"), t(u"1.2")},
+                 {t(u"0"), t(u"3.1416"), t(u"0"), t(u"3.1416")},
+                 false,
+                 false,
+                 false});
+}
+
+void frmOnes3::mnuexemple2_Click()
+{
+    Preset p{Preset::Mark::Cleared, 6, {}, {}, {}, false, true, true};
+    for (int i = 0; i < 6; ++i) {
+        p.amplitudes.push_back(t(u"200"));
+        // Computed in doubles and written as any number: "0.3" … "1.8", with the
+        // system's separator (which txtF_Change turns into a point).
+        p.frequencies.push_back(realText((i + 1) * 0.3));
+        p.phases.push_back(t(u"0"));
+    }
+    applyPreset(p);
+}
+
+void frmOnes3::mnuestacionàries_Click()
+{
+    applyPreset({Preset::Mark::Inverted, 2, {t(u"400"), t(u"400")}, {t(u"0.3"), t(u"0.3")}, {t(u"0"), t(u"0")}, false,
+                 false, false});
+}
+
+void frmOnes3::Timer1_Timer()
+{
+    frame_->Timer1_Timer();
+}
+
+void frmOnes3::prepareTick()
+{
+    try {
+        NComponents = toInt16(val(txtNComponents->text()));
+    } catch (const RuntimeError &) {
+        // The count box holds 1 to 6 after every change.
+    }
+}
+
+void frmOnes3::drawTick()
+{
+    module3::drawTick(*this, mnuGraella->isChecked(), picture_->canvas());
+}
+
+} // namespace sinuet
