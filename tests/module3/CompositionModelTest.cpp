@@ -1,0 +1,187 @@
+#include "module3/CompositionModel.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <vector>
+
+namespace sinuet::module3 {
+namespace {
+
+constexpr float Pi = 3.14159274f;
+
+// A window 19200 units wide and 12000 high, one component of amplitude 200 at
+// 0.5 Hz on a speed of 2000 mm/s, components shown.
+CompositionValues oneComponent(float temps)
+{
+    CompositionValues v;
+    v.Amplada = 19200;
+    v.Alçada = 12000;
+    v.Mig = 6000;
+    v.Pi = Pi;
+    v.A[0] = 200;
+    v.Omega[0] = 3.14159274f;          // 2π × 0.5
+    v.K[0] = 0.00157079636f;           // Omega / 2000
+    v.ColorOna = {0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF};
+    v.VeureComponents = -1;
+    v.NComponents = 1;
+    v.Temps = temps;
+    v.IncTemps = 0.1f;
+    return v;
+}
+
+std::vector<DrawOp> opsOf(const Canvas &canvas, DrawOp::Kind kind)
+{
+    std::vector<DrawOp> out;
+    for (const DrawOp &op : canvas.ops())
+        if (op.kind == kind)
+            out.push_back(op);
+    return out;
+}
+
+TEST(CompositionModel, SampleStepIsAnEightiethOfTheWidthAndNeverZero)
+{
+    struct Case {
+        float width;
+        std::int32_t step;
+    };
+    for (const Case c : {Case{19200, 240}, Case{12000, 150}, Case{100, 1}, Case{60, 1}, Case{30, 1}, Case{0, 1},
+                         Case{57600, 720}, Case{3e6f, 37500}})
+        EXPECT_EQ(sampleStep(c.width), c.step) << c.width;
+}
+
+TEST(CompositionModel, TheFirstTickOfOneComponent)
+{
+    RecordingCanvas canvas;
+    drawTick(oneComponent(0.1f), false, canvas);
+    const auto &ops = canvas.ops();
+    ASSERT_GE(ops.size(), 4u);
+    EXPECT_EQ(ops[0].kind, DrawOp::Kind::Cls);
+    EXPECT_EQ(ops[1].kind, DrawOp::Kind::PSet); // the curve starts on the rest line at the left
+    EXPECT_EQ(ops[1].x1, 0);
+    EXPECT_EQ(ops[1].y1, 6000);
+    // The sample at x = 1: 200 sin(0.1π − π/2000) below the rest line, in blue.
+    EXPECT_EQ(ops[2].kind, DrawOp::Kind::Line);
+    EXPECT_EQ(ops[2].x1, 0);
+    EXPECT_EQ(ops[2].y1, 6000);
+    EXPECT_EQ(ops[2].x2, 1);
+    EXPECT_NEAR(ops[2].y2, 6061.5, 0.05);
+    EXPECT_EQ(ops[2].colour, Colour(0xFF0000));
+    EXPECT_EQ(ops[3].kind, DrawOp::Kind::Circle);
+    EXPECT_EQ(ops[3].x1, 1);
+    EXPECT_EQ(ops[3].r, 40);
+    EXPECT_EQ(ops[3].colour, Colour(0xFF0000));
+    EXPECT_EQ(ops[3].fill, Colour(0xFF0000));
+    // Samples 1, 241, …, 18961: eighty, each a segment from the last and a dot.
+    const auto circles = opsOf(canvas, DrawOp::Kind::Circle);
+    ASSERT_EQ(circles.size(), 80u);
+    EXPECT_EQ(circles[1].x1, 241);
+    EXPECT_EQ(circles.back().x1, 18961);
+    EXPECT_EQ(ops[4].x1, ops[3].x1); // the next segment from the previous dot
+    EXPECT_EQ(ops.size(), 2u + 2 * 80);
+}
+
+TEST(CompositionModel, TheSumIsDrawnLastInRedWithWhiteDots)
+{
+    CompositionValues v = oneComponent(0.7f);
+    v.NComponents = 2;
+    v.A[1] = 200;
+    v.Omega[1] = v.Omega[0];
+    v.K[1] = v.K[0];
+    v.Fi[1] = Pi; // opposite phase: the sum stays on the rest line
+    v.VeureSuma = -1;
+    RecordingCanvas canvas;
+    drawTick(v, false, canvas);
+    const auto &ops = canvas.ops();
+    // Cls, two component curves, then the sum.
+    ASSERT_EQ(ops.size(), 1u + 3 * (1 + 2 * 80));
+    const std::size_t sumStart = 1 + 2 * (1 + 2 * 80);
+    EXPECT_EQ(ops[sumStart].kind, DrawOp::Kind::PSet);
+    for (std::size_t k = sumStart + 1; k < ops.size(); k += 2) {
+        EXPECT_EQ(ops[k].kind, DrawOp::Kind::Line);
+        EXPECT_EQ(ops[k].colour, Colour(0x0000FF));
+        EXPECT_NEAR(ops[k].y2, 6000, 0.01);
+        EXPECT_EQ(ops[k + 1].kind, DrawOp::Kind::Circle);
+        EXPECT_EQ(ops[k + 1].r, 60);
+        EXPECT_EQ(ops[k + 1].colour, Colour(0x0000FF));
+        EXPECT_EQ(ops[k + 1].fill, Colour(0xFFFFFF));
+    }
+    // The second component in its own colour, over the first.
+    EXPECT_EQ(ops[1 + (1 + 2 * 80) + 2].colour, Colour(v.ColorOna[1]));
+}
+
+TEST(CompositionModel, HiddenCurvesLeaveTheBackgroundAndTheGrid)
+{
+    CompositionValues v = oneComponent(0.3f);
+    v.VeureComponents = 0;
+    RecordingCanvas canvas;
+    drawTick(v, false, canvas);
+    EXPECT_EQ(canvas.ops().size(), 1u);
+    drawTick(v, true, canvas);
+    const auto lines = opsOf(canvas, DrawOp::Kind::Line);
+    // Vertical lines 0, 1000, …, 19000; nine horizontal ones from Mig − 4000.
+    ASSERT_EQ(lines.size(), 20u + 9);
+    for (int k = 0; k < 20; ++k) {
+        EXPECT_EQ(lines[std::size_t(k)].x1, 1000 * k);
+        EXPECT_EQ(lines[std::size_t(k)].y2, 12000);
+    }
+    for (int k = 0; k < 9; ++k) {
+        const DrawOp &l = lines[std::size_t(20 + k)];
+        EXPECT_EQ(l.y1, 2000 + 1000 * k);
+        EXPECT_EQ(l.x1, 0);
+        EXPECT_EQ(l.x2, 19200);
+        EXPECT_EQ(l.colour, colours::Black);
+    }
+    EXPECT_EQ(lines[24].y1, 6000); // the fifth on the rest line
+}
+
+TEST(CompositionModel, TheCountIsHeldToTheSixComponents)
+{
+    for (std::int16_t n : {std::int16_t(-3), std::int16_t(0), std::int16_t(7), std::int16_t(32767)}) {
+        CompositionValues v = oneComponent(0.3f);
+        v.NComponents = n;
+        v.VeureSuma = -1;
+        RecordingCanvas canvas;
+        drawTick(v, false, canvas);
+        const std::size_t curves = n <= 0 ? 0 : 6;
+        EXPECT_EQ(opsOf(canvas, DrawOp::Kind::PSet).size(), curves + 1) << n; // and the sum
+    }
+}
+
+TEST(CompositionModel, WideAndNarrowWindowsAreSampledAcrossTheirWidth)
+{
+    for (float width : {57600.0f, 30.0f}) {
+        CompositionValues v = oneComponent(0.3f);
+        v.Amplada = width;
+        RecordingCanvas canvas;
+        drawTick(v, true, canvas);
+        const auto circles = opsOf(canvas, DrawOp::Kind::Circle);
+        ASSERT_FALSE(circles.empty());
+        EXPECT_GT(circles.back().x1, width - double(sampleStep(width))) << width;
+        EXPECT_LE(circles.back().x1, width) << width;
+    }
+}
+
+TEST(CompositionModel, ValuesBeyondTheFloatRangeAreClipped)
+{
+    CompositionValues v = oneComponent(3.3f);
+    v.NComponents = 6;
+    v.VeureSuma = -1;
+    for (std::size_t i = 0; i < 6; ++i) {
+        v.A[i] = i % 2 ? FLT_MAX : -FLT_MAX;
+        v.Omega[i] = FLT_MAX;
+        v.K[i] = -FLT_MAX;
+    }
+    RecordingCanvas canvas;
+    drawTick(v, true, canvas);
+    for (const DrawOp &op : canvas.ops()) {
+        if (op.clipped)
+            continue;
+        for (double c : {op.x1, op.y1, op.x2, op.y2, op.r})
+            EXPECT_TRUE(std::isfinite(c) && std::fabs(c) <= Canvas::coordinateLimit);
+    }
+}
+
+} // namespace
+} // namespace sinuet::module3
