@@ -130,14 +130,15 @@ void frmOnes3::buildControls()
     kit::onClick(cmdOcultaComponents, this, [this] { cmdOcultaComponents_Click(); });
 
     // The count and the speed, below the module buttons.
-    Label1 = kit::label(picture_, QStringLiteral("Label1"), QStringLiteral("Nº Components"), {120, 1080, 1980, 255});
+    Label1 = kit::label(picture_, QStringLiteral("Label1"), QStringLiteral("Nº Components"), {120, 1080, 2400, 255});
     HSncomponents = kit::hScrollBar(picture_, QStringLiteral("HSncomponents"), 1, 6, 2, {120, 1380, 1380, 285});
     txtNComponents = kit::textBox(picture_, QStringLiteral("txtNComponents"), QStringLiteral("2"),
                                   {1560, 1350, 540, 345}, true);
     Label2 = kit::label(picture_, QStringLiteral("Label2"), QStringLiteral("Velocitat propagació (mm/s)"),
-                        {120, 1860, 1980, 255});
+                        {120, 1860, 2400, 255});
     Label2->setAlignment(Qt::AlignCenter);
-    txtV = kit::textBox(picture_, QStringLiteral("txtV"), QStringLiteral("2000"), {600, 2160, 1020, 345}, true);
+    kit::fitCaption(Label2);
+    txtV = kit::textBox(picture_, QStringLiteral("txtV"), QStringLiteral("2000"), {810, 2160, 1020, 345}, true);
     for (QLabel *l : {Label1, Label2})
         kit::setBackColour(l, backColour);
     HSncomponents->onChange = [this] { HSncomponents_Change(); };
@@ -252,7 +253,7 @@ void frmOnes3::Form_Load()
     Pi = float(4.0 * std::atan(1.0));
     for (int i = 0; i < module3::maxComponents; ++i) {
         ColorOna[std::size_t(i)] = std::int32_t(sinuet::palette[std::size_t(9 + i)]);
-        kit::setBackColour(lblComponent(i), Colour(ColorOna[std::size_t(i)]));
+        kit::setBackColourReadable(lblComponent(i), Colour(ColorOna[std::size_t(i)]));
     }
 }
 
@@ -301,7 +302,7 @@ void frmOnes3::HSncomponents_Change()
         const bool shown = i < n;
         lblComponent(i)->setVisible(shown);
         if (shown)
-            kit::setBackColour(lblComponent(i), Colour(ColorOna[std::size_t(i)]));
+            kit::setBackColourReadable(lblComponent(i), Colour(ColorOna[std::size_t(i)]));
         txtA(i)->setVisible(shown);
         if (!shown)
             txtA(i)->setText(QStringLiteral("0"));

@@ -46,6 +46,14 @@ void setForeColour(QWidget *control, Colour colour)
     control->setPalette(pal);
 }
 
+void setBackColourReadable(QWidget *control, Colour colour)
+{
+    setBackColour(control, colour);
+    // Relative luminance (ITU-R BT.709 weights) against the middle of the range.
+    const double luminance = 0.2126 * redOf(colour) + 0.7152 * greenOf(colour) + 0.0722 * blueOf(colour);
+    setForeColour(control, luminance < 110 ? colours::White : colours::Black);
+}
+
 void setPointSize(QWidget *control, double points)
 {
     QFont f = control->font();

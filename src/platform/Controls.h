@@ -40,6 +40,8 @@ void place(QWidget *control, Twips at);
 
 void setBackColour(QWidget *control, Colour colour);
 void setForeColour(QWidget *control, Colour colour);
+// A back colour with its caption in black or white, whichever reads better on it.
+void setBackColourReadable(QWidget *control, Colour colour);
 void setPointSize(QWidget *control, double points);
 // Narrows a label's font (down to 70 %) when its caption is wider than the label,
 // so a caption designed for a narrower font stays whole.
