@@ -7,6 +7,7 @@
 #include "module1/ChainModel.h"
 #include "module1/frmOnes1.h"
 #include "module2/frmOnes2.h"
+#include "module3/frmOnes3.h"
 #include "platform/ListBox.h"
 #include "platform/PictureWidget.h"
 #include "platform/QtColour.h"
@@ -104,6 +105,18 @@ frmOnes2 *module2Window(Form *form, const Size &size)
     return w;
 }
 
+// Module 3 maximised on the case's screen.
+frmOnes3 *module3Window(Form *form, const Size &size)
+{
+    auto *w = static_cast<frmOnes3 *>(form);
+    if (!size.screenDip.isEmpty()) {
+        w->Amplada = float(size.screenDip.width() * 15);
+        w->Alçada = float(size.screenDip.height() * 15);
+        w->Mig = w->Alçada / 2;
+    }
+    return w;
+}
+
 const std::vector<Case> &cases()
 {
     static const std::vector<Case> all = {
@@ -135,6 +148,21 @@ const std::vector<Case> &cases()
              w->txtInclinació(0)->setText(QStringLiteral("30"));
              w->optInclinat(1)->setChecked(true);
              w->txtInclinació(1)->setText(QStringLiteral("60"));
+             w->Temps = 5.0f;
+         }},
+        // The two rows it loads with.
+        {3, "default",
+         [](Form *form, const Size &size) {
+             frmOnes3 *w = module3Window(form, size);
+             w->frame().cmdComença_Click();
+             w->Temps = 5.0f;
+         }},
+        // Six components, their sum and the grid.
+        {3, "heavy",
+         [](Form *form, const Size &size) {
+             frmOnes3 *w = module3Window(form, size);
+             w->mnuexemple2->trigger();
+             w->mnuGraella->trigger();
              w->Temps = 5.0f;
          }},
     };
@@ -265,7 +293,7 @@ int main(int argc, char **argv)
     Timer::setManualClock(true);
 
     const auto unit = benchmark::kMillisecond;
-    for (int module : {1, 2}) {
+    for (int module : {1, 2, 3}) {
         const std::string m = "module" + std::to_string(module);
         for (const Size &size : sizesOf(module)) {
             const std::string suffix = std::string("/") + size.name;
