@@ -206,18 +206,20 @@ QString withSeparator(const std::string &ascii)
     return out;
 }
 
+// The shortest decimal form of a value (up to its type's significant digits),
+// written with the point.
 template <typename T>
-QString realTextOf(T value)
+std::string plainRealText(T value)
 {
     constexpr int precision = significantDigits<T>;
     if (std::isnan(value))
-        return QStringLiteral("NaN");
+        return "NaN";
     if (std::isinf(value))
-        return value < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
+        return value < 0 ? "-Inf" : "Inf";
     const Digits d = shortestDigits(value);
     std::string s = d.negative ? "-" : "";
     if (d.digits == "0")
-        return QStringLiteral("0");
+        return "0";
     if (d.exponent >= precision || d.exponent < -4) {
         s += d.digits.substr(0, 1);
         if (d.digits.size() > 1) {
@@ -230,7 +232,7 @@ QString realTextOf(T value)
         if (ed.size() < 2)
             s += '0';
         s += ed;
-        return withSeparator(s);
+        return s;
     }
     if (d.exponent < 0) {
         s += "0.";
@@ -247,7 +249,13 @@ QString realTextOf(T value)
             s += d.digits.substr(intLen);
         }
     }
-    return withSeparator(s);
+    return s;
+}
+
+template <typename T>
+QString realTextOf(T value)
+{
+    return withSeparator(plainRealText(value));
 }
 
 template <typename T>
@@ -390,6 +398,20 @@ float toSingle(double value)
     return static_cast<float>(value);
 }
 
+double checkedDivide(double dividend, double divisor)
+{
+    if (divisor == 0)
+        throw RuntimeError(RuntimeError::Kind::DivisionByZero, "division by zero");
+    return checked(dividend / divisor);
+}
+
+double checked(double result)
+{
+    if (!std::isfinite(result))
+        overflow();
+    return result;
+}
+
 float toSingleSaturated(double value)
 {
     if (std::isnan(value))
@@ -414,6 +436,18 @@ QString realText(float value)
 QString realText(double value)
 {
     return realTextOf(value);
+}
+
+QString signPlaceText(float value)
+{
+    std::string s = plainRealText(value);
+    const bool negative = !s.empty() && s.front() == '-';
+    if (negative)
+        s.erase(0, 1);
+    if (s.size() > 1 && s[0] == '0' && s[1] == '.')
+        s.erase(0, 1); // no zero before the point
+    s.insert(s.begin(), negative ? '-' : ' ');
+    return QString::fromLatin1(s.data(), qsizetype(s.size()));
 }
 
 QString formatNumber(double value, QStringView pattern)

@@ -34,6 +34,12 @@ float toSingle(double value);
 // the value's sign, NaN as 0. For values a drawing only has to survive.
 float toSingleSaturated(double value);
 
+// Arithmetic that stops at the first run-time error, as a handler that recovers
+// from them needs: a quotient by 0 raises DivisionByZero (0 / 0 included); a result
+// that is not finite raises Overflow.
+double checkedDivide(double dividend, double divisor);
+double checked(double result);
+
 // "1" true is -1 in the program's 16-bit booleans.
 constexpr std::int16_t toBool16(bool b) { return b ? std::int16_t(-1) : std::int16_t(0); }
 
@@ -42,6 +48,10 @@ constexpr std::int16_t toBool16(bool b) { return b ? std::int16_t(-1) : std::int
 QString intText(long long value);
 QString realText(float value);
 QString realText(double value);
+// The sign-place form of a float: up to 7 significant digits, always with the
+// point, a blank before it where a minus sign would stand, and no zero before the
+// point: " .5", " 1600", "-1600", "-.25", " 0", " 1.5E+10".
+QString signPlaceText(float value);
 
 // Pattern formatting with '0' (digit always shown), '#' (digit shown when
 // significant) and '.' (system decimal separator): "##0.0", "#0.0", "0.##".

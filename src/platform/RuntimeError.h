@@ -9,7 +9,7 @@ namespace sinuet {
 // Only handlers that are meant to recover from it catch it.
 class RuntimeError : public std::runtime_error {
 public:
-    enum class Kind { TypeMismatch, Overflow };
+    enum class Kind { TypeMismatch, Overflow, DivisionByZero };
 
     RuntimeError(Kind kind, const std::string &what) : std::runtime_error(what), kind_(kind) {}
 

@@ -136,6 +136,37 @@ TEST(RealText, WritesTheShortestFormWithTheSystemSeparator)
     EXPECT_EQ(realText(1e20f), u"1E+20");
 }
 
+TEST(ToSingleSaturated, HoldsValuesAtTheEdgeOfTheFloatRange)
+{
+    const float largest = std::numeric_limits<float>::max();
+    EXPECT_EQ(toSingleSaturated(0.1), 0.1f);
+    EXPECT_EQ(toSingleSaturated(-2.5), -2.5f);
+    EXPECT_EQ(toSingleSaturated(1e39), largest);
+    EXPECT_EQ(toSingleSaturated(inf), largest);
+    EXPECT_EQ(toSingleSaturated(-1e300), -largest);
+    EXPECT_EQ(toSingleSaturated(std::nan("")), 0.0f);
+    EXPECT_EQ(toSingleSaturated(1e-320), 0.0f);
+}
+
+// Always the point, whatever the system's separator.
+TEST(SignPlaceText, BlankOrMinusInFrontAndNoZeroBeforeThePoint)
+{
+    struct Case {
+        float value;
+        const char *text;
+    };
+    const Case cases[] = {
+        {0.5f, " .5"},    {1600, " 1600"},  {-1600, "-1600"}, {-0.25f, "-.25"},  {0, " 0"},
+        {-0.0f, " 0"},    {3200, " 3200"},  {812.5f, " 812.5"}, {1.0f / 3.0f, " .3333333"},
+        {12345678, " 1.234568E+07"}, {0.00001f, " 1E-05"}, {1, " 1"},
+    };
+    for (const auto &locale : {testing::pointLocale(), testing::catalan()}) {
+        LocaleScope scope(locale);
+        for (const Case &c : cases)
+            EXPECT_EQ(signPlaceText(c.value), QString::fromUtf8(c.text)) << c.value;
+    }
+}
+
 struct FormatCase {
     double value;
     const char *pattern;

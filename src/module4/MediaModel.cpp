@@ -1,0 +1,115 @@
+#include "MediaModel.h"
+
+#include "platform/Numbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace sinuet::module4 {
+namespace {
+
+float f32(double v)
+{
+    return toSingleSaturated(v);
+}
+
+// A displacement as it is drawn: rounded to a float, held at the float range when
+// it grows past it; one that is no number at all (an infinite growth times a zero
+// sine) stays so, and the canvas refuses it.
+float drawn(double v)
+{
+    return std::isnan(v) ? std::numeric_limits<float>::quiet_NaN() : toSingleSaturated(v);
+}
+
+// A bound or position rounded to a whole unit, held where a 32-bit counter
+// stepping by 1000 cannot overflow.
+std::int64_t counter(double v)
+{
+    constexpr double limit = 2.0e9;
+    return toInt32(std::clamp(v, -limit, limit));
+}
+
+void point(Canvas &canvas, std::int64_t i, float y, Colour outline)
+{
+    const double x = double(i) + xOffset;
+    canvas.LineTo(x, y);
+    canvas.Circle(x, y, particleRadius, outline);
+}
+
+} // namespace
+
+Phases phasesOf(const MediaValues &v)
+{
+    const double w = v.Amplada;
+    Phases p;
+    p.Desfase2 = f32((double(v.K2) - double(v.K1)) * w / 3.0);
+    p.Desfase3 = f32(2.0 * ((double(v.K3) - double(v.K2)) * w / 3.0) + double(p.Desfase2));
+    p.DesfaseR1 = f32(double(v.K1) * -2.0 * w / 3.0);
+    p.DesfaseR2 = f32(double(p.Desfase2) - double(v.K2) * 4.0 * w / 3.0);
+    return p;
+}
+
+std::int32_t pointStep(float Amplada)
+{
+    return std::max<std::int32_t>(1, std::int32_t(counter(double(Amplada) / 60.0)));
+}
+
+void drawTick(const MediaValues &v, const MediaOptions &o, Canvas &canvas)
+{
+    const Phases ph = phasesOf(v);
+    const double w = v.Amplada;
+    canvas.Cls();
+
+    if (o.graella) {
+        for (std::int64_t x = 0; x <= counter(w); x += 1000)
+            canvas.Line(double(x), 0, double(x), v.Alçada);
+        for (std::int64_t y = counter(double(v.Mig) - 3000.0); y <= counter(double(v.Mig) + 3000.0); y += 1000)
+            canvas.Line(0, double(y), v.Amplada, double(y));
+    }
+
+    canvas.PSet(0, v.Mig);
+    const std::int64_t s = pointStep(v.Amplada);
+    const double wt = double(v.Omega) * double(v.Temps);
+    const double A = v.A;
+    const double mig = v.Mig;
+    const Colour fore = canvas.ForeColor();
+
+    // Medium 1: the incident wave and the one reflected at the first change.
+    const double invert1 = v.Vel2 < v.Vel1 ? inversion : 0.0;
+    for (std::int64_t i = 0; i <= counter(w / 3.0); i += s) {
+        const float p = f32(wt - double(v.K1) * double(i));
+        const float q = f32(wt + double(v.K1) * double(i) + double(ph.DesfaseR1) + invert1);
+        const float y = drawn(mig - (std::sin(double(p)) + double(o.R1) * std::sin(double(q))) * A);
+        point(canvas, i, y, fore);
+    }
+
+    if (o.absorption) {
+        // Medium 2, absorbing, across the rest of the window.
+        for (std::int64_t i = counter(w / 3.0); i <= counter(w); i += s) {
+            const float p = f32(wt - double(v.K2) * double(i) + double(ph.Desfase2));
+            const double damping = std::exp(-(double(i) - w / 3.0) * double(v.Alfa));
+            const float y = drawn(mig - A * damping * std::sin(double(p)));
+            point(canvas, i, y, medium2Outline);
+        }
+        return;
+    }
+
+    // Medium 2: the transmitted wave and the one reflected at the second change.
+    const double invert2 = v.Vel3 < v.Vel2 ? inversion : 0.0;
+    for (std::int64_t i = counter(w / 3.0); i <= counter(2.0 * w / 3.0); i += s) {
+        const float p = f32(wt - double(v.K2) * double(i) + double(ph.Desfase2));
+        const float q = f32(wt + double(v.K2) * double(i) + double(ph.DesfaseR2) + invert2);
+        const float y =
+            drawn(mig - ((1.0 - double(o.R1)) * std::sin(double(p)) + double(o.R2) * std::sin(double(q))) * A);
+        point(canvas, i, y, medium2Outline);
+    }
+    // Medium 3: what both changes let through.
+    for (std::int64_t i = counter(2.0 * w / 3.0); i <= counter(w); i += s) {
+        const float p = f32(wt - double(v.K3) * double(i) + double(ph.Desfase3));
+        const float y = drawn(mig - (1.0 - double(o.R1)) * A * (1.0 - double(o.R2)) * std::sin(double(p)));
+        point(canvas, i, y, medium3Outline);
+    }
+}
+
+} // namespace sinuet::module4

@@ -1,0 +1,440 @@
+#include "frmOnes4.h"
+
+#include "InfoTexts.h"
+#include "platform/Controls.h"
+#include "platform/MenuItem.h"
+#include "platform/MessageBox.h"
+#include "platform/Numbers.h"
+#include "platform/PictureWidget.h"
+#include "platform/RuntimeError.h"
+#include "platform/TextBox.h"
+#include "platform/Timer.h"
+#include "shell/Artwork.h"
+#include "shell/WindowRegistry.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QResizeEvent>
+
+#include <cmath>
+
+namespace sinuet {
+namespace {
+
+constexpr int clientWidth = 8385;
+constexpr int clientHeight = 7155;
+constexpr Colour backColour = 0x808080;
+
+const QString invalidData = QStringLiteral("algunes dades numèriques no són vàlides. Només poden contenir xifres, un "
+                                           "punt i un signe - .  La freqüència no pot valdre 0");
+const QString shortWavelength =
+    QStringLiteral("El programa no admet longituds d'ona massa petites per a ser visualitzades a la pantalla");
+
+// A label on the window's grey, or on a colour of its own.
+QLabel *label(QWidget *parent, const QString &name, const QString &caption, Colour back = backColour)
+{
+    QLabel *l = kit::label(parent, name, caption, {});
+    l->setAlignment(Qt::AlignCenter);
+    kit::setBackColour(l, back);
+    return l;
+}
+
+// Places a control centred on x (twips).
+void placeCentred(QWidget *w, double x, int y, int width, int height)
+{
+    kit::place(w, {int(std::lround(x)) - width / 2, y, width, height});
+}
+
+} // namespace
+
+frmOnes4::frmOnes4(WindowRegistry &registry) : Form(WindowRegistry::moduleName(4), QSize(clientWidth, clientHeight))
+{
+    setWindowTitle(QStringLiteral("Ones i medi"));
+    setWindowIcon(programIcon());
+    kit::setPointSize(this, 8);
+
+    picture_ = new PictureWidget(QSize(kit::twipsToDip(clientWidth), kit::twipsToDip(clientHeight)), 1.0, 1.0, this);
+    picture_->setObjectName(QStringLiteral("picture"));
+    picture_->setFollowsSize(true);
+    picture_->canvas().setForeColor(colours::Black);
+    picture_->canvas().setBackColor(backColour);
+    picture_->canvas().setFillColor(module4::particleFill);
+    setCentralWidget(picture_);
+
+    FrameConfig config;
+    config.module = 4;
+    config.restartAlways = true;
+    config.slowMotion = true;
+    config.stopResetsTemps = true;
+    config.startSetsInterval = true;
+    config.pattern = QStringLiteral("##0.0");
+    config.tooltips[1] = QStringLiteral("Introducció  a les ones");
+    config.tooltips[2] = QStringLiteral("Ones a un món en 3D");
+    config.tooltips[3] = QStringLiteral("Composició d'ones");
+    frame_ = std::make_unique<ModuleFrame>(*this, static_cast<FrameClient &>(*this), *picture_, registry, config,
+                                           Temps, &IncTemps);
+    buildControls();
+    buildMenus();
+    declareValues();
+
+    resize(kit::twipsToDip(clientWidth), kit::twipsToDip(clientHeight) + menuBar()->sizeHint().height());
+    setWindowState(Qt::WindowMaximized);
+}
+
+frmOnes4::~frmOnes4() = default;
+
+void frmOnes4::buildControls()
+{
+    QWidget *p = picture_;
+    Label1 = label(p, QStringLiteral("Label1"), QStringLiteral("Velocitat 1"), 0xC0E0FF);
+    Label2 = label(p, QStringLiteral("Label2"), QStringLiteral("Velocitat 2"), 0xC0FFFF);
+    Label3 = label(p, QStringLiteral("Label3"), QStringLiteral("Velocitat 3"), 0xC0FFC0);
+    txtVel1 = kit::textBox(p, QStringLiteral("txtVel1"), QStringLiteral("800"), {}, true);
+    txtVel2 = kit::textBox(p, QStringLiteral("txtVel2"), QStringLiteral("1600"), {}, true);
+    txtVel3 = kit::textBox(p, QStringLiteral("txtVel3"), QStringLiteral("800"), {}, true);
+    Label5.add(0, label(p, QString(), QStringLiteral("Amplitud")));
+    txtA = kit::textBox(p, QStringLiteral("txtA"), QStringLiteral("500"), {}, true);
+    lbl1.add(0, label(p, QString(), QStringLiteral("Freqüència")));
+    txtFreq = kit::textBox(p, QStringLiteral("txtFreq"), QStringLiteral("0.5"), {}, true);
+    for (int k = 0; k < 3; ++k) {
+        Label4.add(k, label(p, QString(), QStringLiteral("Longitud d'ona ")));
+        TextBox *readOut = txtLong.add(k, kit::textBox(p, QString(), QString(), {}, true));
+        readOut->setEnabled(false);
+    }
+    lblR1 = label(p, QStringLiteral("lblR1"), QStringLiteral("% reflexió"));
+    txtRefl1 = kit::textBox(p, QStringLiteral("txtRefl1"), QStringLiteral("0"), {}, true);
+    lblR2 = label(p, QStringLiteral("lblR2"), QStringLiteral("% reflexió"));
+    txtRefl2 = kit::textBox(p, QStringLiteral("txtRefl2"), QStringLiteral("0"), {}, true);
+    lblAbs = label(p, QStringLiteral("lblAbs"), QStringLiteral("Coeficient d'absorció"));
+    txtAbsorció = kit::textBox(p, QStringLiteral("txtAbsorció"), QStringLiteral("0.5"), {}, true);
+    for (QWidget *w : std::initializer_list<QWidget *>{lblR1, txtRefl1, lblR2, txtRefl2, lblAbs, txtAbsorció})
+        w->setVisible(false);
+
+    kit::onChange(txtA, this, [this] { txtA_Change(); });
+    kit::onChange(txtFreq, this, [this] { txtFreq_Change(); });
+    kit::onChange(txtVel1, this, [this] { txtVel1_Change(); });
+    kit::onChange(txtVel2, this, [this] { txtVel2_Change(); });
+    kit::onChange(txtVel3, this, [this] { txtVel3_Change(); });
+    kit::onChange(txtRefl1, this, [this] { txtRefl1_Change(); });
+    kit::onChange(txtRefl2, this, [this] { txtRefl2_Change(); });
+    kit::onChange(txtAbsorció, this, [this] { txtAbsorció_Change(); });
+    placeControls();
+}
+
+void frmOnes4::buildMenus()
+{
+    mnuVeure = menuBar()->addMenu(QStringLiteral("&Veure"));
+    mnuVeure->setObjectName(QStringLiteral("mnuVeure"));
+    mnuGraella = addMenuItem(mnuVeure, QStringLiteral("mnuGraella"), QStringLiteral("Graella"),
+                             [this] { mnuGraella_Click(); }, true);
+    mnuOpcions = menuBar()->addMenu(QStringLiteral("&Opcions"));
+    mnuOpcions->setObjectName(QStringLiteral("mnuOpcions"));
+    mnusense = addMenuItem(mnuOpcions, QStringLiteral("mnusense"), QStringLiteral("Sense reflexió ni absorció"),
+                           [this] { mnusense_Click(); });
+    mnuRT = addMenuItem(mnuOpcions, QStringLiteral("mnuRT"), QStringLiteral("Amb reflexió i transmissió"),
+                        [this] { mnuRT_Click(); });
+    mnuabsorció = addMenuItem(mnuOpcions, QStringLiteral("mnuabsorció"), QStringLiteral("Amb absorció"),
+                              [this] { mnuabsorció_Click(); });
+    frame_->createInfoMenu();
+    mnuRepr = frame_->addInfoItem(QStringLiteral("mnuRepr"), QStringLiteral("Què representa"), module4::textQueRepresenta);
+    mnuUnitats = frame_->addInfoItem(QStringLiteral("mnuUnitats"), QStringLiteral("Les unitats"), module4::textUnitats);
+    mnuLimitacions = frame_->addInfoItem(QStringLiteral("mnuLimitacions"), QStringLiteral("Limitacions"),
+                                         module4::textLimitacions);
+    mnuNoVa = frame_->addInfoItem(QStringLiteral("mnuNoVa"), QStringLiteral("&No em funciona..."),
+                                  module4::textNoEmFunciona);
+}
+
+void frmOnes4::declareValues()
+{
+    values_.add(QStringLiteral("Amplada"), Amplada);
+    values_.add(QStringLiteral("Alçada"), Alçada);
+    values_.add(QStringLiteral("Mig"), Mig);
+    values_.add(QStringLiteral("Pi"), Pi);
+    values_.add(QStringLiteral("Temps"), Temps);
+    values_.add(QStringLiteral("IncTemps"), IncTemps);
+    values_.add(QStringLiteral("Vel1"), Vel1);
+    values_.add(QStringLiteral("Vel2"), Vel2);
+    values_.add(QStringLiteral("Vel3"), Vel3);
+    values_.add(QStringLiteral("A"), A);
+    values_.add(QStringLiteral("Omega"), Omega);
+    values_.add(QStringLiteral("K1"), K1);
+    values_.add(QStringLiteral("K2"), K2);
+    values_.add(QStringLiteral("K3"), K3);
+    values_.add(QStringLiteral("Alfa"), Alfa);
+}
+
+void frmOnes4::resizeEvent(QResizeEvent *event)
+{
+    Form::resizeEvent(event);
+    placeControls();
+}
+
+void frmOnes4::placeControls()
+{
+    if (!txtLong(2))
+        return;
+    const double W = picture_->width() * 15.0;
+    const int H = picture_->height() * 15;
+    ModuleFrame &f = *frame_;
+    // The way out and the other modules at the top left, the run buttons beside them.
+    kit::place(f.cmdSortir, {120, 120, 960, 375});
+    kit::place(f.cmdMòdul[1], {1140, 120, 960, 375});
+    kit::place(f.cmdMòdul[2], {120, 555, 960, 375});
+    kit::place(f.cmdMòdul[3], {1140, 555, 960, 375});
+    kit::place(f.cmdComença, {2400, 120, 1000, 375});
+    kit::place(f.txtTemps, {2400, 555, 1000, 375});
+    kit::place(f.cmdPausa, {3480, 120, 1000, 375});
+    kit::place(f.cmdPara, {4560, 120, 1000, 375});
+    kit::place(f.cmdLenta, {5640, 120, 1000, 375});
+
+    // Each speed over its own third, near the top; each wavelength under it at the
+    // bottom.
+    QLabel *speedLabels[3] = {Label1, Label2, Label3};
+    TextBox *speeds[3] = {txtVel1, txtVel2, txtVel3};
+    for (int k = 0; k < 3; ++k) {
+        const double centre = (k + 0.5) * W / 3.0;
+        placeCentred(speedLabels[k], centre, 1200, 1200, 255);
+        placeCentred(speeds[k], centre, 1500, 900, 345);
+        placeCentred(Label4(k), centre, H - 840, 1400, 255);
+        placeCentred(txtLong(k), centre, H - 540, 900, 345);
+    }
+    // The percentages at the changes of medium and the coefficient in the middle,
+    // at two thirds of the height.
+    const int optionsTop = 2 * H / 3;
+    placeCentred(lblR1, W / 3.0, optionsTop, 1200, 255);
+    placeCentred(txtRefl1, W / 3.0, optionsTop + 300, 900, 345);
+    placeCentred(lblR2, 2.0 * W / 3.0, optionsTop, 1200, 255);
+    placeCentred(txtRefl2, 2.0 * W / 3.0, optionsTop + 300, 900, 345);
+    placeCentred(lblAbs, W / 2.0, optionsTop, 2000, 255);
+    placeCentred(txtAbsorció, W / 2.0, optionsTop + 300, 900, 345);
+    // Amplitude and frequency at the bottom left, above the wavelengths' row.
+    kit::place(Label5(0), {120, H - 1800, 1100, 255});
+    kit::place(txtA, {1260, H - 1845, 900, 345});
+    kit::place(lbl1(0), {120, H - 1380, 1100, 255});
+    kit::place(txtFreq, {1260, H - 1425, 900, 345});
+}
+
+void frmOnes4::Form_Load()
+{
+    // The window opens maximised: its extents are the screen's.
+    Amplada = float(maximisedWidthTwips());
+    Alçada = float(maximisedHeightTwips());
+    Mig = float(double(Alçada) / 2.0);
+    Pi = float(4.0 * std::atan(1.0));
+}
+
+void frmOnes4::cmdComença_Click()
+{
+    frame_->cmdComença_Click();
+}
+
+bool frmOnes4::running() const
+{
+    return frame_->Timer1->interval() > 0;
+}
+
+double frmOnes4::valueOf(const TextBox *box) const
+{
+    const auto it = writtenBack_.find(box);
+    if (it != writtenBack_.end() && it->second.text == box->text())
+        return it->second.value;
+    return val(box->text());
+}
+
+void frmOnes4::writeBack(TextBox *box, float value)
+{
+    const QString text = realText(value);
+    writtenBack_[box] = {text, double(value)};
+    box->setText(text);
+}
+
+void frmOnes4::LlegeixDades()
+{
+    if (nesting_ >= maxNesting)
+        return;
+    ++nesting_;
+    struct Leave {
+        int &n;
+        ~Leave() { --n; }
+    } leave{nesting_};
+
+    try {
+        IncTemps = 0.1f;
+        const double product = checked(val(txtFreq->text()) * 1000.0);
+        const double floored = std::floor(product);
+        if (floored < -32768.0 || floored > 32767.0)
+            throw RuntimeError(RuntimeError::Kind::Overflow, "overflow");
+        const auto VelMin = std::int16_t(floored);
+
+        TextBox *speedBoxes[3] = {txtVel1, txtVel2, txtVel3};
+        float *speeds[3] = {&Vel1, &Vel2, &Vel3};
+        for (int k = 0; k < 3; ++k) {
+            TextBox *box = speedBoxes[k];
+            if (valueOf(box) < double(VelMin)) {
+                box->setText(intText(VelMin));
+                MsgBox(shortWavelength);
+            }
+            *speeds[k] = toSingle(valueOf(box));
+            writeBack(box, *speeds[k]);
+        }
+
+        A = toSingle(valueOf(txtA));
+        writeBack(txtA, A);
+
+        Omega = toSingle(checked(2.0 * double(Pi) * val(txtFreq->text())));
+        txtFreq->setText(signPlaceText(toSingle(double(Omega) / 2.0 / double(Pi))));
+
+        K1 = toSingle(checkedDivide(Omega, Vel1));
+        K2 = toSingle(checkedDivide(Omega, Vel2));
+        K3 = toSingle(checkedDivide(Omega, Vel3));
+
+        if (txtAbsorció->isVisibleTo(this)) {
+            Alfa = toSingle(val(txtAbsorció->text()) / 1000.0);
+            txtAbsorció->setText(signPlaceText(toSingle(double(Alfa) * 1000.0)));
+        }
+
+        const float ks[3] = {K1, K2, K3};
+        for (int k = 0; k < 3; ++k)
+            txtLong(k)->setText(signPlaceText(toSingle(checkedDivide(2.0 * double(Pi), ks[k]))));
+
+        frame_->Timer1->setInterval(100);
+    } catch (const RuntimeError &) {
+        // Nothing is undone, and the timer keeps the interval it had.
+        MsgBox(invalidData);
+    }
+}
+
+void frmOnes4::txtA_Change()
+{
+    if (valueOf(txtA) > 1000) {
+        txtA->setText(QStringLiteral("1000"));
+        MsgBox(QStringLiteral("l'amplitud màxima admesa és de 1000 unitats"));
+    }
+    if (running() && valueOf(txtA) != 0)
+        LlegeixDades();
+}
+
+void frmOnes4::txtFreq_Change()
+{
+    if (running() && val(txtFreq->text()) > 0)
+        LlegeixDades();
+}
+
+void frmOnes4::speedChanged(TextBox *box)
+{
+    if (running() && valueOf(box) != 0)
+        LlegeixDades();
+}
+
+void frmOnes4::txtVel1_Change()
+{
+    speedChanged(txtVel1);
+}
+
+void frmOnes4::txtVel2_Change()
+{
+    speedChanged(txtVel2);
+}
+
+void frmOnes4::txtVel3_Change()
+{
+    speedChanged(txtVel3);
+}
+
+void frmOnes4::percentageChanged(TextBox *box)
+{
+    const double v = val(box->text());
+    if (v > 100 || v < 0) {
+        box->setText(intText(0));
+        MsgBox(QStringLiteral("Els valors vàlids estan entre 0 i 100"));
+    }
+    if (running())
+        LlegeixDades();
+}
+
+void frmOnes4::txtRefl1_Change()
+{
+    percentageChanged(txtRefl1);
+}
+
+void frmOnes4::txtRefl2_Change()
+{
+    percentageChanged(txtRefl2);
+}
+
+void frmOnes4::txtAbsorció_Change()
+{
+    if (running())
+        LlegeixDades();
+}
+
+void frmOnes4::mnuGraella_Click()
+{
+    mnuGraella->setChecked(!mnuGraella->isChecked());
+}
+
+void frmOnes4::mnusense_Click()
+{
+    txtRefl1->setText(intText(0));
+    txtRefl2->setText(intText(0));
+    for (QWidget *w : std::initializer_list<QWidget *>{txtRefl1, txtRefl2, txtAbsorció, lblR1, lblR2, lblAbs})
+        w->setVisible(false);
+    for (QWidget *w : std::initializer_list<QWidget *>{Label3, txtVel3, txtLong(2), Label4(2)})
+        w->setVisible(true);
+}
+
+void frmOnes4::mnuRT_Click()
+{
+    txtRefl1->setVisible(true);
+    txtRefl2->setVisible(true);
+    txtAbsorció->setVisible(false);
+    lblR1->setVisible(true);
+    lblR2->setVisible(true);
+    lblAbs->setVisible(false);
+    for (QWidget *w : std::initializer_list<QWidget *>{Label3, txtVel3, txtLong(2), Label4(2)})
+        w->setVisible(true);
+}
+
+void frmOnes4::mnuabsorció_Click()
+{
+    txtRefl1->setText(intText(0));
+    txtRefl2->setText(intText(0));
+    txtRefl1->setVisible(false);
+    txtRefl2->setVisible(false);
+    txtAbsorció->setVisible(true);
+    lblR1->setVisible(false);
+    lblR2->setVisible(false);
+    lblAbs->setVisible(true);
+    for (QWidget *w : std::initializer_list<QWidget *>{Label3, txtVel3, txtLong(2), Label4(2)})
+        w->setVisible(false);
+    // Read strictly. A text that is not a number in that sense keeps the
+    // coefficient in use, with the message of invalid data.
+    try {
+        Alfa = toSingle(strictNumber(txtAbsorció->text()) / 1000.0);
+    } catch (const RuntimeError &) {
+        MsgBox(invalidData);
+    }
+}
+
+void frmOnes4::Timer1_Timer()
+{
+    frame_->Timer1_Timer();
+}
+
+void frmOnes4::prepareTick()
+{
+    options_.R1 = toSingleSaturated(val(txtRefl1->text()) / 100.0);
+    options_.R2 = toSingleSaturated(val(txtRefl2->text()) / 100.0);
+}
+
+void frmOnes4::drawTick()
+{
+    options_.absorption = txtAbsorció->isVisibleTo(this);
+    options_.graella = mnuGraella->isChecked();
+    module4::drawTick(*this, options_, picture_->canvas());
+}
+
+} // namespace sinuet

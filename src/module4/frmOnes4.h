@@ -1,0 +1,124 @@
+#pragma once
+
+#include "MediaModel.h"
+#include "platform/ControlArray.h"
+#include "platform/Form.h"
+#include "shell/ModuleFrame.h"
+
+#include <map>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMenu;
+
+namespace sinuet {
+
+class PictureWidget;
+class TextBox;
+class WindowRegistry;
+
+// Module 4, waves and media: one wave crossing three media side by side, keeping
+// its frequency and changing its wavelength, with reflections at the changes of
+// medium or absorption in the second. Its window-level values are those of
+// module4::MediaValues.
+class frmOnes4 final : public Form, public module4::MediaValues, private FrameClient {
+public:
+    explicit frmOnes4(WindowRegistry &registry);
+    ~frmOnes4() override;
+
+    void Form_Load() override;
+    void cmdComença_Click();
+    void LlegeixDades();
+    void txtA_Change();
+    void txtFreq_Change();
+    void txtVel1_Change();
+    void txtVel2_Change();
+    void txtVel3_Change();
+    void txtRefl1_Change();
+    void txtRefl2_Change();
+    void txtAbsorció_Change();
+    void mnuGraella_Click();
+    void mnusense_Click();
+    void mnuRT_Click();
+    void mnuabsorció_Click();
+    void Timer1_Timer();
+
+    ModuleFrame &frame() { return *frame_; }
+    PictureWidget &picture() { return *picture_; }
+
+    // Nested runs of LlegeixDades through the change handlers end by themselves
+    // after a step or two; this bound is a safety net, so no input can recurse
+    // without end.
+    static constexpr int maxNesting = 8;
+
+    // Controls.
+    QLabel *Label1 = nullptr;
+    TextBox *txtVel1 = nullptr;
+    QLabel *Label2 = nullptr;
+    TextBox *txtVel2 = nullptr;
+    QLabel *Label3 = nullptr;
+    TextBox *txtVel3 = nullptr;
+    ControlArray<QLabel> Label5{QStringLiteral("Label5")};
+    TextBox *txtA = nullptr;
+    ControlArray<QLabel> lbl1{QStringLiteral("lbl1")};
+    TextBox *txtFreq = nullptr;
+    ControlArray<QLabel> Label4{QStringLiteral("Label4")};
+    ControlArray<TextBox> txtLong{QStringLiteral("txtLong")};
+    QLabel *lblR1 = nullptr;
+    TextBox *txtRefl1 = nullptr;
+    QLabel *lblR2 = nullptr;
+    TextBox *txtRefl2 = nullptr;
+    QLabel *lblAbs = nullptr;
+    TextBox *txtAbsorció = nullptr;
+    QMenu *mnuVeure = nullptr;
+    QAction *mnuGraella = nullptr;
+    QMenu *mnuOpcions = nullptr;
+    QAction *mnusense = nullptr;
+    QAction *mnuRT = nullptr;
+    QAction *mnuabsorció = nullptr;
+    QAction *mnuRepr = nullptr;
+    QAction *mnuUnitats = nullptr;
+    QAction *mnuLimitacions = nullptr;
+    QAction *mnuNoVa = nullptr;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // The frame's part. The start routine starts the timer itself, and only when
+    // it reads everything without an error.
+    void beforeRestart() override {}
+    void startRoutine() override { LlegeixDades(); }
+    void prepareTick() override;
+    void drawTick() override;
+    QString suffix() const override { return QStringLiteral(" s"); }
+
+    void buildControls();
+    void buildMenus();
+    void declareValues();
+    // Keeps each speed over its own third and the rows where they belong, whatever
+    // the size of the window.
+    void placeControls();
+    bool running() const;
+    void speedChanged(TextBox *box);
+    void percentageChanged(TextBox *box);
+
+    // A real text written back into a box with the system's separator: under a
+    // decimal comma the lenient reading would stop at the comma, so while the box
+    // still holds that text the value it stands for is the one in use.
+    struct WrittenBack {
+        QString text;
+        double value = 0;
+    };
+    double valueOf(const TextBox *box) const;
+    void writeBack(TextBox *box, float value);
+
+    std::unique_ptr<ModuleFrame> frame_;
+    PictureWidget *picture_ = nullptr;
+    module4::MediaOptions options_;
+    std::map<const TextBox *, WrittenBack> writtenBack_;
+    int nesting_ = 0;
+};
+
+} // namespace sinuet
