@@ -8,6 +8,7 @@
 #include "module1/frmOnes1.h"
 #include "module2/frmOnes2.h"
 #include "module3/frmOnes3.h"
+#include "module4/frmOnes4.h"
 #include "platform/ListBox.h"
 #include "platform/PictureWidget.h"
 #include "platform/QtColour.h"
@@ -117,6 +118,18 @@ frmOnes3 *module3Window(Form *form, const Size &size)
     return w;
 }
 
+// Module 4 maximised on the case's screen.
+frmOnes4 *module4Window(Form *form, const Size &size)
+{
+    auto *w = static_cast<frmOnes4 *>(form);
+    if (!size.screenDip.isEmpty()) {
+        w->Amplada = float(size.screenDip.width() * 15);
+        w->Alçada = float(size.screenDip.height() * 15);
+        w->Mig = w->Alçada / 2;
+    }
+    return w;
+}
+
 const std::vector<Case> &cases()
 {
     static const std::vector<Case> all = {
@@ -162,6 +175,24 @@ const std::vector<Case> &cases()
          [](Form *form, const Size &size) {
              frmOnes3 *w = module3Window(form, size);
              w->mnuexemple2->trigger();
+             w->mnuGraella->trigger();
+             w->Temps = 5.0f;
+         }},
+        // The values it loads with.
+        {4, "default",
+         [](Form *form, const Size &size) {
+             frmOnes4 *w = module4Window(form, size);
+             w->frame().cmdComença_Click();
+             w->Temps = 5.0f;
+         }},
+        // Reflections at both changes and the grid.
+        {4, "heavy",
+         [](Form *form, const Size &size) {
+             frmOnes4 *w = module4Window(form, size);
+             w->frame().cmdComença_Click();
+             w->mnuRT->trigger();
+             w->txtRefl1->setText(QStringLiteral("50"));
+             w->txtRefl2->setText(QStringLiteral("50"));
              w->mnuGraella->trigger();
              w->Temps = 5.0f;
          }},
@@ -293,7 +324,7 @@ int main(int argc, char **argv)
     Timer::setManualClock(true);
 
     const auto unit = benchmark::kMillisecond;
-    for (int module : {1, 2, 3}) {
+    for (int module : {1, 2, 3, 4}) {
         const std::string m = "module" + std::to_string(module);
         for (const Size &size : sizesOf(module)) {
             const std::string suffix = std::string("/") + size.name;
