@@ -132,7 +132,10 @@ bool ScriptRunner::runLine(const QString &rawLine, int number)
         failed_ = true;
         emitJson(QJsonObject{{QStringLiteral("error"), error}, {QStringLiteral("line"), number}});
     }
-    // Deferred deletes (a closed about box) and the like.
+    // What an event loop would deliver between two user actions: deferred deletes
+    // (a closed about box), and the events that showing, hiding and changing
+    // widgets post. Left waiting, they would pile up line after line.
+    QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (ended_)
         emitJson(QJsonObject{{QStringLiteral("ended"), true}});

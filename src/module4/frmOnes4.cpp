@@ -103,6 +103,10 @@ void frmOnes4::buildControls()
         Label4.add(k, label(p, QString(), QStringLiteral("Longitud d'ona ")));
         TextBox *readOut = txtLong.add(k, kit::textBox(p, QString(), QString(), {}, true));
         readOut->setEnabled(false);
+        // Disabled, as read-outs are, but in a colour that can be read.
+        QPalette pal = readOut->palette();
+        pal.setColor(QPalette::Disabled, QPalette::Text, pal.color(QPalette::Active, QPalette::Text));
+        readOut->setPalette(pal);
     }
     lblR1 = label(p, QStringLiteral("lblR1"), QStringLiteral("% reflexió"));
     txtRefl1 = kit::textBox(p, QStringLiteral("txtRefl1"), QStringLiteral("0"), {}, true);
@@ -297,8 +301,10 @@ void frmOnes4::LlegeixDades()
         }
 
         const float ks[3] = {K1, K2, K3};
-        for (int k = 0; k < 3; ++k)
+        for (int k = 0; k < 3; ++k) {
             txtLong(k)->setText(signPlaceText(toSingle(checkedDivide(2.0 * double(Pi), ks[k]))));
+            txtLong(k)->setCursorPosition(0); // a long read-out shows its beginning
+        }
 
         frame_->Timer1->setInterval(100);
     } catch (const RuntimeError &) {
@@ -410,10 +416,20 @@ void frmOnes4::mnuabsorció_Click()
     lblAbs->setVisible(true);
     for (QWidget *w : std::initializer_list<QWidget *>{Label3, txtVel3, txtLong(2), Label4(2)})
         w->setVisible(false);
-    // Read strictly. A text that is not a number in that sense keeps the
-    // coefficient in use, with the message of invalid data.
+    // Read strictly, in the system's notation or, failing that, with the point the
+    // program itself writes into this box (so a decimal comma does not refuse the
+    // box's own " .5"). Anything else keeps the coefficient in use, with the message
+    // of invalid data.
     try {
-        Alfa = toSingle(strictNumber(txtAbsorció->text()) / 1000.0);
+        double typed = 0;
+        try {
+            typed = strictNumber(txtAbsorció->text());
+        } catch (const RuntimeError &e) {
+            if (e.kind() != RuntimeError::Kind::TypeMismatch)
+                throw;
+            typed = strictNumber(txtAbsorció->text(), u'.');
+        }
+        Alfa = toSingle(typed / 1000.0);
     } catch (const RuntimeError &) {
         MsgBox(invalidData);
     }

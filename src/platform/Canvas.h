@@ -27,8 +27,11 @@ struct DrawOp {
 // redrawn whole at any time and tests can read exactly what was drawn.
 class Canvas {
 public:
-    // Coordinates beyond this (or not finite) are never handed to a painter.
-    static constexpr double coordinateLimit = 1e12;
+    // Coordinates beyond this (or not finite) are never handed to a painter. Far
+    // above any float a window stores, so every finite segment is clipped to the
+    // picture and drawn where it crosses it; low enough that the picture's scale
+    // cannot make it overflow.
+    static constexpr double coordinateLimit = 1e300;
 
     virtual ~Canvas() = default;
 

@@ -40,6 +40,8 @@ void MsgBox(const QString &text)
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Sinuet!"), shown, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    // A message, not a window of its own: no minimise or maximise buttons.
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     ++showing;
     box.exec();
     --showing;

@@ -356,10 +356,15 @@ double val(QStringView text)
 
 double strictNumber(QStringView text)
 {
+    return strictNumber(text, decimalSeparator());
+}
+
+double strictNumber(QStringView text, QChar separator)
+{
     qsizetype i = 0;
     while (i < text.size() && isBlank(text[i]))
         ++i;
-    const Scanned s = scanNumber(text, i, decimalSeparator(), false);
+    const Scanned s = scanNumber(text, i, separator, false);
     qsizetype end = s.end;
     while (end < text.size() && isBlank(text[end]))
         ++end;

@@ -21,6 +21,8 @@ double val(QStringView text);
 // with the system's decimal separator. Throws RuntimeError (TypeMismatch) otherwise,
 // or (Overflow) when it does not fit in a double.
 double strictNumber(QStringView text);
+// The same with the given decimal separator.
+double strictNumber(QStringView text, QChar separator);
 
 // 16-bit integer: round to nearest, halves to even; Overflow outside -32768..32767
 // (and for NaN).

@@ -127,7 +127,7 @@ void PictureCanvas::rasterise(std::size_t from)
             const double r = std::fabs(op.r) * sx - halfWidth - 1.0;
             const double fx = std::max(std::fabs(cx + 1), std::fabs(cx - w));
             const double fy = std::max(std::fabs(cy + 1), std::fabs(cy - h));
-            if (r > 0 && fx * fx + fy * fy <= r * r) {
+            if (r > 0 && std::hypot(fx, fy) <= r) { // hypot: no square overflows
                 start = k + 1;
                 fillFirst = true;
                 firstFill = op.fill;

@@ -45,6 +45,14 @@ void TextBox::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    // Alt with a key is a shortcut: one that matches nothing must not type the
+    // key into the box (Alt+2 in a window without a "Mòdul &2" button).
+    const Qt::KeyboardModifiers held = event->modifiers();
+    if (held.testFlag(Qt::AltModifier) && !held.testFlag(Qt::ControlModifier) && !event->text().isEmpty()
+        && event->text().at(0).isPrint()) {
+        event->ignore();
+        return;
+    }
     QLineEdit::keyPressEvent(event);
 }
 

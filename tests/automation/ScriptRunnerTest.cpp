@@ -5,6 +5,8 @@
 #include "support/TestSupport.h"
 
 #include <QJsonDocument>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QJsonObject>
 
 #include <algorithm>
@@ -225,6 +227,25 @@ TEST_F(Script, EndsWhenTheProgramEnds)
     ASSERT_EQ(r.lines.size(), 1); // nothing runs after the end
     EXPECT_TRUE(r.get(1, "ended").toBool());
     EXPECT_TRUE(runner->ended());
+}
+
+// Between two lines the runner delivers what an event loop would: events that
+// showing and hiding windows post do not pile up over a long script.
+TEST_F(Script, EventsPostedByALineAreDeliveredBeforeTheNext)
+{
+    struct Counter : QObject {
+        int delivered = 0;
+        bool event(QEvent *e) override
+        {
+            if (e->type() == QEvent::User)
+                ++delivered;
+            return QObject::event(e);
+        }
+    } counter;
+    run({QStringLiteral("click cmd(1)")});
+    QCoreApplication::postEvent(&counter, new QEvent(QEvent::User));
+    run({QStringLiteral("click cmdSortir")});
+    EXPECT_EQ(counter.delivered, 1);
 }
 
 TEST(ScriptRunner, GivesTheRegistryItsQuitActionBack)

@@ -261,6 +261,28 @@ TEST_F(Module4, AbsorptionWithACoefficientTheStrictReadingRefuses)
     EXPECT_EQ(w->txtAbsorció->text(), u" 1");
 }
 
+TEST_F(Module4, AbsorptionUnderADecimalCommaTakesTheBoxsOwnText)
+{
+    testing::LocaleScope ca(testing::catalan());
+    w->mnuabsorció->trigger(); // the initial "0.5"
+    EXPECT_EQ(w->Alfa, 0.0005f);
+    start();
+    EXPECT_EQ(w->txtAbsorció->text(), u" .5");
+    w->frame().cmdPara_Click(); // stopped: edits are not read at once
+    w->mnusense->trigger();
+    w->mnuabsorció->trigger(); // and the " .5" written back
+    EXPECT_EQ(w->Alfa, 0.0005f);
+    w->txtAbsorció->setText(QStringLiteral("1,5"));
+    w->mnusense->trigger();
+    w->mnuabsorció->trigger(); // the system's own notation
+    EXPECT_EQ(w->Alfa, 0.0015f);
+    w->mnusense->trigger();
+    w->txtAbsorció->setText(QStringLiteral("0,5 1/m"));
+    w->mnuabsorció->trigger();
+    EXPECT_EQ(messages.list, QStringList{invalidData});
+    EXPECT_EQ(w->Alfa, 0.0015f);
+}
+
 // Under a decimal comma the speeds and the amplitude are written back with it; the
 // value in use stays the one typed, start after start and through the nested runs.
 TEST_F(Module4, TypedDecimalsSurviveTheirOwnWriteBackUnderADecimalComma)

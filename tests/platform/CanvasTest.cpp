@@ -67,12 +67,12 @@ TEST(Canvas, MarksNonFiniteAndAbsurdCallsClipped)
     c.Cls();
     c.Line(0, 0, nan, 1);
     c.Line(0, 0, inf, 1);
-    c.Line(-1e300, 0, 1, 1);
+    c.Line(-1e301, 0, 1, 1);
     c.Circle(0, 0, inf);
     c.Circle(nan, 0, 1);
     c.PSet(0, -inf);
     c.LineTo(5, 5); // from a non-finite current point
-    c.Line(0, 0, 1e9, -1e9); // large but finite: drawn, clipped to the picture
+    c.Line(0, 0, 3.4e38, -3.4e38); // as far as a float goes: drawn, clipped to the picture
     const auto &ops = c.ops();
     ASSERT_EQ(ops.size(), 9u);
     for (std::size_t k = 1; k <= 7; ++k)

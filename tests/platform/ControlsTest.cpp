@@ -65,6 +65,18 @@ TEST(TextBox, KeyDownSeesKeysFirst)
     EXPECT_EQ(t.text(), u"a1");
 }
 
+// Alt with a key is a shortcut; one that matches nothing types nothing.
+TEST(TextBox, AltWithAKeyTypesNothing)
+{
+    TextBox t;
+    t.setText(QStringLiteral("300"));
+    QTest::keyClick(&t, Qt::Key_2, Qt::AltModifier);
+    QTest::keyClick(&t, Qt::Key_A, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(t.text(), u"300");
+    QTest::keyClick(&t, Qt::Key_2);
+    EXPECT_EQ(t.text(), u"3002");
+}
+
 class TestForm : public ::testing::Test {
 protected:
     void SetUp() override

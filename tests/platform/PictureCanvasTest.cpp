@@ -70,12 +70,20 @@ TEST(PictureCanvas, NeverHandsTheunusableToThePainter)
     c.Line(-1e11, -1e11, 1e11, 1e11, colours::Red); // crosses the picture diagonally
     c.Circle(1e11, 1e11, 5);                         // far away: nothing
     c.Circle(150, 1e8 + 150, 1e8);                   // huge, its top edge crossing the picture
+    // Ends far beyond any window, crossing the picture: drawn where they cross.
+    c.Line(-3e13, 60, 3e13, 60, colours::Green);
+    c.Line(250, -3e12, 250, 3e37, colours::Green);
+    c.Line(-3.4e38, 3.4e38, 3.4e38, -3.4e38, colours::Red); // as far as a float goes
+    c.Circle(1e250, 1e250, 1e249); // far away and no square of it fits a double
     const QImage &img = c.image();
     const QColor diagonal = img.pixelColor(10, 10);
     EXPECT_EQ(diagonal.red(), 255);
     EXPECT_LT(diagonal.green(), 200);
     EXPECT_EQ(img.pixel(150, 190), toArgb(colours::Blue));  // inside the huge circle
     EXPECT_EQ(img.pixel(290, 100), toArgb(colours::White)); // above its edge
+    EXPECT_EQ(img.pixel(20, 60), toArgb(colours::Green));
+    EXPECT_EQ(img.pixel(250, 30), toArgb(colours::Green));
+    EXPECT_EQ(img.pixel(200, 30), toArgb(colours::White));
 }
 
 TEST(PictureCanvas, ACircleCoveringThePictureHidesWhatCameBefore)

@@ -266,6 +266,8 @@ bool RandomDriver::run(long events)
         QString why;
         try {
             step();
+            // What the event loop would deliver between two actions.
+            QCoreApplication::sendPostedEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             check(why);
         } catch (const std::exception &e) {
