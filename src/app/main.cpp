@@ -11,6 +11,8 @@
 #include <cstring>
 #include <string>
 
+#include <fcntl.h>
+
 namespace {
 
 // Qt aborts when it cannot reach a display: say so plainly instead.
@@ -70,6 +72,12 @@ int main(int argc, char *argv[])
                   "                              with no windows on screen\n"
                   "  sinuet --script FILE --visible   the same, showing the windows");
         return 0;
+    }
+    // A closed standard input would be reused for the toolkit's own descriptors and
+    // read as a script forever: say so instead.
+    if (options.script && options.scriptPath == "-" && fcntl(0, F_GETFD) == -1) {
+        std::fputs("sinuet: --script - needs a standard input, and it is closed\n", stderr);
+        return 2;
     }
     if (options.script && !options.visible) {
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -70,7 +70,8 @@ int keyOfChar(QChar c)
 
 QObject *find(Form *window, const QString &name)
 {
-    if (!window)
+    // An empty name would match any unnamed object.
+    if (!window || name.isEmpty())
         return nullptr;
     if (window->objectName() == name)
         return window;
@@ -116,6 +117,8 @@ QString setText(QObject *control, const QString &text)
         return describeName(control) + QStringLiteral(" is not a text box");
     if (!usable(edit))
         return notUsable(edit);
+    if (edit->isReadOnly())
+        return describeName(control) + QStringLiteral(" is read-only");
     edit->setText(text);
     return {};
 }
@@ -127,6 +130,8 @@ QString typeText(QObject *control, const QString &text)
         return describeName(control) + QStringLiteral(" is not a text box");
     if (!usable(edit))
         return notUsable(edit);
+    if (edit->isReadOnly())
+        return describeName(control) + QStringLiteral(" is read-only");
     edit->setFocus();
     edit->selectAll();
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -104,27 +104,47 @@ void ScriptRunner::emitJson(const QJsonObject &object)
     output_(QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)));
 }
 
-bool ScriptRunner::runLine(const QString &rawLine, int number)
+QString ScriptRunner::excerpt(const QString &text)
+{
+    constexpr qsizetype shown = 60;
+    return text.size() <= shown ? text : text.left(shown) + QStringLiteral("…");
+}
+
+bool ScriptRunner::runLine(const QString &rawLine, qint64 number)
 {
     if (ended_)
         return false;
     QString line = rawLine;
     if (line.endsWith(u'\r'))
         line.chop(1);
-    const QString trimmed = line.trimmed();
-    if (trimmed.isEmpty() || trimmed.startsWith(u'#'))
+    if (line.size() > maxLineLength) {
+        failed_ = true;
+        emitJson(QJsonObject{{QStringLiteral("error"), QStringLiteral("the line is longer than %1 characters: ")
+                                                           .arg(maxLineLength) + excerpt(line)},
+                             {QStringLiteral("line"), number}});
         return true;
-    const qsizetype start = line.indexOf(trimmed.front());
-    const qsizetype space = line.indexOf(u' ', start);
-    const QString command = space < 0 ? line.mid(start) : line.mid(start, space - start);
-    const QString rest = space < 0 ? QString() : line.mid(space + 1);
+    }
+    // The command is the first word; what follows starts after the blanks after it.
+    qsizetype start = 0;
+    while (start < line.size() && line[start].isSpace())
+        ++start;
+    if (start == line.size() || line[start] == u'#')
+        return true;
+    qsizetype end = start;
+    while (end < line.size() && !line[end].isSpace())
+        ++end;
+    const QString command = line.mid(start, end - start);
+    qsizetype restStart = end;
+    while (restStart < line.size() && line[restStart].isSpace())
+        ++restStart;
+    const QString rest = line.mid(restStart);
 
     ScopedMessageSink sink([this](const QString &text) {
         emitJson(QJsonObject{{QStringLiteral("message"), text}});
     });
     QString error;
     try {
-        error = execute(command, rest, number);
+        error = execute(command, rest);
     } catch (const std::exception &e) {
         error = QStringLiteral("a handler failed: ") + QString::fromUtf8(e.what());
     }
@@ -142,28 +162,31 @@ bool ScriptRunner::runLine(const QString &rawLine, int number)
     return !ended_;
 }
 
-QString ScriptRunner::execute(const QString &command, const QString &rest, int number)
+QString ScriptRunner::execute(const QString &command, const QString &rest)
 {
-    Q_UNUSED(number);
     Form *active = registry_.active();
     const QString args = rest.trimmed();
-    // NAME then TEXT (the rest of the line, literal).
-    const qsizetype gap = rest.indexOf(u' ');
-    const QString name = gap < 0 ? args : rest.left(gap).trimmed();
-    const QString text = gap < 0 ? QString() : unescape(rest.mid(gap + 1));
+    // NAME, then TEXT: the rest of the line after one blank, literal.
+    qsizetype gap = 0;
+    while (gap < rest.size() && !rest[gap].isSpace())
+        ++gap;
+    const QString name = rest.left(gap);
+    const QString text = gap < rest.size() ? unescape(rest.mid(gap + 1)) : QString();
     auto control = [&](QObject *&out) -> QString {
+        if (name.isEmpty())
+            return command + QStringLiteral(" needs the name of a control");
         if (!active)
             return QStringLiteral("no window is shown");
         out = actions::find(active, name);
         if (!out)
-            return QStringLiteral("no control '") + name + QStringLiteral("' in ") + active->objectName();
+            return QStringLiteral("no control '") + excerpt(name) + QStringLiteral("' in ") + active->objectName();
         return {};
     };
     auto done = [&] { emitJson(QJsonObject{{QStringLiteral("ok"), command}}); };
 
     if (command == u"show") {
         if (!registry_.isAvailable(args))
-            return QStringLiteral("no window '") + args + QStringLiteral("'");
+            return QStringLiteral("no window '") + excerpt(args) + QStringLiteral("'");
         registry_.show(args);
         done();
         return {};
@@ -174,9 +197,9 @@ QString ScriptRunner::execute(const QString &command, const QString &rest, int n
     }
     if (command == u"tick") {
         bool ok = true;
-        const int n = args.isEmpty() ? 1 : args.toInt(&ok);
-        if (!ok || n < 0)
-            return QStringLiteral("tick needs a count of 0 or more");
+        const qint64 n = args.isEmpty() ? 1 : args.toLongLong(&ok);
+        if (!ok || n < 0 || n > maxTicks)
+            return QStringLiteral("tick needs a count from 0 to %1").arg(maxTicks);
         for (int k = 0; k < n && !ended_; ++k)
             Timer::tickAll();
         done();
@@ -188,10 +211,10 @@ QString ScriptRunner::execute(const QString &command, const QString &rest, int n
             return QStringLiteral("value needs a window and a name");
         Form *window = registry_.loaded(parts[0]);
         if (!window)
-            return QStringLiteral("window '") + parts[0] + QStringLiteral("' is not loaded");
+            return QStringLiteral("window '") + excerpt(parts[0]) + QStringLiteral("' is not loaded");
         const QVariant v = window->windowValue(parts[1]);
         if (!v.isValid())
-            return QStringLiteral("no value '") + parts[1] + QStringLiteral("' in ") + parts[0];
+            return QStringLiteral("no value '") + excerpt(parts[1]) + QStringLiteral("' in ") + parts[0];
         emitJson(QJsonObject{{QStringLiteral("window"), parts[0]},
                              {QStringLiteral("name"), parts[1]},
                              {QStringLiteral("value"), jsonNumber(v)}});
@@ -211,6 +234,8 @@ QString ScriptRunner::execute(const QString &command, const QString &rest, int n
         if (command == u"save") {
             if (args.isEmpty())
                 return QStringLiteral("save needs a path");
+            if (args.contains(QChar(0)))
+                return QStringLiteral("a path cannot hold a NUL character");
             const QPixmap shot = active->grab();
             if (!shot.save(args, "PNG"))
                 return QStringLiteral("cannot write '") + args + QStringLiteral("'");
@@ -239,6 +264,8 @@ QString ScriptRunner::execute(const QString &command, const QString &rest, int n
     if (command == u"click" || command == u"get") {
         if (QString e = control(target); !e.isEmpty())
             return e;
+        if (!text.trimmed().isEmpty())
+            return command + QStringLiteral(" takes a control name alone, not '") + excerpt(text) + u'\'';
         if (command == u"get") {
             emitJson(actions::describe(target));
             return {};
@@ -255,6 +282,9 @@ QString ScriptRunner::execute(const QString &command, const QString &rest, int n
         if (command == u"set") {
             e = actions::setText(target, text);
         } else if (command == u"type") {
+            if (text.size() > maxTypedLength)
+                return QStringLiteral("type takes at most %1 characters; set writes a longer text at once")
+                    .arg(maxTypedLength);
             e = actions::typeText(target, text);
         } else if (command == u"key") {
             e = actions::pressKey(target, text.trimmed());
@@ -269,7 +299,7 @@ QString ScriptRunner::execute(const QString &command, const QString &rest, int n
             done();
         return e;
     }
-    return QStringLiteral("unknown command '") + command + QStringLiteral("'");
+    return QStringLiteral("unknown command '") + excerpt(command) + QStringLiteral("'");
 }
 
 int runScript(WindowRegistry &registry, const QString &path)
@@ -288,19 +318,25 @@ int runScript(WindowRegistry &registry, const QString &path)
         }
     }
     Timer::setManualClock(true);
-    ScriptRunner runner(registry, [](const QString &line) {
-        std::fputs(line.toUtf8().constData(), stdout);
-        std::fputc('\n', stdout);
-        std::fflush(stdout);
+    bool outputLost = false;
+    ScriptRunner runner(registry, [&outputLost](const QString &line) {
+        const QByteArray bytes = line.toUtf8() + '\n';
+        if (std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout) != std::size_t(bytes.size())
+            || std::fflush(stdout) != 0)
+            outputLost = true;
     });
     QTextStream in(&file);
     in.setEncoding(QStringConverter::Utf8);
-    int number = 0;
+    qint64 number = 0;
     QString line;
-    while (in.readLineInto(&line)) {
+    while (!outputLost && in.readLineInto(&line)) {
         ++number;
         if (!runner.runLine(line, number))
             break;
+    }
+    if (outputLost) {
+        std::fputs("Sinuet: the results could not be written to standard output\n", stderr);
+        return 3;
     }
     return runner.failed() ? 1 : 0;
 }

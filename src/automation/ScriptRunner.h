@@ -22,8 +22,13 @@ public:
     ScriptRunner(const ScriptRunner &) = delete;
     ScriptRunner &operator=(const ScriptRunner &) = delete;
 
+    // Limits on the work one line may ask for; beyond them it is an error.
+    static constexpr qint64 maxTicks = 100'000;   // timer intervals a `tick` may pass
+    static constexpr qsizetype maxTypedLength = 1'000; // characters `type` types key by key
+    static constexpr qsizetype maxLineLength = 1'000'000;
+
     // Runs one line (numbered from 1). Returns false when the program has ended.
-    bool runLine(const QString &line, int number);
+    bool runLine(const QString &line, qint64 number);
     bool failed() const { return failed_; }
     bool ended() const { return ended_; }
 
@@ -31,7 +36,9 @@ public:
     static QString unescape(const QString &text);
 
 private:
-    QString execute(const QString &command, const QString &rest, int number);
+    QString execute(const QString &command, const QString &rest);
+    // At most the first few characters of a bad text, for an error line.
+    static QString excerpt(const QString &text);
     void emitJson(const QJsonObject &object);
 
     WindowRegistry &registry_;

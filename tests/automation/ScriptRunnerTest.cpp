@@ -6,6 +6,8 @@
 
 #include <QJsonDocument>
 #include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QEvent>
 #include <QJsonObject>
 
@@ -227,6 +229,74 @@ TEST_F(Script, EndsWhenTheProgramEnds)
     ASSERT_EQ(r.lines.size(), 1); // nothing runs after the end
     EXPECT_TRUE(r.get(1, "ended").toBool());
     EXPECT_TRUE(runner->ended());
+}
+
+TEST_F(Script, NamesAreSplitOnRunsOfBlanksAndNeverEmpty)
+{
+    const Results r = run({
+        QStringLiteral("click cmd(1)"),
+        QStringLiteral("get   txtA"),       // blanks after the command
+        QStringLiteral("get"),              // no name
+        QStringLiteral("get "),
+        QStringLiteral("set  txtF 2"),
+        QStringLiteral("get txtF"),
+        QStringLiteral("click cmdPausa now"), // extra words
+        QStringLiteral("get txtA txtF"),
+    });
+    EXPECT_EQ(r.get(2, "name").toString(), u"txtA");
+    for (int line : {3, 4})
+        EXPECT_EQ(r.get(line, "error").toString(), u"get needs the name of a control");
+    EXPECT_EQ(r.get(6, "text").toString(), u"2");
+    EXPECT_TRUE(r.get(7, "error").toString().contains(QStringLiteral("alone")));
+    EXPECT_TRUE(r.get(8, "error").toString().contains(QStringLiteral("alone")));
+    EXPECT_FALSE(r.has(7, "ok"));
+}
+
+TEST_F(Script, WorkIsBoundedAndBadTextsAreEchoedShort)
+{
+    const QString longWord(50'000, u'x');
+    QTemporaryDir dir;
+    const Results r = run({
+        QStringLiteral("click cmd(1)"),
+        QStringLiteral("tick 100001"),
+        QStringLiteral("tick 99999999999999999999"),
+        QStringLiteral("type txtA ") + QString(1001, u'1'),
+        longWord,
+        QStringLiteral("show ") + longWord,
+        QStringLiteral("save ") + dir.path() + QStringLiteral("/a") + QChar(0) + QStringLiteral("b.png"),
+        QStringLiteral("tick 0"),
+    });
+    EXPECT_EQ(r.get(2, "error").toString(), u"tick needs a count from 0 to 100000");
+    EXPECT_EQ(r.get(3, "error").toString(), u"tick needs a count from 0 to 100000");
+    EXPECT_TRUE(r.get(4, "error").toString().startsWith(u"type takes at most 1000 characters"));
+    for (int line : {5, 6})
+        EXPECT_LT(r.get(line, "error").toString().size(), 120) << line;
+    EXPECT_EQ(r.get(7, "error").toString(), u"a path cannot hold a NUL character");
+    EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/a")));
+    EXPECT_EQ(r.get(8, "ok").toString(), u"tick");
+}
+
+TEST_F(Script, ReadOnlyBoxesCannotBeTypedInto)
+{
+    const Results r = run({
+        QStringLiteral("click cmd(1)"),
+        QStringLiteral("click mnuMesurar"),
+        QStringLiteral("set txtDist 3"),
+        QStringLiteral("type txtTemps 3"),
+        QStringLiteral("get txtDist"),
+    });
+    EXPECT_EQ(r.get(3, "error").toString(), u"'txtDist' is read-only");
+    EXPECT_EQ(r.get(4, "error").toString(), u"'txtTemps' is read-only");
+    EXPECT_EQ(r.get(5, "text").toString(), u"Clica el primer punt");
+}
+
+TEST_F(Script, LinesAreCountedBeyondThirtyTwoBits)
+{
+    out.clear();
+    runner->runLine(QStringLiteral("frobnicate"), 3'000'000'000LL);
+    ASSERT_EQ(out.size(), 1);
+    const QJsonObject o = QJsonDocument::fromJson(out[0].toUtf8()).object();
+    EXPECT_EQ(o[QStringLiteral("line")].toInteger(), 3'000'000'000LL);
 }
 
 // Between two lines the runner delivers what an event loop would: events that
