@@ -76,8 +76,8 @@ inline float clamp01(float v)
 }
 
 constexpr int maxSpriteDiameter = 64;
-// The cache is emptied when it would hold more pixels than this (8 MB).
-constexpr std::size_t maxSpritePixels = 2'000'000;
+// A picture's cache is emptied when it would hold more pixels than this (2 MB).
+constexpr std::size_t maxSpritePixels = 500'000;
 constexpr double subPixel = Raster::spriteSubPixel;
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/Windows.h"
 #include "automation/ControlActions.h"
+#include "automation/ScriptRunner.h"
 #include "platform/Form.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureWidget.h"
@@ -19,6 +20,7 @@
 #include <QScrollBar>
 
 #include <cmath>
+#include <limits>
 #include <cstdio>
 #include <unistd.h>
 
@@ -133,6 +135,11 @@ void RandomDriver::step()
         return;
     }
 
+    if (pick(6) == 0) {
+        scripted(active);
+        return;
+    }
+
     QList<QObject *> clickable;
     for (QAbstractButton *b : active->findChildren<QAbstractButton *>())
         if (!b->objectName().isEmpty() && actions::usable(b))
@@ -205,7 +212,9 @@ void RandomDriver::step()
         return;
     auto coordinate = [this](double lo, double hi) {
         if (pick(20) == 0) {
-            static const double wild[] = {-1e9, 1e9, -1e30, 1e30, 0, -0.0};
+            static const double wild[] = {-1e9, 1e9, -1e30, 1e30, 0, -0.0, std::numeric_limits<double>::infinity(),
+                                          -std::numeric_limits<double>::infinity(),
+                                          std::numeric_limits<double>::quiet_NaN(), 1e308};
             return wild[pick(int(std::size(wild)))];
         }
         return std::uniform_real_distribution<double>(lo, hi)(rng_);
@@ -218,6 +227,66 @@ void RandomDriver::step()
     for (int k = 0; k < moves; ++k)
         actions::mouse(picture, actions::Mouse::Move, coordinate(-2000, 20000), coordinate(-2000, 14000));
     actions::mouse(picture, actions::Mouse::Up, coordinate(-2000, 20000), coordinate(-2000, 14000));
+}
+
+QString RandomDriver::randomNumberText()
+{
+    static const char *const wild[] = {"nan", "inf", "-inf", "1e308", "-1e308", "1e39", "0", "-0",
+                                       "99999999999999999999", "1e-320", "x", ""};
+    if (pick(3) == 0)
+        return QString::fromUtf8(wild[pick(int(std::size(wild)))]);
+    return QString::number(std::uniform_real_distribution<double>(-3000, 20000)(rng_), 'g', 9);
+}
+
+void RandomDriver::scripted(Form *active)
+{
+    // Some named control of the window, or none, or a name that is not there.
+    QStringList names;
+    for (QObject *o : active->findChildren<QObject *>())
+        if (!o->objectName().isEmpty())
+            names << o->objectName();
+    const auto name = [&]() -> QString {
+        switch (pick(8)) {
+        case 0: return QString();
+        case 1: return QStringLiteral("nothing(9)");
+        default: return names.isEmpty() ? QString() : names[pick(int(names.size()))];
+        }
+    };
+    const QStringList windows = registry_->names();
+    const QString blanks = QString(1 + pick(3), u' ');
+    QString line;
+    switch (pick(13)) {
+    case 0: line = QStringLiteral("click") + blanks + name(); break;
+    case 1: line = QStringLiteral("set") + blanks + name() + u' ' + randomText().left(200); break;
+    case 2: line = QStringLiteral("type") + blanks + name() + u' ' + randomText().left(30); break;
+    case 3: line = QStringLiteral("get") + blanks + name(); break;
+    case 4: line = QStringLiteral("key") + blanks + name() + (pick(2) ? QStringLiteral(" Enter") : QStringLiteral(" 27")); break;
+    case 5: line = QStringLiteral("select") + blanks + name() + u' ' + randomNumberText(); break;
+    case 6: line = QStringLiteral("scroll") + blanks + name() + u' ' + randomNumberText(); break;
+    case 7:
+        line = QStringLiteral("tick ") + QString::number(pick(4));
+        break;
+    case 8: {
+        static const char *const kinds[] = {"down", "move", "up", "sideways"};
+        line = QStringLiteral("mouse ") + QString::fromUtf8(kinds[pick(4)]) + u' ' + randomNumberText() + u' '
+            + randomNumberText();
+        break;
+    }
+    case 9: line = QStringLiteral("value ") + windows[pick(int(windows.size()))] + u' ' + name(); break;
+    case 10: line = QStringLiteral("show ") + (pick(4) ? windows[pick(int(windows.size()))] : name()); break;
+    case 11: line = pick(2) ? QStringLiteral("active") : QStringLiteral("ops"); break;
+    default: {
+        // Noise: random characters, blank runs, comments, a very long word.
+        static const QString alphabet = QStringLiteral(" \t#()-.,0123456789abcdeéç𝟙\\");
+        const int length = pick(5) == 0 ? 5000 : pick(40);
+        for (int k = 0; k < length; ++k)
+            line += alphabet[pick(int(alphabet.size()))];
+        break;
+    }
+    }
+    note(QStringLiteral("script: ") + line.left(80));
+    ScriptRunner runner(*registry_, [](const QString &) {});
+    runner.runLine(line, actions_);
 }
 
 bool RandomDriver::check(QString &why)

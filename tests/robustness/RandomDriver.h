@@ -39,6 +39,9 @@ public:
 private:
     void step();
     QString randomText();
+    QString randomNumberText();
+    // One action written in the script language, through the script runner.
+    void scripted(Form *active);
     bool check(QString &why);
     void note(const QString &action);
     int pick(int n);
