@@ -68,7 +68,10 @@ for source in fuzz/fuzz_*.cpp; do
     target=${name#fuzz_}
     work=$(mktemp -d)
     cp fuzz/corpus/$target/* "$work"/
-    if ! ./build/fuzz/fuzz/fuzz_$target -max_total_time="$fuzz_seconds" -print_final_stats=1 \
+    # The script target runs the windows: the system libraries they load keep
+    # memory of their own until the end, which is no leak of ours.
+    if ! LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0" QT_QPA_PLATFORM=offscreen \
+        ./build/fuzz/fuzz/fuzz_$target -max_total_time="$fuzz_seconds" -print_final_stats=1 \
         -artifact_prefix="$work/" "$work" >"$work/log" 2>&1; then
         tail -n 40 "$work/log" >&2
         echo "fuzz_$target failed: its input is in $work" >&2

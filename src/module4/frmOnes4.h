@@ -50,7 +50,7 @@ public:
     // Nested runs of LlegeixDades through the change handlers end by themselves
     // after a step or two; this bound is a safety net, so no input can recurse
     // without end.
-    static constexpr int maxNesting = 8;
+    static constexpr int maxNesting = 32;
 
     // Controls.
     QLabel *Label1 = nullptr;

@@ -22,6 +22,7 @@
 #include <cmath>
 #include <limits>
 #include <cstdio>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace sinuet {
@@ -33,6 +34,11 @@ constexpr std::size_t maxCallsPerPicture = 400'000;
 constexpr std::size_t recentKept = 25;
 
 } // namespace
+
+long long heapInUseBytes()
+{
+    return static_cast<long long>(mallinfo2().uordblks);
+}
 
 long long residentBytes()
 {
@@ -289,6 +295,27 @@ void RandomDriver::scripted(Form *active)
     runner.runLine(line, actions_);
 }
 
+double RandomDriver::growthPer100k() const
+{
+    // Least squares over the second half of the samples: the caches have filled by
+    // then, and what still grows grows with the number of actions.
+    const std::size_t from = samples_.size() / 2;
+    const std::size_t n = samples_.size() - from;
+    if (n < 4)
+        return 0;
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (std::size_t k = from; k < samples_.size(); ++k) {
+        const double x = double(samples_[k].first);
+        const double y = double(samples_[k].second) / 1048576.0;
+        sx += x;
+        sy += y;
+        sxx += x * x;
+        sxy += x * y;
+    }
+    const double denominator = double(n) * sxx - sx * sx;
+    return denominator == 0 ? 0 : (double(n) * sxy - sx * sy) / denominator * 100'000.0;
+}
+
 bool RandomDriver::check(QString &why)
 {
     for (const QString &name : registry_->loadedNames()) {
@@ -331,6 +358,8 @@ bool RandomDriver::run(long events)
 {
     ScopedMessageSink sink([this](const QString &) { ++messages_; });
     const long half = events / 2;
+    const long sampleEvery = std::max(1L, events / 40);
+    samples_.clear();
     for (long k = 0; k < events; ++k) {
         QString why;
         try {
@@ -351,6 +380,8 @@ bool RandomDriver::run(long events)
         }
         if (k + 1 == half)
             rssHalf_ = residentBytes();
+        if ((k + 1) % sampleEvery == 0)
+            samples_.push_back({k + 1, heapInUseBytes()});
     }
     rssEnd_ = residentBytes();
     return true;

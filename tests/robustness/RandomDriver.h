@@ -4,6 +4,8 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 #include <deque>
 #include <memory>
 #include <random>
@@ -32,6 +34,11 @@ public:
     // Resident size (bytes) at the half and at the end of the last run.
     long long residentAtHalf() const { return rssHalf_; }
     long long residentAtEnd() const { return rssEnd_; }
+    // Heap in use (bytes) after so many actions, forty times over a run.
+    const std::vector<std::pair<long, long long>> &samples() const { return samples_; }
+    // How fast the heap in use grew over the second half, in MB per 100 000
+    // actions.
+    double growthPer100k() const;
 
     // Texts a class of students might type.
     static QStringList nastyTexts();
@@ -57,8 +64,12 @@ private:
     bool lastWasTick_ = false;
     long long rssHalf_ = 0;
     long long rssEnd_ = 0;
+    std::vector<std::pair<long, long long>> samples_;
 };
 
 long long residentBytes();
+// The bytes the program's heap holds in use: unlike the resident size, it falls
+// again when memory is freed, so it shows a leak rather than a high-water mark.
+long long heapInUseBytes();
 
 } // namespace sinuet

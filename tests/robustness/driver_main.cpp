@@ -55,6 +55,20 @@ int main(int argc, char *argv[])
             std::puts("0 passed, 1 failed");
             return 1;
         }
+        // A long run can see a slow leak: the trend of the second half, which a
+        // leak of 1 MB per 100 000 actions would show at twice this bound.
+        if (driver.actions() >= 100'000) {
+            std::printf("heap in use (MB) by actions:");
+            for (const auto &[actions, bytes] : driver.samples())
+                std::printf(" %ld:%.1f", actions, double(bytes) / 1048576.0);
+            const double trend = driver.growthPer100k();
+            std::printf("\ntrend over the second half: %+.2f MB per 100 000 actions\n", trend);
+            if (trend > 0.5) {
+                std::fputs("resident memory keeps growing: a leak\n", stderr);
+                std::puts("0 passed, 1 failed");
+                return 1;
+            }
+        }
     }
     return 0;
 }
