@@ -34,6 +34,12 @@ void Canvas::add(DrawOp op)
 void Canvas::Cls()
 {
     cleared();
+    // A heavy picture's storage is kept for the next, unless the last picture used
+    // far less of it: then it goes back, so one heavy tick does not hold its memory
+    // for the life of the window.
+    constexpr std::size_t kept = 4096;
+    if (ops_.capacity() > kept && ops_.size() < ops_.capacity() / 4)
+        std::vector<DrawOp>().swap(ops_);
     ops_.clear();
     currentX_ = 0;
     currentY_ = 0;

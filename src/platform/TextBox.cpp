@@ -1,11 +1,27 @@
 #include "TextBox.h"
 
 #include <QKeyEvent>
+#include <QSignalBlocker>
 
 namespace sinuet {
 
 TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
 {
+    connect(this, &QLineEdit::textEdited, this, [this] { boundUndoHistory(); });
+}
+
+void TextBox::boundUndoHistory()
+{
+    // The toolkit keeps every edit typed since the text was last set, each with the
+    // text it replaced: hours of typing (or retyping a long text) would hold it all.
+    // Setting the same text again starts a fresh history, with no change raised.
+    if (++editsKept_ < maxUndoEdits)
+        return;
+    editsKept_ = 0;
+    const int cursor = cursorPosition();
+    const QSignalBlocker quiet(this);
+    setText(text());
+    setCursorPosition(cursor);
 }
 
 int shiftStateOf(Qt::KeyboardModifiers modifiers)

@@ -17,8 +17,16 @@ public:
 
     std::function<bool(int keyCode, int shift)> onKeyDown;
 
+    // Edits by typing that Ctrl+Z can undo, at most: the history starts afresh
+    // after so many.
+    static constexpr int maxUndoEdits = 100;
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void boundUndoHistory();
+    int editsKept_ = 0;
 };
 
 // The shift state as the handlers see it: 1 Shift, 2 Ctrl, 4 Alt, added together.

@@ -65,6 +65,26 @@ TEST(TextBox, KeyDownSeesKeysFirst)
     EXPECT_EQ(t.text(), u"a1");
 }
 
+// Typing keeps an undo history; it is bounded, and starting it afresh raises no
+// change and keeps the cursor.
+TEST(TextBox, TheUndoHistoryIsBounded)
+{
+    TextBox t;
+    int changes = 0;
+    QObject::connect(&t, &QLineEdit::textChanged, [&] { ++changes; });
+    for (int k = 0; k < TextBox::maxUndoEdits - 1; ++k)
+        QTest::keyClick(&t, Qt::Key_1);
+    EXPECT_EQ(changes, TextBox::maxUndoEdits - 1);
+    t.setCursorPosition(10);
+    QTest::keyClick(&t, Qt::Key_2); // the hundredth edit: the history starts afresh
+    EXPECT_EQ(changes, TextBox::maxUndoEdits);
+    EXPECT_EQ(t.cursorPosition(), 11);
+    EXPECT_EQ(t.text().at(10), u'2');
+    EXPECT_FALSE(t.isUndoAvailable());
+    QTest::keyClick(&t, Qt::Key_3);
+    EXPECT_TRUE(t.isUndoAvailable());
+}
+
 // Alt with a key is a shortcut; one that matches nothing types nothing.
 TEST(TextBox, AltWithAKeyTypesNothing)
 {
