@@ -53,12 +53,8 @@ frmOnes1::frmOnes1(WindowRegistry &registry) : Form(WindowRegistry::moduleName(1
                    | Qt::WindowSystemMenuHint);
 
     const QSize dip(kit::twipsToDip(clientWidth), kit::twipsToDip(clientHeight));
-    picture_ = new PictureWidget(dip, xFactor, 1.0, this);
-    picture_->setObjectName(QStringLiteral("picture"));
+    picture_ = kit::picture(this, xFactor, colours::White, false);
     picture_->canvas().setFillColor(colours::Red);
-    picture_->canvas().setForeColor(colours::Black);
-    picture_->canvas().setBackColor(colours::White);
-    setCentralWidget(picture_);
 
     FrameConfig config;
     config.module = 1;

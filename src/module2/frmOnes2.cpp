@@ -62,13 +62,8 @@ frmOnes2::frmOnes2(WindowRegistry &registry) : Form(WindowRegistry::moduleName(2
     kit::setPointSize(this, 8);
 
     // The picture lies behind the controls and covers the whole window.
-    picture_ = new PictureWidget(QSize(kit::twipsToDip(clientWidth), kit::twipsToDip(clientHeight)), 1.0, 1.0, this);
-    picture_->setObjectName(QStringLiteral("picture"));
-    picture_->setFollowsSize(true);
+    picture_ = kit::picture(this, 1.0, fromQColor(QApplication::palette().color(QPalette::Window)), true);
     picture_->canvas().setFillColor(module2::particleFill);
-    picture_->canvas().setForeColor(colours::Black);
-    picture_->canvas().setBackColor(fromQColor(QApplication::palette().color(QPalette::Window)));
-    setCentralWidget(picture_);
 
     FrameConfig config;
     config.module = 2;
@@ -87,9 +82,7 @@ frmOnes2::frmOnes2(WindowRegistry &registry) : Form(WindowRegistry::moduleName(2
     mnuNoVa = frame_->addInfoItem(QStringLiteral("mnuNoVa"), QStringLiteral("No em funciona..."),
                                   module2::textNoEmFunciona);
     mnuUnitats = frame_->addInfoItem(QStringLiteral("mnuUnitats"), QStringLiteral("Unitats"), module2::textUnitats);
-    // The designed size when it is restored; it opens maximised.
-    resize(kit::twipsToDip(clientWidth), kit::twipsToDip(clientHeight) + menuBar()->sizeHint().height());
-    setWindowState(Qt::WindowMaximized);
+    openMaximised();
 }
 
 frmOnes2::~frmOnes2() = default;

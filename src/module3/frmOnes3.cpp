@@ -78,12 +78,7 @@ frmOnes3::frmOnes3(WindowRegistry &registry) : Form(WindowRegistry::moduleName(3
     kit::setPointSize(this, 8);
 
     // The picture lies behind the controls and covers the whole window.
-    picture_ = new PictureWidget(QSize(kit::twipsToDip(clientWidth), kit::twipsToDip(clientHeight)), 1.0, 1.0, this);
-    picture_->setObjectName(QStringLiteral("picture"));
-    picture_->setFollowsSize(true);
-    picture_->canvas().setForeColor(colours::Black);
-    picture_->canvas().setBackColor(backColour);
-    setCentralWidget(picture_);
+    picture_ = kit::picture(this, 1.0, backColour, true);
 
     FrameConfig config;
     config.module = 3;
@@ -101,8 +96,7 @@ frmOnes3::frmOnes3(WindowRegistry &registry) : Form(WindowRegistry::moduleName(3
     buildMenus();
     declareValues();
 
-    resize(kit::twipsToDip(clientWidth), kit::twipsToDip(clientHeight) + menuBar()->sizeHint().height());
-    setWindowState(Qt::WindowMaximized);
+    openMaximised();
 }
 
 frmOnes3::~frmOnes3() = default;

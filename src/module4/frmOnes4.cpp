@@ -56,13 +56,8 @@ frmOnes4::frmOnes4(WindowRegistry &registry) : Form(WindowRegistry::moduleName(4
     setWindowIcon(programIcon());
     kit::setPointSize(this, 8);
 
-    picture_ = new PictureWidget(QSize(kit::twipsToDip(clientWidth), kit::twipsToDip(clientHeight)), 1.0, 1.0, this);
-    picture_->setObjectName(QStringLiteral("picture"));
-    picture_->setFollowsSize(true);
-    picture_->canvas().setForeColor(colours::Black);
-    picture_->canvas().setBackColor(backColour);
+    picture_ = kit::picture(this, 1.0, backColour, true);
     picture_->canvas().setFillColor(module4::particleFill);
-    setCentralWidget(picture_);
 
     FrameConfig config;
     config.module = 4;
@@ -80,8 +75,7 @@ frmOnes4::frmOnes4(WindowRegistry &registry) : Form(WindowRegistry::moduleName(4
     buildMenus();
     declareValues();
 
-    resize(kit::twipsToDip(clientWidth), kit::twipsToDip(clientHeight) + menuBar()->sizeHint().height());
-    setWindowState(Qt::WindowMaximized);
+    openMaximised();
 }
 
 frmOnes4::~frmOnes4() = default;

@@ -2,6 +2,8 @@
 
 #include "BoxedOption.h"
 #include "ColourButton.h"
+#include "Form.h"
+#include "PictureWidget.h"
 #include "HScrollBar.h"
 #include "ListBox.h"
 #include "TextBox.h"
@@ -160,6 +162,18 @@ HScrollBar *hScrollBar(QWidget *parent, const QString &name, int minimum, int ma
     s->setObjectName(name);
     place(s, at);
     return s;
+}
+
+PictureWidget *picture(Form *window, double xTwipsPerUnit, Colour back, bool followsSize)
+{
+    const QSize dip(twipsToDip(window->clientTwips().width()), twipsToDip(window->clientTwips().height()));
+    auto *p = new PictureWidget(dip, xTwipsPerUnit, 1.0, window);
+    p->setObjectName(QStringLiteral("picture"));
+    p->setFollowsSize(followsSize);
+    p->canvas().setForeColor(colours::Black);
+    p->canvas().setBackColor(back);
+    window->setCentralWidget(p);
+    return p;
 }
 
 void onClick(QPushButton *button, const QObject *context, std::function<void()> handler)

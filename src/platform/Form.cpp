@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <cmath>
+
 
 namespace sinuet {
 
@@ -43,6 +45,13 @@ double Form::maximisedHeightTwips() const
 {
     const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
     return s ? s->availableGeometry().height() * 15.0 : outerHeightTwips();
+}
+
+void Form::openMaximised()
+{
+    const int menu = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+    resize(int(std::lround(clientTwips_.width() / 15.0)), int(std::lround(clientTwips_.height() / 15.0)) + menu);
+    setWindowState(Qt::WindowMaximized);
 }
 
 void Form::setDefaultButton(QPushButton *button)
