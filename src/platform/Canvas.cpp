@@ -5,9 +5,10 @@
 namespace sinuet {
 namespace {
 
+// False for NaN and the infinities too.
 bool drawable(double v)
 {
-    return std::isfinite(v) && std::fabs(v) <= Canvas::coordinateLimit;
+    return std::fabs(v) <= Canvas::coordinateLimit;
 }
 
 } // namespace

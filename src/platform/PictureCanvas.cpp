@@ -4,6 +4,7 @@
 #include "Raster.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace sinuet {
@@ -41,6 +42,201 @@ bool clipSegment(double &x1, double &y1, double &x2, double &y2, double xmin, do
     y1 = ny1;
     return true;
 }
+
+// Lines waiting to be drawn: runs of nearly equal strokes, each run standing for
+// the strokes merged into it. Runs repeating together (the strokes of one particle
+// after another) begin together and end together, and are drawn in the order they
+// began, so what each covers of the others stays nearly as drawn stroke by stroke.
+class StrokeMerger {
+public:
+    // Strokes merge while every end lies within `tolerance` of the run's first,
+    // within `gap` of its last (close enough that the strokes between leave no
+    // pixel centre uncovered), and keeps moving the way it moved.
+    StrokeMerger(Raster &raster, double w, double h, double halfWidth, double tolerance, double gap)
+        : raster_(raster), w_(w), h_(h), halfWidth_(halfWidth), tolerance_(tolerance), gap_(gap)
+    {
+        store_.resize(maxOpen); // never reallocated: runs point into it
+    }
+    ~StrokeMerger() { flush(); }
+
+    void add(double x1, double y1, double x2, double y2, std::uint32_t argb)
+    {
+        const Ends e{x1, y1, x2, y2};
+        // Repeating strokes come round in the same order: the run after the one
+        // last joined is tried first.
+        const std::size_t count = open_.size();
+        for (std::size_t k = 0; k < count; ++k) {
+            const std::size_t i = (next_ + k) % count;
+            Run &r = open_[i];
+            if (r.argb == argb && r.n < maxRun && joins(r, e)) {
+                for (int c = 0; c < 4; ++c)
+                    if (e[c] != r.last[c])
+                        r.direction[c] = e[c] > r.last[c] ? 1 : -1;
+                r.last = e;
+                ++r.n;
+                r.strokes->push_back(e);
+                next_ = i + 1;
+                return;
+            }
+        }
+        // A stroke that joins no run: once the runs have begun repeating, they all
+        // end here and new ones begin.
+        if (count == maxOpen || (count > 0 && open_.front().n > 1))
+            flush();
+        std::vector<Ends> &strokes = store_[open_.size()];
+        strokes.clear();
+        strokes.push_back(e);
+        open_.push_back({e, e, {0, 0, 0, 0}, 1, argb, &strokes});
+        next_ = open_.size();
+    }
+
+    void flush()
+    {
+        for (const Run &r : open_)
+            draw(r);
+        fillPieces();
+        open_.clear();
+    }
+
+    static void drawLine(Raster &raster, const double (&e)[4], double w, double h, double halfWidth,
+                         std::uint32_t argb)
+    {
+        // Anything further out than this margin cannot touch a pixel.
+        constexpr double margin = 4.0;
+        double x1 = e[0], y1 = e[1], x2 = e[2], y2 = e[3];
+        if (clipSegment(x1, y1, x2, y2, -margin, -margin, w + margin, h + margin))
+            raster.line(x1, y1, x2, y2, halfWidth, argb);
+    }
+
+private:
+    using Ends = std::array<double, 4>; // x1, y1, x2, y2
+    struct Run {
+        Ends first;
+        Ends last;
+        std::array<signed char, 4> direction; // how each coordinate moved so far: -1, 0, 1
+        int n;
+        std::uint32_t argb;
+        std::vector<Ends> *strokes; // every stroke, the first and last included
+    };
+    // Six strokes a particle, and room for a few more.
+    static constexpr std::size_t maxOpen = 10;
+    // Strokes drawn at one place over and over still end a run now and then.
+    static constexpr int maxRun = 4096;
+
+    void line(double x1, double y1, double x2, double y2, std::uint32_t argb)
+    {
+        drawLine(raster_, {x1, y1, x2, y2}, w_, h_, halfWidth_, argb);
+    }
+
+    // A run of one or two strokes is drawn as it is. A longer one sweeps a region
+    // from its first stroke to its last (their ends moved one way only, so every
+    // stroke between lies in it), drawn as its edges and its inside: here the
+    // first and last strokes, laid on as often as strokes overlap there, so their
+    // anti-aliased edge builds up as the strokes' does; the rest in fillPieces.
+    void draw(const Run &r)
+    {
+        const Ends &f = r.first;
+        const Ends &l = r.last;
+        if (r.n <= 2) {
+            line(f[0], f[1], f[2], f[3], r.argb);
+            if (r.n == 2)
+                line(l[0], l[1], l[2], l[3], r.argb);
+            return;
+        }
+        const double steps = r.n - 1;
+        const double across = length((l[0] + l[2] - f[0] - f[2]) / 2, (l[1] + l[3] - f[1] - f[3]) / 2);
+        // The first and the last each take half of the strokes when all lie on one.
+        raster_.setRepeats(std::min(overlaps(across / steps, r.n), (r.n + 1) / 2));
+        line(f[0], f[1], f[2], f[3], r.argb);
+        line(l[0], l[1], l[2], l[3], r.argb);
+        raster_.setRepeats(1);
+    }
+
+    // The insides of the runs, filled solid as the many strokes make them, and the
+    // paths of their ends, in pieces a few pixels long: the first pieces of every
+    // run before the second pieces, as the strokes were drawn one particle after
+    // another, so a run covers what the runs before it drew of the same particles
+    // and not of later ones.
+    void fillPieces()
+    {
+        const double pieceLength = 4 * std::max(1.0, halfWidth_);
+        std::size_t pieces = 0;
+        for (const Run &r : open_) {
+            if (r.n <= 2)
+                continue;
+            const Ends &f = r.first;
+            const Ends &l = r.last;
+            const double moved = length((l[0] + l[2] - f[0] - f[2]) / 2, (l[1] + l[3] - f[1] - f[3]) / 2);
+            pieces = std::max(pieces, std::size_t(std::ceil(moved / pieceLength)));
+        }
+        pieces = std::max<std::size_t>(pieces, 1);
+        for (std::size_t k = 0; k < pieces; ++k) {
+            for (const Run &r : open_) {
+                if (r.n <= 2)
+                    continue;
+                const std::vector<Ends> &all = *r.strokes;
+                const Ends &a = all[(all.size() - 1) * k / pieces];
+                const Ends &b = all[(all.size() - 1) * (k + 1) / pieces];
+                const double quad[8] = {a[0], a[1], a[2], a[3], b[2], b[3], b[0], b[1]};
+                if (nearPicture(quad))
+                    raster_.fillQuad(quad, r.argb);
+                // The paths of the ends, stroked as often as the strokes' ends
+                // overlap there.
+                const double steps = double(all.size() - 1) / double(pieces);
+                for (int end = 0; end < 4; end += 2) {
+                    const double path = length(b[end] - a[end], b[end + 1] - a[end + 1]);
+                    if (path == 0)
+                        continue; // an end that stayed put: the first's and the last's
+                    raster_.setRepeats(overlaps(path / steps, r.n));
+                    line(a[end], a[end + 1], b[end], b[end + 1], r.argb);
+                }
+                raster_.setRepeats(1);
+            }
+        }
+    }
+
+    bool joins(const Run &r, const Ends &e) const
+    {
+        for (int k = 0; k < 4; ++k) {
+            if (!(std::fabs(e[k] - r.first[k]) <= tolerance_ && std::fabs(e[k] - r.last[k]) <= gap_))
+                return false;
+            // Where an end turns back (a wave's crest), the strokes before and after
+            // the turn go to different runs: a run's strokes then all lie in the
+            // region it sweeps.
+            const double moved = e[k] - r.last[k];
+            if ((moved > 0 && r.direction[k] < 0) || (moved < 0 && r.direction[k] > 0))
+                return false;
+        }
+        return true;
+    }
+
+    // Ends within a few pixels of each other: no overflow to guard against.
+    static double length(double dx, double dy) { return std::sqrt(dx * dx + dy * dy); }
+
+    // How many of n strokes `spacing` apart reach a pixel at a swept region's edge.
+    int overlaps(double spacing, int n) const
+    {
+        const double reach = halfWidth_ + 0.5;
+        if (!(spacing * n > reach))
+            return std::min(n, Raster::maxRepeats);
+        return std::max(1, int(std::lround(reach / spacing)));
+    }
+
+    // Far-off corners are left to the strokes, which clip them.
+    bool nearPicture(const double (&quad)[8]) const
+    {
+        for (int k = 0; k < 4; ++k)
+            if (!(std::fabs(quad[2 * k]) < 4 * w_ + 1e4 && std::fabs(quad[2 * k + 1]) < 4 * h_ + 1e4))
+                return false;
+        return true;
+    }
+
+    Raster &raster_;
+    double w_, h_, halfWidth_, tolerance_, gap_;
+    std::vector<Run> open_;
+    std::vector<std::vector<Ends>> store_; // the runs' strokes, kept for the next runs
+    std::size_t next_ = 0;
+};
 
 } // namespace
 
@@ -80,6 +276,14 @@ void PictureCanvas::opAdded()
     }
 }
 
+void PictureCanvas::setMergeStrokes(bool on)
+{
+    if (on == mergeStrokes_)
+        return;
+    mergeStrokes_ = on;
+    resize(sizeDip_); // redrawn whole the other way
+}
+
 void PictureCanvas::cleared()
 {
     rasterised_ = 0;
@@ -105,8 +309,6 @@ void PictureCanvas::rasterise(std::size_t from)
     const double sy = yTwips_ / 15.0 * dpr_;
     const double w = image_.width();
     const double h = image_.height();
-    // Anything further out than this margin cannot touch a pixel.
-    constexpr double margin = 4.0;
     // One device-independent pixel wide, as a 1-pixel pen on a plain screen.
     const double halfWidth = dpr_ / 2.0;
 
@@ -147,20 +349,30 @@ void PictureCanvas::rasterise(std::size_t from)
     Raster raster(reinterpret_cast<std::uint32_t *>(image_.bits()), image_.width(), image_.height(),
                   image_.bytesPerLine() / 4, &sprites_);
 
+    // Strokes merge within 16 pixels of one another (wider lines: 16 half widths),
+    // each within half a pixel of the next (wider lines: their half width).
+    const double tolerance = 16 * std::max(1.0, halfWidth);
+    const double gap = std::max(0.5, halfWidth);
+    StrokeMerger merger(raster, w, h, halfWidth, tolerance, gap);
     for (std::size_t k = start; k < list.size(); ++k) {
         const DrawOp &op = list[k];
         if (op.clipped)
             continue;
+        if (op.kind == DrawOp::Kind::Line) {
+            const double x1 = op.x1 * sx, y1 = op.y1 * sy, x2 = op.x2 * sx, y2 = op.y2 * sy;
+            if (mergeStrokes_)
+                merger.add(x1, y1, x2, y2, toArgb(op.colour));
+            else
+                StrokeMerger::drawLine(raster, {x1, y1, x2, y2}, w, h, halfWidth, toArgb(op.colour));
+            continue;
+        }
+        merger.flush(); // whatever comes next is drawn over the strokes before it
         switch (op.kind) {
         case DrawOp::Kind::Cls:
             raster.fill(toArgb(op.colour));
             break;
-        case DrawOp::Kind::Line: {
-            double x1 = op.x1 * sx, y1 = op.y1 * sy, x2 = op.x2 * sx, y2 = op.y2 * sy;
-            if (clipSegment(x1, y1, x2, y2, -margin, -margin, w + margin, h + margin))
-                raster.line(x1, y1, x2, y2, halfWidth, toArgb(op.colour));
+        case DrawOp::Kind::Line:
             break;
-        }
         case DrawOp::Kind::Circle: {
             double cx = op.x1 * sx;
             double cy = op.y1 * sy;

@@ -37,6 +37,15 @@ public:
     // shown over sizeDip().
     const QImage &image();
 
+    // Lines of one colour that nearly repeat one another within a few calls (a
+    // thousand particles to a column of pixels draw the same strokes over and
+    // over) are merged into one stroke of their combined coverage: the same
+    // picture within a fraction of a pixel for a fraction of the work. Off, every
+    // line is drawn on its own, as recorded; the recorded calls are the same
+    // either way.
+    void setMergeStrokes(bool on);
+    bool mergeStrokes() const { return mergeStrokes_; }
+
     // Called once after the first call since the last image(): the owner schedules
     // a repaint.
     std::function<void()> onDirty;
@@ -54,6 +63,7 @@ private:
     SpriteCache sprites_;
     std::size_t rasterised_ = 0; // ops already turned into pixels
     bool dirty_ = false;
+    bool mergeStrokes_ = true;
 };
 
 } // namespace sinuet

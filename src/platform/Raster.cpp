@@ -1,6 +1,7 @@
 #include "Raster.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace sinuet {
@@ -98,6 +99,67 @@ const SpriteCache::Sprite &SpriteCache::insert(const Key &key, Sprite sprite)
     return sprites_.insert_or_assign(key, std::move(sprite)).first->second;
 }
 
+void Raster::fillQuad(const double (&xy)[8], std::uint32_t argb)
+{
+    // Each edge holds its lower end and not its upper one, so a corner on a row's
+    // centre line counts once.
+    struct Edge {
+        double top, bottom, x, slope; // x where the edge crosses y = top
+    } edges[4];
+    int count = 0;
+    double ymin = xy[1], ymax = xy[1];
+    for (int k = 0; k < 4; ++k) {
+        double xa = xy[2 * k], ya = xy[2 * k + 1];
+        double xb = xy[(2 * k + 2) % 8], yb = xy[(2 * k + 3) % 8];
+        ymin = std::min(ymin, ya);
+        ymax = std::max(ymax, ya);
+        if (ya == yb)
+            continue;
+        if (ya > yb) {
+            std::swap(xa, xb);
+            std::swap(ya, yb);
+        }
+        edges[count++] = {ya, yb, xa, (xb - xa) / (yb - ya)};
+    }
+    const int j0 = std::max(0, ceilInt(ymin));
+    const int j1 = std::min(height_ - 1, floorInt(ymax));
+    for (int j = j0; j <= j1; ++j) {
+        double cross[4];
+        int n = 0;
+        for (int k = 0; k < count; ++k)
+            if (edges[k].top <= j && j < edges[k].bottom)
+                cross[n++] = edges[k].x + (j - edges[k].top) * edges[k].slope;
+        if (n == 2) {
+            if (cross[0] > cross[1])
+                std::swap(cross[0], cross[1]);
+        } else {
+            std::sort(cross, cross + n);
+        }
+        std::uint32_t *row = bits_ + std::ptrdiff_t(j) * stride_;
+        for (int k = 0; k + 1 < n; k += 2) {
+            const int i0 = std::max(0, ceilInt(cross[k]));
+            const int i1 = std::min(width_ - 1, floorInt(cross[k + 1]));
+            for (int i = i0; i <= i1; ++i)
+                row[i] = argb;
+        }
+    }
+}
+
+void Raster::setRepeats(int n)
+{
+    // One table per count, made once: 1 − (1 − c)ⁿ in steps of 1/255.
+    static const auto tables = [] {
+        std::vector<std::array<std::uint8_t, 256>> t(std::size_t(maxRepeats) + 1);
+        for (int k = 1; k <= maxRepeats; ++k)
+            for (int a = 0; a < 256; ++a)
+                t[std::size_t(k)][std::size_t(a)] =
+                    std::uint8_t(std::lround(255.0 * (1.0 - std::pow(1.0 - a / 255.0, k))));
+        return t;
+    }();
+    n = std::clamp(n, 1, maxRepeats);
+    repeatCoverage_ = n == 1 ? nullptr : tables[std::size_t(n)].data();
+}
+
 Raster::Raster(std::uint32_t *bits, int width, int height, std::ptrdiff_t stridePixels, SpriteCache *sprites)
     : bits_(bits), width_(width), height_(height), stride_(stridePixels), sprites_(sprites)
 {
@@ -165,8 +227,8 @@ void Raster::line(double x1, double y1, double x2, double y2, double halfWidth, 
                 *px = argb;
                 continue;
             }
-            const auto a = std::uint32_t(c * 255.0 + 0.5);
-            *px = byteMul(argb, a) + byteMul(*px, 255 - a);
+            const std::uint32_t a = shade(std::uint32_t(c * 255.0 + 0.5));
+            *px = a == 255 ? argb : byteMul(argb, a) + byteMul(*px, 255 - a);
         }
     };
 
@@ -226,7 +288,7 @@ void Raster::axisLine(double x1, double y1, double x2, double y2, double reach, 
     const int n = std::min(a1 - a0 + 1, maxAcross);
     for (int k = 0; k < n; ++k) {
         const double c = reach - std::fabs(a0 + k - at);
-        alpha[k] = c <= 0 ? 0u : c >= 1 ? 255u : std::uint32_t(c * 255.0 + 0.5);
+        alpha[k] = c <= 0 ? 0u : c >= 1 ? 255u : shade(std::uint32_t(c * 255.0 + 0.5));
     }
     auto put = [&](std::uint32_t &px, std::uint32_t a) {
         if (a == 0)
@@ -244,7 +306,7 @@ void Raster::axisLine(double x1, double y1, double x2, double y2, double reach, 
         const double e = along < b0 ? along1 - along : along - along2;
         const double off = across - at;
         const double c = reach - std::sqrt(off * off + e * e);
-        return c <= 0 ? 0u : c >= 1 ? 255u : std::uint32_t(c * 255.0 + 0.5);
+        return c <= 0 ? 0u : c >= 1 ? 255u : shade(std::uint32_t(c * 255.0 + 0.5));
     };
     if (vertical) {
         std::uint32_t src[maxAcross];

@@ -64,6 +64,16 @@ public:
     // A square dot of the given half width.
     void point(double x, double y, double halfWidth, std::uint32_t argb);
 
+    // The quadrilateral (or bow tie) through four corners, x and y in turn, filled
+    // solid over the pixels whose centres lie within it (even–odd).
+    void fillQuad(const double (&xy)[8], std::uint32_t argb);
+
+    // The lines drawn next each stand for n strokes laid one over another at
+    // (nearly) the same place: a pixel a stroke covers by c gets 1 − (1 − c)ⁿ, as
+    // n blends of it would give. 1 (the default) draws a line once.
+    void setRepeats(int n);
+    static constexpr int maxRepeats = 64;
+
     // Sub-pixel positions of a sprite's centre, per pixel: circles are stamped at
     // the nearest of them.
     static constexpr double spriteSubPixel = 4.0;
@@ -76,7 +86,12 @@ private:
     const SpriteCache::Sprite &sprite(double fx, double fy, double r, double halfWidth, std::uint32_t outline,
                                       std::uint32_t fill);
 
+    // Coverage 0..255 of one stroke to that of the repeated strokes; null when a
+    // line is drawn once.
+    std::uint32_t shade(std::uint32_t a) const { return repeatCoverage_ ? repeatCoverage_[a] : a; }
+
     std::uint32_t *bits_;
+    const std::uint8_t *repeatCoverage_ = nullptr;
     int width_;
     int height_;
     std::ptrdiff_t stride_;
