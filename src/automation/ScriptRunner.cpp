@@ -236,7 +236,7 @@ QString ScriptRunner::execute(const QString &command, const QString &rest)
                 return QStringLiteral("save needs a path");
             if (args.contains(QChar(0)))
                 return QStringLiteral("a path cannot hold a NUL character");
-            const QPixmap shot = active->grab();
+            const QImage shot = PictureWidget::grabWindow(active);
             if (!shot.save(args, "PNG"))
                 return QStringLiteral("cannot write '") + args + QStringLiteral("'");
             done();

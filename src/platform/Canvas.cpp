@@ -44,7 +44,7 @@ void Canvas::Cls()
     ops_.clear();
     currentX_ = 0;
     currentY_ = 0;
-    add(DrawOp{DrawOp::Kind::Cls, 0, 0, 0, 0, 0, backColour_, backColour_, false});
+    add(DrawOp{0, 0, 0, 0, 0, backColour_, backColour_, DrawOp::Kind::Cls, false});
 }
 
 void Canvas::Line(double x1, double y1, double x2, double y2)
@@ -56,7 +56,7 @@ void Canvas::Line(double x1, double y1, double x2, double y2, Colour colour)
 {
     currentX_ = x2;
     currentY_ = y2;
-    add(DrawOp{DrawOp::Kind::Line, x1, y1, x2, y2, 0, colour, colour, false});
+    add(DrawOp{x1, y1, x2, y2, 0, colour, colour, DrawOp::Kind::Line, false});
 }
 
 void Canvas::LineTo(double x2, double y2)
@@ -78,14 +78,14 @@ void Canvas::Circle(double x, double y, double r, Colour outline)
 {
     currentX_ = x;
     currentY_ = y;
-    add(DrawOp{DrawOp::Kind::Circle, x, y, 0, 0, r, outline, fillColour_, false});
+    add(DrawOp{x, y, 0, 0, r, outline, fillColour_, DrawOp::Kind::Circle, false});
 }
 
 void Canvas::PSet(double x, double y)
 {
     currentX_ = x;
     currentY_ = y;
-    add(DrawOp{DrawOp::Kind::PSet, x, y, 0, 0, 0, foreColour_, foreColour_, false});
+    add(DrawOp{x, y, 0, 0, 0, foreColour_, foreColour_, DrawOp::Kind::PSet, false});
 }
 
 } // namespace sinuet

@@ -11,12 +11,14 @@ namespace sinuet {
 struct DrawOp {
     enum class Kind : std::uint8_t { Cls, Line, Circle, PSet };
 
-    Kind kind = Kind::Cls;
+    // The coordinates first and the small fields last: no padding between them, as
+    // a heavy picture keeps a hundred thousand calls.
     double x1 = 0, y1 = 0; // line start; circle centre; point
     double x2 = 0, y2 = 0; // line end
     double r = 0;          // circle radius, logical x units
     Colour colour = 0;     // line/point colour; circle outline
     Colour fill = 0;       // circle fill
+    Kind kind = Kind::Cls;
     // True when a coordinate was not finite or too far out to be drawn: the call is
     // kept for the record but never reaches the painter.
     bool clipped = false;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace sinuet {
 namespace {
@@ -257,11 +258,10 @@ void PictureCanvas::setDevicePixelRatio(double dpr)
 void PictureCanvas::resize(QSize sizeDip)
 {
     sizeDip_ = sizeDip.expandedTo(QSize(1, 1));
-    const QSize px(int(std::ceil(sizeDip_.width() * dpr_)), int(std::ceil(sizeDip_.height() * dpr_)));
-    // Kept at a pixel ratio of 1: ops are mapped to device pixels here, and the
-    // widget shows the image over its size in DIPs.
-    image_ = QImage(px, QImage::Format_ARGB32_Premultiplied);
-    image_.fill(toQColor(BackColor()));
+    // Made when first asked for: a window drawn only into images of its own (a
+    // script's saves) never holds a full-size picture besides.
+    image_ = QImage();
+    blank_ = BackColor();
     rasterised_ = 0;
     dirty_ = false;
     opAdded();
@@ -291,6 +291,14 @@ void PictureCanvas::cleared()
 
 const QImage &PictureCanvas::image()
 {
+    if (image_.isNull()) {
+        const QSize px(int(std::ceil(sizeDip_.width() * dpr_)), int(std::ceil(sizeDip_.height() * dpr_)));
+        // Kept at a pixel ratio of 1: ops are mapped to device pixels here, and the
+        // widget shows the image over its size in DIPs.
+        image_ = QImage(px, QImage::Format_ARGB32_Premultiplied);
+        image_.fill(toQColor(blank_));
+        rasterised_ = 0;
+    }
     if (rasterised_ < ops().size() || dirty_) {
         rasterise(rasterised_);
         rasterised_ = ops().size();
@@ -301,16 +309,46 @@ const QImage &PictureCanvas::image()
 
 void PictureCanvas::rasterise(std::size_t from)
 {
+    Target t{reinterpret_cast<std::uint32_t *>(image_.bits()), image_.width(), image_.height(),
+             image_.bytesPerLine() / 4, 0.0, 0.0, dpr_};
+    drawOps(from, t, &image_);
+}
+
+void PictureCanvas::renderInto(QImage &target, QPointF originPx, double dpr)
+{
+    if (target.format() != QImage::Format_ARGB32_Premultiplied && target.format() != QImage::Format_RGB32)
+        return;
+    // The picture's own pixels within the target: the picture's size at this ratio,
+    // where it stands, cut to the target.
+    const QRect own(QPoint(int(std::floor(originPx.x())), int(std::floor(originPx.y()))),
+                    QSize(int(std::ceil(sizeDip_.width() * dpr)), int(std::ceil(sizeDip_.height() * dpr))));
+    const QRect area = own.intersected(target.rect());
+    if (area.isEmpty())
+        return;
+    auto *bits = reinterpret_cast<std::uint32_t *>(target.bits()) +
+                 std::ptrdiff_t(area.top()) * (target.bytesPerLine() / 4) + area.left();
+    Target t{bits, area.width(), area.height(), target.bytesPerLine() / 4, originPx.x() - area.left(),
+             originPx.y() - area.top(), dpr};
+    // Without a clear to start from, the picture's back colour, as its own image.
+    if (ops().empty() || ops().front().kind != DrawOp::Kind::Cls)
+        Raster(t.bits, t.width, t.height, t.stride).fill(toArgb(blank_));
+    drawOps(0, t, nullptr);
+}
+
+void PictureCanvas::drawOps(std::size_t from, const Target &target, QImage *whole)
+{
     const auto &list = ops();
     if (from >= list.size())
         return;
 
-    const double sx = xTwips_ / 15.0 * dpr_;
-    const double sy = yTwips_ / 15.0 * dpr_;
-    const double w = image_.width();
-    const double h = image_.height();
+    const double sx = xTwips_ / 15.0 * target.dpr;
+    const double sy = yTwips_ / 15.0 * target.dpr;
+    const double ox = target.x;
+    const double oy = target.y;
+    const double w = target.width;
+    const double h = target.height;
     // One device-independent pixel wide, as a 1-pixel pen on a plain screen.
-    const double halfWidth = dpr_ / 2.0;
+    const double halfWidth = target.dpr / 2.0;
 
     // A filled circle that covers the whole picture hides everything before it:
     // start from its fill instead of drawing what it covers.
@@ -324,8 +362,8 @@ void PictureCanvas::rasterise(std::size_t from)
             break;
         }
         if (op.kind == DrawOp::Kind::Circle && !op.clipped) {
-            const double cx = op.x1 * sx;
-            const double cy = op.y1 * sy;
+            const double cx = op.x1 * sx + ox;
+            const double cy = op.y1 * sy + oy;
             const double r = std::fabs(op.r) * sx - halfWidth - 1.0;
             const double fx = std::max(std::fabs(cx + 1), std::fabs(cx - w));
             const double fy = std::max(std::fabs(cy + 1), std::fabs(cy - h));
@@ -338,16 +376,22 @@ void PictureCanvas::rasterise(std::size_t from)
         }
     }
 
-    // A clear is the toolkit's own fill, the fastest there is; done before the
-    // rasteriser takes the pixels, as it may give the image storage of its own.
+    // A clear of a whole image is the toolkit's own fill, the fastest there is;
+    // done before the rasteriser takes the pixels, as it may give the image
+    // storage of its own.
+    std::optional<Colour> clear;
     if (fillFirst) {
-        image_.fill(toArgb(firstFill));
+        clear = firstFill;
     } else if (list[start].kind == DrawOp::Kind::Cls) {
-        image_.fill(toArgb(list[start].colour));
+        clear = list[start].colour;
         ++start;
     }
-    Raster raster(reinterpret_cast<std::uint32_t *>(image_.bits()), image_.width(), image_.height(),
-                  image_.bytesPerLine() / 4, &sprites_);
+    if (clear && whole)
+        whole->fill(toArgb(*clear));
+    std::uint32_t *bits = whole ? reinterpret_cast<std::uint32_t *>(whole->bits()) : target.bits;
+    Raster raster(bits, target.width, target.height, target.stride, &sprites_);
+    if (clear && !whole)
+        raster.fill(toArgb(*clear));
 
     // Strokes merge within 16 pixels of one another (wider lines: 16 half widths),
     // each within half a pixel of the next (wider lines: their half width).
@@ -359,7 +403,7 @@ void PictureCanvas::rasterise(std::size_t from)
         if (op.clipped)
             continue;
         if (op.kind == DrawOp::Kind::Line) {
-            const double x1 = op.x1 * sx, y1 = op.y1 * sy, x2 = op.x2 * sx, y2 = op.y2 * sy;
+            const double x1 = op.x1 * sx + ox, y1 = op.y1 * sy + oy, x2 = op.x2 * sx + ox, y2 = op.y2 * sy + oy;
             if (mergeStrokes_)
                 merger.add(x1, y1, x2, y2, toArgb(op.colour));
             else
@@ -374,8 +418,8 @@ void PictureCanvas::rasterise(std::size_t from)
         case DrawOp::Kind::Line:
             break;
         case DrawOp::Kind::Circle: {
-            double cx = op.x1 * sx;
-            double cy = op.y1 * sy;
+            double cx = op.x1 * sx + ox;
+            double cy = op.y1 * sy + oy;
             double r = std::fabs(op.r) * sx;
             // A circle far larger than the picture is drawn as one of a bounded
             // radius touching the picture at the same place: the same pixels within
@@ -394,7 +438,7 @@ void PictureCanvas::rasterise(std::size_t from)
             break;
         }
         case DrawOp::Kind::PSet:
-            raster.point(op.x1 * sx, op.y1 * sy, halfWidth, toArgb(op.colour));
+            raster.point(op.x1 * sx + ox, op.y1 * sy + oy, halfWidth, toArgb(op.colour));
             break;
         }
     }

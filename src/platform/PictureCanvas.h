@@ -4,6 +4,7 @@
 #include "Raster.h"
 
 #include <QImage>
+#include <QPointF>
 #include <QSize>
 
 #include <functional>
@@ -37,6 +38,11 @@ public:
     // shown over sizeDip().
     const QImage &image();
 
+    // Draws the picture straight into `target` (32-bit RGB or premultiplied ARGB),
+    // its top left corner at `originPx`, at the given pixel ratio: an image of a
+    // whole window holds its picture without a second full-size copy of it.
+    void renderInto(QImage &target, QPointF originPx, double dpr);
+
     // Lines of one colour that nearly repeat one another within a few calls (a
     // thousand particles to a column of pixels draw the same strokes over and
     // over) are merged into one stroke of their combined coverage: the same
@@ -54,12 +60,24 @@ private:
     void opAdded() override;
     void cleared() override;
     void rasterise(std::size_t from);
+    // Where drawOps draws: pixels, and the offset of the picture's origin in them.
+    struct Target {
+        std::uint32_t *bits;
+        int width, height;
+        std::ptrdiff_t stride;
+        double x, y;
+        double dpr;
+    };
+    // The calls from `from` on; `whole`, when given, is the image target covers,
+    // cleared by the toolkit's fill.
+    void drawOps(std::size_t from, const Target &target, QImage *whole);
 
     QSize sizeDip_;
     double xTwips_;
     double yTwips_;
     double dpr_ = 1.0;
     QImage image_;
+    Colour blank_ = 0; // what the picture shows before any call
     SpriteCache sprites_;
     std::size_t rasterised_ = 0; // ops already turned into pixels
     bool dirty_ = false;

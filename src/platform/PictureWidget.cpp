@@ -3,7 +3,10 @@
 #include "QtColour.h"
 #include "TextBox.h"
 
+#include <cmath>
+
 #include <QEvent>
+#include <QList>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -20,8 +23,31 @@ PictureWidget::PictureWidget(QSize sizeDip, double xTwipsPerUnit, double yTwipsP
     canvas_.onDirty = [this] { update(); };
 }
 
+QImage PictureWidget::grabWindow(QWidget *window)
+{
+    const double dpr = window->devicePixelRatioF();
+    // The windows are opaque: RGB, which a PNG file takes as it is.
+    QImage image(QSize(int(std::ceil(window->width() * dpr)), int(std::ceil(window->height() * dpr))),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::white);
+    const QList<PictureWidget *> pictures = window->findChildren<PictureWidget *>();
+    for (PictureWidget *p : pictures)
+        p->directTarget_ = &image;
+    window->render(&image);
+    for (PictureWidget *p : pictures)
+        p->directTarget_ = nullptr;
+    return image;
+}
+
 void PictureWidget::paintEvent(QPaintEvent *event)
 {
+    if (directTarget_) {
+        const double dpr = directTarget_->devicePixelRatio();
+        const QPointF origin = QPointF(mapTo(window(), QPoint(0, 0))) * dpr;
+        canvas_.renderInto(*directTarget_, origin, dpr);
+        return;
+    }
     canvas_.setDevicePixelRatio(devicePixelRatioF());
     QPainter painter(this);
     const QImage &image = canvas_.image();

@@ -33,6 +33,10 @@ public:
     // size it was made with.
     void setFollowsSize(bool follows) { followsSize_ = follows; }
 
+    // An image of `window` as shown, at the pixel ratio of its screen, its pictures
+    // drawn straight into it rather than copied from pictures of their own.
+    static QImage grabWindow(QWidget *window);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -45,6 +49,7 @@ private:
 
     PictureCanvas canvas_;
     bool followsSize_ = false;
+    QImage *directTarget_ = nullptr; // while grabWindow draws into it
 };
 
 } // namespace sinuet

@@ -1,6 +1,8 @@
 #include "platform/PictureCanvas.h"
+#include "platform/PictureWidget.h"
 
 #include <QImage>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +99,38 @@ TEST(PictureCanvas, ACircleCoveringThePictureHidesWhatCameBefore)
     c.Circle(50, 50, 5);
     EXPECT_EQ(pixelAt(c, 5, 5), toArgb(colours::Yellow));
     EXPECT_EQ(pixelAt(c, 50, 50), toArgb(colours::Red));
+}
+
+} // namespace
+} // namespace sinuet
+
+namespace sinuet {
+namespace {
+
+TEST(PictureWidget, GrabbedWindowShowsThePictureAsTheWindowPaintsIt)
+{
+    // A picture standing inside a window, a control over it: the image drawn
+    // straight into the window's image matches the window painted the usual way.
+    QWidget window;
+    window.resize(220, 160);
+    auto *picture = new PictureWidget(QSize(180, 120), 15.0, 15.0, &window);
+    picture->move(13, 21);
+    auto *button = new QPushButton(QStringLiteral("Comença"), picture);
+    button->setGeometry(100, 80, 70, 25);
+    PictureCanvas &c = picture->canvas();
+    c.setBackColor(colours::White);
+    c.Cls();
+    c.setFillColor(colours::Red);
+    c.Circle(40.3, 50.6, 12);
+    for (int k = 0; k < 300; ++k) // enough to merge
+        c.Line(60 + k * 0.05, 60, 60 + k * 0.05, 60 - 40 * std::sin(k * 0.01), colours::Blue);
+    c.Line(0, 119, 179, 0, colours::Green);
+    window.show();
+
+    const QImage usual = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage direct = PictureWidget::grabWindow(&window);
+    ASSERT_EQ(direct.size(), usual.size());
+    EXPECT_EQ(direct, usual);
 }
 
 } // namespace
