@@ -3,6 +3,9 @@
 // floor (clearing and showing the picture alone) and a naive baseline (the same
 // calls drawn one anti-aliased ellipse and line at a time straight into a
 // QPainter). Names: moduleN/CASE/SIZE, naive/moduleN/CASE/SIZE, floor/moduleN/SIZE.
+// At the end, a table of every case's tick, floor and naive times and their
+// ratios; run with --benchmark_enable_random_interleaving=true so that load falls
+// on a tick and its baselines alike.
 #include "app/Windows.h"
 #include "module1/ChainModel.h"
 #include "module1/frmOnes1.h"
@@ -27,7 +30,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <functional>
+#include <iostream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -312,6 +318,61 @@ void startUp(benchmark::State &state)
     }
 }
 
+// Prints the console's report and keeps every tick's time (the median when
+// repeated), for the table of ratios printed at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        benchmark::ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs) {
+            if (run.error_occurred)
+                continue;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            const std::string name = run.run_name.function_name;
+            // A median, or the only run of a benchmark not repeated.
+            if (median || (run.run_type == Run::RT_Iteration && run.repetitions <= 1))
+                times_[name] = run.GetAdjustedRealTime(); // milliseconds
+        }
+    }
+
+    // Every case of every module and size: tick, floor, naive and their ratios.
+    void printTable(std::ostream &out) const
+    {
+        out << "\n| case | size | tick | floor | naive | tick / floor | naive / tick |\n"
+            << "|---|---|---|---|---|---|---|\n";
+        auto ms = [](double v) {
+            char text[32];
+            std::snprintf(text, sizeof text, v < 10 ? "%.2f ms" : "%.1f ms", v);
+            return std::string(text);
+        };
+        auto ratio = [](double v) {
+            char text[32];
+            std::snprintf(text, sizeof text, v < 10 ? "%.2f" : "%.1f", v);
+            return std::string(text);
+        };
+        for (const auto &[name, tick] : times_) {
+            if (name.rfind("module", 0) != 0)
+                continue;
+            // moduleN/CASE/SIZE
+            const auto first = name.find('/');
+            const auto last = name.rfind('/');
+            const std::string module = name.substr(0, first);
+            const std::string size = name.substr(last + 1);
+            const auto floor = times_.find("floor/" + module + "/" + size);
+            const auto naive = times_.find("naive/" + name);
+            out << "| " << name.substr(0, last) << " | " << size << " | " << ms(tick) << " | "
+                << (floor != times_.end() ? ms(floor->second) : "–") << " | "
+                << (naive != times_.end() ? ms(naive->second) : "–") << " | "
+                << (floor != times_.end() ? ratio(tick / floor->second) : "–") << " | "
+                << (naive != times_.end() ? ratio(naive->second / tick) : "–") << " |\n";
+        }
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -351,7 +412,9 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("startup/main-menu", startUp)->Unit(unit);
 
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printTable(std::cout);
     benchmark::Shutdown();
     return 0;
 }

@@ -7,8 +7,11 @@ cmake --preset default -DSINUET_BUILD_BENCH=ON >/dev/null
 cmake --build --preset default >/dev/null
 export QT_QPA_PLATFORM=offscreen
 
+# Ticks and their baselines interleaved, so load falls on all alike; the table of
+# ratios comes last.
 ./build/default/bench/sinuet_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-    --benchmark_min_time=0.3 "$@" 2>/dev/null | grep -E '_median|Benchmark|---'
+    --benchmark_enable_random_interleaving=true --benchmark_min_time=0.3 "$@" 2>/dev/null |
+    grep -E '_median|Benchmark|^-|^\|'
 
 script=$(mktemp)
 trap 'rm -f "$script"' EXIT
@@ -33,4 +36,8 @@ click cmdComença
 tick 20
 save /dev/null
 SCRIPT
-/usr/bin/time -f "  %M KB maximum resident" ./build/default/sinuet --script "$script" 2>&1 >/dev/null | grep -v '^{'
+echo "  designed size:"
+/usr/bin/time -f "    %M KB maximum resident" ./build/default/sinuet --script "$script" 2>&1 >/dev/null | grep -v '^{'
+echo "  at the pixel ratio of a 4K screen (3840 pixels across the window):"
+QT_SCALE_FACTOR=3.6746 /usr/bin/time -f "    %M KB maximum resident" ./build/default/sinuet --script "$script" 2>&1 >/dev/null |
+    grep -v '^{'
