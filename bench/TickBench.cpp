@@ -382,6 +382,7 @@ int main(int argc, char **argv)
     quietOffscreenWarnings();
     QApplication app(argc, argv);
     setUpApplicationLook();
+    setUpMemory();
     Timer::setManualClock(true);
 
     const auto unit = benchmark::kMillisecond;

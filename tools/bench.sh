@@ -38,6 +38,8 @@ save /dev/null
 SCRIPT
 echo "  designed size:"
 /usr/bin/time -f "    %M KB maximum resident" ./build/default/sinuet --script "$script" 2>&1 >/dev/null | grep -v '^{'
+# A screen at the pixel ratio that puts 3840 pixels across the window, large enough
+# that the window is shown whole, not scaled to fit.
 echo "  at the pixel ratio of a 4K screen (3840 pixels across the window):"
-QT_SCALE_FACTOR=3.6746 /usr/bin/time -f "    %M KB maximum resident" ./build/default/sinuet --script "$script" 2>&1 >/dev/null |
-    grep -v '^{'
+/usr/bin/time -f "    %M KB maximum resident" ./build/default/sinuet -platform offscreen:configfile=tools/bench-4k-screen.json \
+    --script "$script" 2>&1 >/dev/null | grep -v '^{'

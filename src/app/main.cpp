@@ -93,6 +93,7 @@ int main(int argc, char *argv[])
 #endif
     QApplication app(argc, argv);
     sinuet::setUpApplicationLook();
+    sinuet::setUpMemory();
     auto registry = sinuet::makeRegistry();
     registry->show(sinuet::WindowRegistry::principal);
     int status = 0;

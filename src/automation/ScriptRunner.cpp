@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QTextStream>
 
@@ -202,6 +203,19 @@ QString ScriptRunner::execute(const QString &command, const QString &rest)
             return QStringLiteral("tick needs a count from 0 to %1").arg(maxTicks);
         for (int k = 0; k < n && !ended_; ++k)
             Timer::tickAll();
+        done();
+        return {};
+    }
+    if (command == u"step") {
+        if (!args.isEmpty())
+            return QStringLiteral("step takes nothing after it");
+        if (!active)
+            return QStringLiteral("no window is shown");
+        if (!active->onKey)
+            return QStringLiteral("the active window has no steps");
+        // The right arrow as it reaches the window when no control takes it.
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+        QApplication::sendEvent(active, &key);
         done();
         return {};
     }

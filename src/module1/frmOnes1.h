@@ -106,6 +106,7 @@ private:
     void prepareTick() override {}
     void drawTick() override;
     QString suffix() const override { return UnitatTemps; }
+    bool usesMouse() const override { return Mesurant != 0; }
 
     void buildControls();
     void buildMenus();

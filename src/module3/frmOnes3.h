@@ -89,6 +89,7 @@ private:
     void prepareTick() override;
     void drawTick() override;
     QString suffix() const override { return {}; }
+    bool usesMouse() const override { return false; }
 
     void buildControls();
     void buildMenus();

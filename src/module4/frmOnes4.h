@@ -93,6 +93,7 @@ private:
     void prepareTick() override;
     void drawTick() override;
     QString suffix() const override { return QStringLiteral(" s"); }
+    bool usesMouse() const override { return false; }
 
     void buildControls();
     void buildMenus();

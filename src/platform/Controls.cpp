@@ -8,13 +8,18 @@
 #include "ListBox.h"
 #include "TextBox.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace sinuet::kit {
@@ -195,6 +200,139 @@ void onClick(QRadioButton *option, const QObject *context, std::function<void(bo
 void onChange(TextBox *box, const QObject *context, std::function<void()> handler)
 {
     QObject::connect(box, &QLineEdit::textChanged, context, [handler = std::move(handler)] { handler(); });
+}
+
+namespace {
+
+// A caption as read aloud: without its access-key marks and spare blanks.
+QString spoken(QString text)
+{
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(u'&');
+    text.replace(u'\x01', u'&');
+    return text.simplified();
+}
+
+bool takesTab(const QWidget *w)
+{
+    return (w->focusPolicy() & Qt::TabFocus) && !w->isWindow();
+}
+
+// A control Tab stops at as a whole: its parts (a list's viewport) stay with it.
+bool isControl(const QWidget *w)
+{
+    return qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLineEdit *>(w) ||
+           qobject_cast<const QAbstractScrollArea *>(w) || qobject_cast<const QAbstractSlider *>(w);
+}
+
+// Whether a widget holds controls Tab visits (a frame, a row of controls).
+bool holdsTabStops(const QWidget *w)
+{
+    const QList<QWidget *> all = w->findChildren<QWidget *>();
+    return std::any_of(all.begin(), all.end(), [](const QWidget *c) { return takesTab(c); });
+}
+
+// The children of `parent` that Tab stops at or that hold such, in reading order:
+// rows top to bottom (items whose tops lie within half a height of the row's
+// first), each row left to right; a holder's own stops where it stands.
+QList<QWidget *> readingOrder(QWidget *parent)
+{
+    QList<QWidget *> items;
+    for (QObject *o : parent->children()) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (!w || w->isWindow())
+            continue;
+        if ((takesTab(w) && isControl(w)) || (!isControl(w) && holdsTabStops(w)) || takesTab(w))
+            items << w;
+    }
+    std::stable_sort(items.begin(), items.end(), [](QWidget *a, QWidget *b) { return a->y() < b->y(); });
+    QList<QWidget *> flat;
+    for (qsizetype k = 0; k < items.size();) {
+        const int top = items[k]->y();
+        const int reach = std::max(1, items[k]->height() / 2);
+        qsizetype end = k + 1;
+        while (end < items.size() && items[end]->y() < top + reach)
+            ++end;
+        QList<QWidget *> row = items.mid(k, end - k);
+        std::stable_sort(row.begin(), row.end(), [](QWidget *a, QWidget *b) { return a->x() < b->x(); });
+        for (QWidget *w : row) {
+            if (isControl(w) || !holdsTabStops(w))
+                flat << w;
+            else
+                flat << readingOrder(w);
+        }
+        k = end;
+    }
+    return flat;
+}
+
+// The words that name a box: the nearest label (or option) on its left on the same
+// row, else the nearest standing over it; else its name without the type prefix.
+QString labelFor(QLineEdit *box, QWidget *window)
+{
+    const QRect r(box->mapTo(window, QPoint(0, 0)), box->size());
+    QString best;
+    int bestDistance = std::numeric_limits<int>::max();
+    const QList<QWidget *> all = window->findChildren<QWidget *>();
+    for (QWidget *w : all) {
+        QString text;
+        if (auto *l = qobject_cast<QLabel *>(w))
+            text = l->text();
+        else if (auto *o = qobject_cast<QRadioButton *>(w))
+            text = o->text();
+        text = spoken(text);
+        if (text.isEmpty() || w->isWindow())
+            continue;
+        const QRect c(w->mapTo(window, QPoint(0, 0)), w->size());
+        constexpr int farLeft = 400; // beyond this on the left, another control's label
+        int distance = std::numeric_limits<int>::max();
+        if (c.right() <= r.left() + 2 && c.bottom() >= r.top() && c.top() <= r.bottom() &&
+            r.left() - c.right() < farLeft)
+            distance = r.left() - c.right();
+        else if (c.bottom() <= r.top() + 2 && c.right() >= r.left() && c.left() <= r.right())
+            distance = farLeft + r.top() - c.bottom();
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = text;
+        }
+    }
+    if (best.isEmpty()) {
+        best = box->objectName();
+        if (best.startsWith(QStringLiteral("txt")))
+            best = best.mid(3);
+    }
+    return best;
+}
+
+} // namespace
+
+void arrangeForKeyboard(QWidget *window)
+{
+    const QList<QWidget *> order = readingOrder(window);
+    for (qsizetype k = 0; k + 1 < order.size(); ++k)
+        QWidget::setTabOrder(order[k], order[k + 1]);
+
+    const QList<QWidget *> all = window->findChildren<QWidget *>();
+    for (QWidget *w : all) {
+        QString name;
+        if (auto *b = qobject_cast<QAbstractButton *>(w))
+            name = spoken(b->text());
+        else if (auto *box = qobject_cast<QLineEdit *>(w))
+            name = labelFor(box, window);
+        if (name.isEmpty())
+            continue;
+        // A box within a frame: the frame's title first, what the box belongs to.
+        if (qobject_cast<QLineEdit *>(w)) {
+            for (QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
+                if (auto *g = qobject_cast<QGroupBox *>(p)) {
+                    if (!spoken(g->title()).isEmpty())
+                        name = spoken(g->title()) + QStringLiteral(": ") + name;
+                    break;
+                }
+            }
+        }
+        w->setAccessibleName(name);
+    }
 }
 
 } // namespace sinuet::kit

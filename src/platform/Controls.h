@@ -73,5 +73,12 @@ void onClick(QRadioButton *option, const QObject *context, std::function<void(bo
 // Runs the handler on every real change of the text, nested in whatever set it.
 void onChange(TextBox *box, const QObject *context, std::function<void()> handler);
 
+// For the keyboard and screen readers: Tab visits the window's controls in
+// reading order (top to bottom, left to right; a frame's controls together, where
+// the frame stands), and every box, option and button has an accessible name in
+// the window's words: its label or caption (a box within a frame: the frame's
+// title and the label).
+void arrangeForKeyboard(QWidget *window);
+
 } // namespace kit
 } // namespace sinuet

@@ -1,12 +1,17 @@
 #include "Form.h"
 
+#include "Controls.h"
+#include "PictureWidget.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QFont>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 
@@ -66,8 +71,114 @@ void Form::setCancelButton(QPushButton *button)
     cancelButton_ = button;
 }
 
+void Form::setContentScale(double scale)
+{
+    QWidget *client = centralWidget();
+    if (!client || !(scale > 0) || scale == scale_)
+        return;
+    if (designed_.empty()) {
+        designedSize_ = size() - QSize(0, menuWidget() ? menuWidget()->sizeHint().height() : 0);
+        const QList<QWidget *> all = client->findChildren<QWidget *>();
+        for (QWidget *w : all) {
+            if (w->isWindow())
+                continue;
+            const bool ownSize = w->testAttribute(Qt::WA_SetFont) && (w->font().resolveMask() & QFont::SizeResolved);
+            designed_.push_back({w, w->geometry(), ownSize ? w->font().pointSizeF() : 0.0});
+        }
+        const QFont f = client->font();
+        designed_.push_back({client, QRect(), f.pointSizeF()});
+    }
+    scale_ = scale;
+    auto scaled = [scale](int v) { return int(std::lround(v * scale)); };
+    for (const Designed &d : designed_) {
+        if (!d.widget)
+            continue;
+        if (d.pointSize > 0) {
+            QFont f = d.widget->font();
+            f.setPointSizeF(std::max(1.0, d.pointSize * scale));
+            d.widget->setFont(f);
+        }
+        if (d.widget == client)
+            continue;
+        const QRect g = d.geometry;
+        // Edges scaled, not sizes: neighbours that touched still touch.
+        d.widget->setGeometry(QRect(QPoint(scaled(g.left()), scaled(g.top())),
+                                    QPoint(scaled(g.right() + 1) - 1, scaled(g.bottom() + 1) - 1)));
+    }
+    const QList<PictureWidget *> pictures = findChildren<PictureWidget *>();
+    for (PictureWidget *p : pictures)
+        p->setContentScale(scale);
+    if (!isMaximized() && !isFullScreen()) {
+        const int menu = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+        resize(scaled(designedSize_.width()), scaled(designedSize_.height()) + menu);
+    }
+}
+
+double Form::fittingScale() const
+{
+    const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return 1.0;
+    const QRect area = s->availableGeometry();
+    const int menu = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+    // The designed client area, the menu and a nominal frame and caption.
+    const double clientWidth = designedSize_.isValid() ? designedSize_.width() : double(width());
+    const double clientHeight = designedSize_.isValid() ? designedSize_.height() : double(height() - menu);
+    const double frameWidth = 2 * 4;
+    const double frameHeight = 2 * 4 + 23 + menu;
+    const double scale =
+        std::min((area.width() - frameWidth) / clientWidth, (area.height() - frameHeight) / clientHeight);
+    return std::clamp(scale, 0.25, 1.0);
+}
+
+void Form::fitToScreen()
+{
+    // Windows that fill the screen (maximised) fit it by design.
+    if (isMaximized() || isFullScreen() || windowState() & Qt::WindowMaximized || !centralWidget())
+        return;
+    if (!designedSize_.isValid()) {
+        const int menu = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+        designedSize_ = size() - QSize(0, menu);
+    }
+    setContentScale(fittingScale());
+}
+
+void Form::toggleFullScreen()
+{
+    if (isFullScreen()) {
+        setWindowState(beforeFullScreen_);
+        if (!(beforeFullScreen_ & Qt::WindowMaximized))
+            setContentScale(fittingScale());
+        return;
+    }
+    beforeFullScreen_ = windowState() & ~Qt::WindowFullScreen;
+    const bool fixedLayout = !(windowState() & Qt::WindowMaximized);
+    if (fixedLayout && !designedSize_.isValid()) {
+        const int menu = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+        designedSize_ = size() - QSize(0, menu);
+    }
+    setWindowState((windowState() & ~Qt::WindowMaximized) | Qt::WindowFullScreen);
+    const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (fixedLayout && s) {
+        // A window of fixed layout grows (or shrinks) to fill the screen, its
+        // proportions kept.
+        const QRect area = s->geometry();
+        const int menu = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+        setContentScale(std::min(double(area.width()) / designedSize_.width(),
+                                 double(area.height() - menu) / designedSize_.height()));
+    }
+    // Without a window manager (offscreen) no one resizes the window.
+    if (QGuiApplication::platformName() == u"offscreen" && s)
+        setGeometry(s->geometry());
+}
+
 void Form::showEvent(QShowEvent *event)
 {
+    if (!fitted_) {
+        fitted_ = true;
+        fitToScreen();
+    }
+    arrangeLater();
     // Without a window manager (the offscreen platform of tests and scripts) no one
     // maximises a window: it takes the screen's available area itself, as it would
     // on a desktop.
@@ -80,8 +191,34 @@ void Form::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
 }
 
+void Form::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (isVisible())
+        arrangeLater();
+}
+
+void Form::arrangeLater()
+{
+    // Once the window has placed its controls for its new size.
+    if (arrangePending_)
+        return;
+    arrangePending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            arrangePending_ = false;
+            kit::arrangeForKeyboard(this);
+        },
+        Qt::QueuedConnection);
+}
+
 void Form::keyPressEvent(QKeyEvent *event)
 {
+    if (onKey && onKey(event)) {
+        event->accept();
+        return;
+    }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const bool escape = event->key() == Qt::Key_Escape;
     if ((enter || escape) && event->modifiers() == Qt::NoModifier) {

@@ -3,11 +3,15 @@
 #include "ValueTable.h"
 
 #include <QMainWindow>
+#include <QPointer>
+#include <QRect>
 #include <QSize>
 #include <QVariant>
 
 #include <functional>
+#include <vector>
 
+class QKeyEvent;
 class QPushButton;
 
 namespace sinuet {
@@ -52,16 +56,48 @@ public:
     // What the close box does; by default the window closes.
     std::function<void()> onCloseBox;
 
+    // Keys no control took (a box keeps its own arrows and copy): true when
+    // handled.
+    std::function<bool(QKeyEvent *)> onKey;
+
+    // Shows the window's client area `scale` times its designed size: controls,
+    // fonts and pictures together; the pictures' logical units, and so every
+    // window-level value, stay as designed. 1 shows it as designed.
+    void setContentScale(double scale);
+    double contentScale() const { return scale_; }
+    // Full screen on and off (F11); a window of fixed layout is scaled to fill it.
+    void toggleFullScreen();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 protected:
     ValueTable values_;
 
 private:
+    // The scale at which the window fits the available area of its screen.
+    double fittingScale() const;
+    void fitToScreen();
+    // Tab order and accessible names, once the controls stand where they go.
+    void arrangeLater();
+    bool arrangePending_ = false;
+
     QSize clientTwips_;
+    double scale_ = 1.0;
+    bool fitted_ = false;
+    Qt::WindowStates beforeFullScreen_;
+    // The client area's widgets as designed: their geometry and any font of their
+    // own, recorded before the first scaling.
+    struct Designed {
+        QPointer<QWidget> widget;
+        QRect geometry;
+        double pointSize; // 0: the font is inherited
+    };
+    std::vector<Designed> designed_;
+    QSize designedSize_;
     QPushButton *defaultButton_ = nullptr;
     QPushButton *cancelButton_ = nullptr;
 };

@@ -1,7 +1,10 @@
 #include "MessageBox.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTranslator>
 
 namespace sinuet {
 namespace {
@@ -13,6 +16,12 @@ MessageSink &sink()
 }
 
 int showing = 0;
+
+SaveNameSource &saveNames()
+{
+    static SaveNameSource s;
+    return s;
+}
 
 } // namespace
 
@@ -45,6 +54,29 @@ void MsgBox(const QString &text)
     ++showing;
     box.exec();
     --showing;
+}
+
+SaveNameSource setSaveNameSource(SaveNameSource source)
+{
+    SaveNameSource previous = std::move(saveNames());
+    saveNames() = std::move(source);
+    return previous;
+}
+
+QString askSaveFileName(QWidget *parent, const QString &title, const QString &suggested, const QString &filter)
+{
+    if (sink())
+        return saveNames() ? saveNames()(suggested) : QString();
+    QTranslator catalan;
+    const bool translated =
+        catalan.load(QStringLiteral("qtbase_ca"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(&catalan);
+    ++showing;
+    const QString path = QFileDialog::getSaveFileName(parent, title, suggested, filter);
+    --showing;
+    if (translated)
+        QCoreApplication::removeTranslator(&catalan);
+    return path;
 }
 
 } // namespace sinuet

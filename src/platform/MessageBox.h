@@ -20,6 +20,13 @@ MessageSink setMessageSink(MessageSink sink);
 // True while a real message box is waiting for the user.
 bool messageBoxShowing();
 
+// Asks where to save a file, in the system's dialog (its own words in Catalan where
+// the toolkit's translations are installed). With a message sink set nothing
+// blocks: the answer comes from the save-name source, or is none, as if cancelled.
+QString askSaveFileName(QWidget *parent, const QString &title, const QString &suggested, const QString &filter);
+using SaveNameSource = std::function<QString(const QString &suggested)>;
+SaveNameSource setSaveNameSource(SaveNameSource source);
+
 // Sets the sink for the life of the object, restoring the previous one after.
 class ScopedMessageSink {
 public:

@@ -276,6 +276,15 @@ void PictureCanvas::opAdded()
     }
 }
 
+void PictureCanvas::setTwipsPerUnit(double x, double y)
+{
+    if (!(x > 0 && y > 0) || (x == xTwips_ && y == yTwips_))
+        return;
+    xTwips_ = x;
+    yTwips_ = y;
+    resize(sizeDip_);
+}
+
 void PictureCanvas::setMergeStrokes(bool on)
 {
     if (on == mergeStrokes_)

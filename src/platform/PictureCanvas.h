@@ -28,6 +28,9 @@ public:
     double devicePixelRatio() const { return dpr_; }
 
     double xTwipsPerUnit() const { return xTwips_; }
+    // Another mapping of logical units (a picture shown larger or smaller); the
+    // picture is redrawn with it.
+    void setTwipsPerUnit(double x, double y);
     double yTwipsPerUnit() const { return yTwips_; }
 
     // Logical units of a point given in DIPs, and the reverse.

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QList>
 #include <QMouseEvent>
@@ -15,12 +16,49 @@
 namespace sinuet {
 
 PictureWidget::PictureWidget(QSize sizeDip, double xTwipsPerUnit, double yTwipsPerUnit, QWidget *parent)
-    : QWidget(parent), canvas_(sizeDip, xTwipsPerUnit, yTwipsPerUnit)
+    : QWidget(parent), canvas_(sizeDip, xTwipsPerUnit, yTwipsPerUnit), designedSize_(sizeDip),
+      designedXTwips_(xTwipsPerUnit), designedYTwips_(yTwipsPerUnit)
 {
+    // A click on the picture takes the keyboard from the boxes, for the keys that
+    // act on the picture (a step, a copy).
+    setFocusPolicy(Qt::ClickFocus);
     // The picture is opaque and repainted whole: no background erase, no flicker.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     canvas_.onDirty = [this] { update(); };
+}
+
+void PictureWidget::setContentScale(double scale)
+{
+    if (!(scale > 0) || scale == scale_)
+        return;
+    scale_ = scale;
+    canvas_.setTwipsPerUnit(designedXTwips_ * scale, designedYTwips_ * scale);
+    if (!followsSize_)
+        canvas_.resize(QSize(int(std::lround(designedSize_.width() * scale)),
+                             int(std::lround(designedSize_.height() * scale))));
+}
+
+QImage PictureWidget::pictureImage(double dpr)
+{
+    // Drawn at the designed size however the window is shown: the full detail.
+    const double ratio = dpr / scale_;
+    const QSize size = canvas_.sizeDip();
+    QImage image(QSize(int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio))),
+                 QImage::Format_RGB32);
+    canvas_.renderInto(image, QPointF(0, 0), ratio);
+    image.setDevicePixelRatio(dpr);
+    return image;
+}
+
+void PictureWidget::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (!onContextMenu) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    onContextMenu(event->globalPos());
 }
 
 QImage PictureWidget::grabWindow(QWidget *window)

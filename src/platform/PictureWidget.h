@@ -33,6 +33,18 @@ public:
     // size it was made with.
     void setFollowsSize(bool follows) { followsSize_ = follows; }
 
+    // Shown `scale` times its designed size (a window scaled to fit a screen): the
+    // logical units, and so every figure drawn, stay as designed.
+    void setContentScale(double scale);
+    double contentScale() const { return scale_; }
+
+    // The picture alone at its designed size, at `dpr` pixels per DIP.
+    QImage pictureImage(double dpr);
+
+    // Asked for a context menu (the right button, or the menu key) at a global
+    // position.
+    std::function<void(QPoint globalPos)> onContextMenu;
+
     // An image of `window` as shown, at the pixel ratio of its screen, its pictures
     // drawn straight into it rather than copied from pictures of their own.
     static QImage grabWindow(QWidget *window);
@@ -43,6 +55,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void deliver(const MouseHandler &handler, QMouseEvent *event);
@@ -50,6 +63,11 @@ private:
     PictureCanvas canvas_;
     bool followsSize_ = false;
     QImage *directTarget_ = nullptr; // while grabWindow draws into it
+    double scale_ = 1.0;
+    // As made: the picture's size and mapping at a scale of 1.
+    QSize designedSize_;
+    double designedXTwips_;
+    double designedYTwips_;
 };
 
 } // namespace sinuet

@@ -69,6 +69,12 @@ void TextBox::keyPressEvent(QKeyEvent *event)
         event->ignore();
         return;
     }
+    // Copy with nothing selected has nothing of the box's to copy: it goes on to the
+    // window (which copies its picture).
+    if (event->matches(QKeySequence::Copy) && !hasSelectedText()) {
+        event->ignore();
+        return;
+    }
     QLineEdit::keyPressEvent(event);
 }
 

@@ -4,11 +4,21 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/MessageBox.h"
+#include "platform/PictureWidget.h"
 #include "platform/Numbers.h"
 #include "platform/TextBox.h"
 #include "platform/Timer.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageWriter>
+#include <QKeyEvent>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -75,6 +85,145 @@ ModuleFrame::ModuleFrame(Form &window, FrameClient &client, QWidget &surface, Wi
     if (cmdLenta)
         kit::onClick(cmdLenta, &window_, [this] { cmdLenta_Click(); });
     kit::onClick(cmdSortir, &window_, [this] { cmdSortir_Click(); });
+    setUpClassroomTools(surface);
+}
+
+void ModuleFrame::setUpClassroomTools(QWidget &surface)
+{
+    pictureMenu = new QMenu(&window_);
+    pictureMenu->setObjectName(QStringLiteral("mnuImatge"));
+    actCopiaImatge = pictureMenu->addAction(QStringLiteral("Copia la imatge"), [this] { copyPicture(); });
+    actCopiaImatge->setObjectName(QStringLiteral("actCopiaImatge"));
+    actCopiaImatge->setShortcut(QKeySequence::Copy);
+    actDesaImatge = pictureMenu->addAction(QStringLiteral("Desa la imatge…"), [this] { savePictureAs(); });
+    actDesaImatge->setObjectName(QStringLiteral("actDesaImatge"));
+    actDesaImatge->setShortcut(QKeySequence::Save);
+    pictureMenu->addSeparator();
+    actAvançaPas = pictureMenu->addAction(QStringLiteral("Avança un pas"), [this] { stepOnce(); });
+    actAvançaPas->setObjectName(QStringLiteral("actAvançaPas"));
+    // Shown as the arrow itself: the toolkit would name the key in English.
+    actAvançaPas->setShortcut(QKeySequence(Qt::Key_Right));
+    actAvançaPas->setText(QStringLiteral("Avança un pas\t→"));
+    actAvançaPas->setShortcut({});
+    // The shortcuts are shown in the menu; the keys themselves come through the
+    // window, after the focused control has had its chance (a box keeps its arrows
+    // and copies its own selection).
+    for (QAction *a : pictureMenu->actions())
+        a->setShortcutContext(Qt::WidgetShortcut);
+    if (auto *picture = qobject_cast<PictureWidget *>(&surface)) {
+        picture->onContextMenu = [this](QPoint at) {
+            if (client_.usesMouse())
+                return;
+            actAvançaPas->setEnabled(runState() == RunState::Paused);
+            pictureMenu->popup(at);
+        };
+    }
+    window_.onKey = [this](QKeyEvent *event) { return classroomKey(event); };
+}
+
+bool ModuleFrame::classroomKey(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        copyPicture();
+        return true;
+    }
+    if (event->matches(QKeySequence::Save)) {
+        savePictureAs();
+        return true;
+    }
+    if (event->key() == Qt::Key_Right && event->modifiers() == Qt::NoModifier) {
+        stepOnce();
+        return true;
+    }
+    if (event->key() == Qt::Key_F11 && event->modifiers() == Qt::NoModifier) {
+        window_.toggleFullScreen();
+        return true;
+    }
+    return false;
+}
+
+void ModuleFrame::stepOnce()
+{
+    if (runState() == RunState::Paused)
+        Timer1_Timer();
+}
+
+QImage ModuleFrame::pictureImage() const
+{
+    auto *picture = window_.findChild<PictureWidget *>();
+    if (!picture)
+        return {};
+    return picture->pictureImage(window_.devicePixelRatioF());
+}
+
+void ModuleFrame::copyPicture()
+{
+    const QImage image = pictureImage();
+    if (!image.isNull())
+        QGuiApplication::clipboard()->setImage(image);
+}
+
+QString ModuleFrame::suggestedPictureName() const
+{
+    QString time = txtTemps->text();
+    static const QString unsafe = QStringLiteral(" \t/\\:*?\"<>|");
+    time.removeIf([](QChar c) { return unsafe.contains(c) || c.category() == QChar::Other_Control; });
+    return QStringLiteral("modul") + QString::number(config_.module) + (time.isEmpty() ? QString() : u'-' + time) +
+           QStringLiteral(".png");
+}
+
+void ModuleFrame::savePictureAs()
+{
+    static QString folder; // where the last picture went, for the next
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QString path = askSaveFileName(&window_, QStringLiteral("Desa la imatge"),
+                                   QDir(folder).filePath(suggestedPictureName()),
+                                   QStringLiteral("Imatges PNG (*.png)"));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".png");
+    if (savePicture(path))
+        folder = QFileInfo(path).absolutePath();
+}
+
+bool ModuleFrame::savePicture(const QString &path)
+{
+    auto fail = [&](const QString &why) {
+        MsgBox(QStringLiteral("No s'ha pogut desar la imatge a «") + QDir::toNativeSeparators(path) +
+                    QStringLiteral("»: ") + why + u'.');
+        return false;
+    };
+    if (path.isEmpty() || path.contains(QChar(0)))
+        return fail(QStringLiteral("el nom del fitxer no és vàlid"));
+    const QFileInfo info(path);
+    if (!info.absoluteDir().exists())
+        return fail(QStringLiteral("la carpeta no existeix"));
+    if (info.isDir())
+        return fail(QStringLiteral("és una carpeta"));
+    const QImage image = pictureImage();
+    if (image.isNull())
+        return fail(QStringLiteral("la finestra no té cap imatge"));
+    // Written beside and put in place at the end: a failed save leaves any file
+    // that was there as it was.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return fail(file.error() == QFileDevice::PermissionsError
+                        ? QStringLiteral("no hi ha permís per escriure-hi")
+                        : QStringLiteral("no s'hi pot escriure (") + file.errorString() + u')');
+    }
+    QImageWriter writer(&file, "png");
+    if (!writer.write(image)) {
+        file.cancelWriting();
+        return fail(QStringLiteral("no s'ha pogut escriure (") + writer.errorString() + u')');
+    }
+    if (!file.commit()) {
+        return fail(file.error() == QFileDevice::ResourceError ? QStringLiteral("no queda espai al disc")
+                                                              : QStringLiteral("no s'ha pogut escriure (") +
+                                                                    file.errorString() + u')');
+    }
+    return true;
 }
 
 void ModuleFrame::cmdComença_Click()

@@ -6,6 +6,8 @@
 #include <functional>
 
 class QAction;
+class QImage;
+class QKeyEvent;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -36,6 +38,9 @@ public:
     virtual void drawTick() = 0;
     // Text after the time in the read-out.
     virtual QString suffix() const = 0;
+    // True while the window uses the picture's mouse buttons itself (Module 1's
+    // measuring tool): the picture then offers no context menu.
+    virtual bool usesMouse() const = 0;
 };
 
 // What differs between the module windows' frames.
@@ -95,7 +100,30 @@ public:
     RunState runState() const;
     const FrameConfig &config() const { return config_; }
 
+    // For the classroom, beside what the window itself offers: the picture copied
+    // (Ctrl+C) or saved as PNG (Ctrl+S), one tick at a time while paused (→), full
+    // screen (F11), and the first three in a context menu on the picture.
+    // One tick while paused; nothing in the other run states.
+    void stepOnce();
+    // The picture at the screen's pixel ratio onto the clipboard.
+    void copyPicture();
+    // Asks where (the system's dialog) and saves the picture there.
+    void savePictureAs();
+    // Saves the picture as PNG; on failure says why in a message box, leaves no
+    // file behind and returns false.
+    bool savePicture(const QString &path);
+    // "modulN-<time read-out>.png", without blanks or characters a file name cannot hold.
+    QString suggestedPictureName() const;
+    QMenu *pictureMenu = nullptr;
+    QAction *actCopiaImatge = nullptr;
+    QAction *actDesaImatge = nullptr;
+    QAction *actAvançaPas = nullptr;
+
 private:
+    void setUpClassroomTools(QWidget &surface);
+    bool classroomKey(QKeyEvent *event);
+    QImage pictureImage() const;
+
     Form &window_;
     FrameClient &client_;
     WindowRegistry &registry_;

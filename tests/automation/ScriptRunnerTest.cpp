@@ -335,3 +335,28 @@ TEST(ScriptRunner, GivesTheRegistryItsQuitActionBack)
 
 } // namespace
 } // namespace sinuet
+
+namespace sinuet {
+namespace {
+
+TEST_F(Script, StepAdvancesOneTickOnlyWhilePaused)
+{
+    const Results r = run({
+        QStringLiteral("click cmd(1)"),
+        QStringLiteral("click cmdComença"),
+        QStringLiteral("tick 3"),
+        QStringLiteral("click cmdPausa"),
+        QStringLiteral("step"),
+        QStringLiteral("get txtTemps"),
+        QStringLiteral("click cmdPara"),
+        QStringLiteral("step"),
+        QStringLiteral("get txtTemps"),
+        QStringLiteral("step now"),
+    });
+    EXPECT_EQ(r.get(6, "text").toString(), u"0.4s");
+    EXPECT_EQ(r.get(9, "text").toString(), u"0.4s"); // stopped: no step
+    EXPECT_EQ(r.get(10, "error").toString(), u"step takes nothing after it");
+}
+
+} // namespace
+} // namespace sinuet

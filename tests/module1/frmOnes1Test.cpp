@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -93,7 +94,9 @@ TEST_F(Module1, LoadsWithItsControlsAndValues)
     EXPECT_EQ(w->Frame4->title(), u"Comportament a l'extrem");
     EXPECT_FALSE(w->txtDist->isVisible());
     EXPECT_EQ(w->frame().Timer1->interval(), 0);
-    // The frames stand in a row along the bottom, in order.
+    // The frames stand in a row along the bottom, in order (as designed: the test
+    // screen is smaller than the window, which is scaled to fit it).
+    w->setContentScale(1.0);
     EXPECT_LT(w->Frame1->x(), w->Frame2->x());
     EXPECT_LT(w->Frame2->x(), w->Frame3->x());
     EXPECT_LT(w->Frame3->x(), w->Frame4->x());
@@ -415,6 +418,7 @@ TEST_F(Module1, MeasuringADistance)
 
 TEST_F(Module1, MeasuringWithTheMouse)
 {
+    w->setContentScale(1.0); // one DIP to 15 twips, as designed
     w->mnuMesurar->trigger();
     QWidget *pic = &w->picture();
     QTest::mousePress(pic, Qt::LeftButton, {}, QPoint(100, 300));
@@ -427,6 +431,32 @@ TEST_F(Module1, MeasuringWithTheMouse)
     // 100 pixels across: 1708 units, 1.71 m.
     EXPECT_EQ(w->txtDist->text(), u"Distància=1.71 m");
     EXPECT_EQ(ops().size(), 2u);
+}
+
+TEST_F(Module1, ScaledToFitASmallScreenWithEveryValueAsDesigned)
+{
+    // The offscreen screen is 800 × 600: the window is shown smaller, whole.
+    const QRect area = w->screen()->availableGeometry();
+    ASSERT_LT(area.width(), 1045);
+    const double s = w->contentScale();
+    EXPECT_LT(s, 1.0);
+    EXPECT_LE(w->width(), area.width());
+    EXPECT_LE(w->height() + 23, area.height());
+    EXPECT_EQ(w->Frame1->y(), int(std::lround(kit::twipsToDip(8040) * s)));
+    EXPECT_EQ(w->Amplada, w->outerWidthTwips()); // as designed
+
+    // The same measurement as at full size, in the same units.
+    w->mnuMesurar->trigger();
+    QWidget *pic = &w->picture();
+    QTest::mousePress(pic, Qt::LeftButton, {}, QPoint(int(std::lround(100 * s)), int(std::lround(300 * s))));
+    QTest::mouseRelease(pic, Qt::LeftButton, {}, QPoint(int(std::lround(200 * s)), int(std::lround(300 * s))));
+    EXPECT_NEAR(w->X2 - w->X1, 100 * 15 / frmOnes1::xFactor, 15 / frmOnes1::xFactor);
+    EXPECT_NEAR(w->Y2, 300 * 15, 15);
+
+    // Drawn the same, smaller: the picture's pixels map to the designed units.
+    w->setContentScale(1.0);
+    EXPECT_EQ(w->Frame1->y(), kit::twipsToDip(8040));
+    EXPECT_EQ(w->picture().canvas().sizeDip().width(), 1045);
 }
 
 TEST_F(Module1, ThePromptSetsPointsAndSize)

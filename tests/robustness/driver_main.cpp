@@ -30,6 +30,7 @@ int main(int argc, char *argv[])
     sinuet::quietOffscreenWarnings();
     QApplication app(argc, argv);
     sinuet::setUpApplicationLook();
+    sinuet::setUpMemory();
 
     sinuet::RandomDriver driver(seed);
     const bool ok = driver.run(events);

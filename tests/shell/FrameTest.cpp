@@ -5,7 +5,14 @@
 #include "shell/WindowRegistry.h"
 #include "support/TestSupport.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QMenu>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -66,6 +73,10 @@ private:
         calls << QStringLiteral("draw %1").arg(double(Temps));
     }
     QString suffix() const override { return readOutSuffix; }
+    bool usesMouse() const override { return mouseInUse; }
+
+public:
+    bool mouseInUse = false;
 };
 
 // Records Show and Hide events of the windows it watches, in order.
@@ -363,9 +374,158 @@ TEST_F(Frame, SlowMotionWithoutTheWindowsStepIsRefused)
         void prepareTick() override {}
         void drawTick() override {}
         QString suffix() const override { return {}; }
+        bool usesMouse() const override { return false; }
     } client;
     float Temps = 0;
     EXPECT_THROW(ModuleFrame(window, client, surface, registry, config, Temps), std::invalid_argument);
+}
+
+} // namespace
+} // namespace sinuet
+
+namespace sinuet {
+namespace {
+
+// The classroom tools every module window gains from its frame.
+class Classroom : public Frame {
+protected:
+    void SetUp() override
+    {
+        w = open(1, modules12());
+        w->picture->canvas().setBackColor(colours::White);
+        w->picture->canvas().Cls();
+        w->picture->canvas().Line(10, 10, 300, 200, colours::Red);
+    }
+    void pause()
+    {
+        w->frame->cmdComença_Click();
+        w->frame->Timer1_Timer();
+        w->frame->cmdPausa_Click();
+    }
+    TestModule *w = nullptr;
+};
+
+TEST_F(Classroom, AStepRunsOneTickWhilePausedAndNothingOtherwise)
+{
+    // Stopped: nothing.
+    w->frame->stepOnce();
+    EXPECT_EQ(w->draws, 0);
+    pause();
+    const float before = w->Temps;
+    const int draws = w->draws;
+    w->frame->stepOnce();
+    EXPECT_FLOAT_EQ(w->Temps, before + 0.1f);
+    EXPECT_EQ(w->draws, draws + 1);
+    EXPECT_EQ(w->frame->txtTemps->text(), u"0.2");
+    EXPECT_EQ(w->frame->runState(), RunState::Paused); // still paused
+    // Running: the timer's ticks alone.
+    w->frame->cmdComença_Click();
+    const int running = w->draws;
+    w->frame->stepOnce();
+    EXPECT_EQ(w->draws, running);
+}
+
+TEST_F(Classroom, TheRightArrowStepsUnlessAControlWantsIt)
+{
+    auto *box = new QLineEdit(QStringLiteral("12345"), w->picture);
+    box->show();
+    pause();
+    const int draws = w->draws;
+    // In a box the arrow moves the cursor.
+    box->setFocus();
+    box->setCursorPosition(0);
+    QTest::keyClick(box, Qt::Key_Right);
+    EXPECT_EQ(box->cursorPosition(), 1);
+    EXPECT_EQ(w->draws, draws);
+    // On the picture (or a button) it steps.
+    w->picture->setFocus();
+    QTest::keyClick(w->picture, Qt::Key_Right);
+    EXPECT_EQ(w->draws, draws + 1);
+}
+
+TEST_F(Classroom, SuggestedNamesHoldTheModuleAndTheReadOut)
+{
+    const struct {
+        QString readOut;
+        QString name;
+    } cases[] = {
+        {QStringLiteral("7,2s"), QStringLiteral("modul1-7,2s.png")},
+        {QStringLiteral("7,2 s"), QStringLiteral("modul1-7,2s.png")},
+        {QStringLiteral("1/2:3*4?\"<>|\\"), QStringLiteral("modul1-1234.png")},
+        {QString(), QStringLiteral("modul1.png")},
+    };
+    for (const auto &c : cases) {
+        w->frame->txtTemps->setText(c.readOut);
+        EXPECT_EQ(w->frame->suggestedPictureName(), c.name) << c.readOut.toStdString();
+    }
+}
+
+TEST_F(Classroom, SavingWritesThePictureOrSaysWhyAndLeavesNothing)
+{
+    const QString dir = QDir::temp().filePath(QStringLiteral("sinuet-classroom-test"));
+    QDir(dir).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(dir));
+    const QString path = QDir(dir).filePath(QStringLiteral("modul1.png"));
+    {
+        testing::Messages messages;
+        EXPECT_TRUE(w->frame->savePicture(path));
+        EXPECT_TRUE(messages.list.isEmpty());
+    }
+    QImage saved(path);
+    ASSERT_FALSE(saved.isNull());
+    const QSize expected = w->picture->canvas().sizeDip() / w->picture->contentScale() * w->devicePixelRatioF();
+    EXPECT_EQ(saved.size(), expected);
+    EXPECT_EQ(saved.pixel(0, 0), qRgb(255, 255, 255));
+
+    const QString missing = QDir(dir).filePath(QStringLiteral("no/such/folder/x.png"));
+    const QString folder = dir;
+    struct Bad {
+        QString path;
+        QString why;
+    } bad[] = {{missing, QStringLiteral("la carpeta no existeix")},
+               {folder, QStringLiteral("és una carpeta")},
+               {QString(), QStringLiteral("el nom del fitxer no és vàlid")}};
+    for (const Bad &b : bad) {
+        testing::Messages messages;
+        EXPECT_FALSE(w->frame->savePicture(b.path));
+        ASSERT_EQ(messages.list.size(), 1);
+        EXPECT_TRUE(messages.list[0].contains(b.why)) << messages.list[0].toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(missing));
+    QDir(dir).removeRecursively();
+}
+
+TEST_F(Classroom, CopyPutsThePictureOnTheClipboard)
+{
+    QGuiApplication::clipboard()->clear();
+    w->frame->copyPicture();
+    const QImage copied = QGuiApplication::clipboard()->image();
+    ASSERT_FALSE(copied.isNull());
+    EXPECT_EQ(copied.pixel(0, 0), qRgb(255, 255, 255));
+}
+
+TEST_F(Classroom, TheContextMenuOffersItsActionsUnlessTheWindowUsesTheMouse)
+{
+    w->mouseInUse = true;
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), w->picture->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(w->picture, &click);
+    EXPECT_FALSE(w->frame->pictureMenu->isVisible());
+
+    w->mouseInUse = false;
+    QApplication::sendEvent(w->picture, &click);
+    ASSERT_TRUE(w->frame->pictureMenu->isVisible());
+    QStringList captions;
+    for (QAction *a : w->frame->pictureMenu->actions())
+        if (!a->isSeparator())
+            captions << a->text();
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("Copia la imatge"), QStringLiteral("Desa la imatge…"),
+                                      QStringLiteral("Avança un pas\t→")}));
+    EXPECT_FALSE(w->frame->actAvançaPas->isEnabled()); // stopped
+    w->frame->pictureMenu->hide();
+    pause();
+    QApplication::sendEvent(w->picture, &click);
+    EXPECT_TRUE(w->frame->actAvançaPas->isEnabled());
+    w->frame->pictureMenu->hide();
 }
 
 } // namespace
