@@ -175,8 +175,10 @@ QString ModuleFrame::suggestedPictureName() const
 void ModuleFrame::savePictureAs()
 {
     static QString folder; // where the last picture went, for the next
-    if (folder.isEmpty())
+    if (folder.isEmpty() || !QDir(folder).exists())
         folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!QDir(folder).exists())
+        folder = QDir::homePath();
     QString path = askSaveFileName(&window_, QStringLiteral("Desa la imatge"),
                                    QDir(folder).filePath(suggestedPictureName()),
                                    QStringLiteral("Imatges PNG (*.png)"));
