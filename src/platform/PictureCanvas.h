@@ -46,6 +46,9 @@ public:
     // whole window holds its picture without a second full-size copy of it.
     void renderInto(QImage &target, QPointF originPx, double dpr);
 
+    // Gives back what the picture keeps only to draw faster (its circles' sprites).
+    void releaseCaches() { sprites_.clear(); }
+
     // Lines of one colour that nearly repeat one another within a few calls (a
     // thousand particles to a column of pixels draw the same strokes over and
     // over) are merged into one stroke of their combined coverage: the same

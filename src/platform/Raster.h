@@ -31,6 +31,11 @@ public:
     const Sprite *find(const Key &key) const;
     const Sprite &insert(const Key &key, Sprite sprite);
     std::size_t size() const { return sprites_.size(); }
+    void clear()
+    {
+        sprites_.clear();
+        pixels_ = 0;
+    }
 
 private:
     struct Hash {

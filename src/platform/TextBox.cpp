@@ -69,6 +69,31 @@ void TextBox::keyPressEvent(QKeyEvent *event)
         event->ignore();
         return;
     }
+    // Typing over a long selection: the toolkit would record one undo step for
+    // every character it removes, and keep the room for them for the life of the
+    // box. The selection goes first, quietly, in one step; the key then makes the
+    // one change it always made.
+    constexpr int longSelection = 256;
+    const bool removes = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete ||
+                         (!event->text().isEmpty() && event->text().at(0).isPrint() &&
+                          !(held & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)));
+    if (removes && !isReadOnly() && selectedText().size() > longSelection) {
+        const int start = selectionStart();
+        QString rest = text();
+        rest.remove(start, selectedText().size());
+        {
+            const QSignalBlocker quiet(this);
+            setText(rest);
+            setCursorPosition(start);
+        }
+        editsKept_ = 0;
+        if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) {
+            Q_EMIT textChanged(text()); // the removal was the change
+            Q_EMIT textEdited(text());
+            event->accept();
+            return;
+        }
+    }
     // Copy with nothing selected has nothing of the box's to copy: it goes on to the
     // window (which copies its picture).
     if (event->matches(QKeySequence::Copy) && !hasSelectedText()) {

@@ -46,6 +46,28 @@ TEST(TextBox, ChangeIsRaisedOnlyOnARealChangeAndNestedInTheSettingHandler)
     EXPECT_EQ(log, (QStringList{QStringLiteral("a:y"), QStringLiteral("a done")}));
 }
 
+TEST(TextBox, TypingOverASelectionIsOneChangeWhateverItsLength)
+{
+    // Short and long selections (the long one is removed in one step of the box's
+    // own): one change a key, the same text, the cursor after the typed key.
+    for (int length : {3, 257, 20'000}) {
+        TextBox box;
+        box.setText(QStringLiteral("ab") + QString(length, u'9') + QStringLiteral("cd"));
+        box.setSelection(2, length);
+        QStringList changes;
+        QObject::connect(&box, &QLineEdit::textChanged, [&](const QString &t) { changes << t; });
+        QTest::keyClick(&box, Qt::Key_5);
+        EXPECT_EQ(changes, QStringList{QStringLiteral("ab5cd")}) << length;
+        EXPECT_EQ(box.cursorPosition(), 3) << length;
+
+        box.setText(QStringLiteral("ab") + QString(length, u'9'));
+        box.setSelection(2, length);
+        changes.clear();
+        QTest::keyClick(&box, Qt::Key_Backspace);
+        EXPECT_EQ(changes, QStringList{QStringLiteral("ab")}) << length;
+    }
+}
+
 TEST(TextBox, KeyDownSeesKeysFirst)
 {
     TextBox t;

@@ -12,10 +12,12 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -380,8 +382,16 @@ bool RandomDriver::run(long events)
         }
         if (k + 1 == half)
             rssHalf_ = residentBytes();
-        if ((k + 1) % sampleEvery == 0)
+        if ((k + 1) % sampleEvery == 0) {
+            // Caches that fill up to their bounds over a long run (the toolkit's
+            // pixmaps, each picture's sprites) are emptied first: the trend then
+            // shows what is never given back.
+            QPixmapCache::clear();
+            for (QWidget *w : QApplication::allWidgets())
+                if (auto *picture = qobject_cast<PictureWidget *>(w))
+                    picture->canvas().releaseCaches();
             samples_.push_back({k + 1, heapInUseBytes()});
+        }
     }
     rssEnd_ = residentBytes();
     return true;
