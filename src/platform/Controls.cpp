@@ -9,6 +9,7 @@
 #include "TextBox.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QGroupBox>
@@ -175,6 +176,7 @@ PictureWidget *picture(Form *window, double xTwipsPerUnit, Colour back, bool fol
     auto *p = new PictureWidget(dip, xTwipsPerUnit, 1.0, window);
     p->setObjectName(QStringLiteral("picture"));
     p->setFollowsSize(followsSize);
+    p->setAccessibleName(QStringLiteral("Imatge de l'ona"));
     p->canvas().setForeColor(colours::Black);
     p->canvas().setBackColor(back);
     window->setCentralWidget(p);
@@ -266,42 +268,54 @@ QList<QWidget *> readingOrder(QWidget *parent)
     return flat;
 }
 
-// The words that name a box: the nearest label (or option) on its left on the same
-// row, else the nearest standing over it; else its name without the type prefix.
-QString labelFor(QLineEdit *box, QWidget *window)
+// The words that name a control (a box, a scroll bar, a list): an option it stands
+// within (a box over an option's caption); else the nearest label or option on its
+// left on the same row (the row's name) and the nearest label standing over it (the
+// column's name, over a column of boxes), both when there are both ("Ona nº 1:
+// Amplitud"); else its name without the type prefix.
+QString labelFor(QWidget *control, QWidget *window)
 {
-    const QRect r(box->mapTo(window, QPoint(0, 0)), box->size());
-    QString best;
-    int bestDistance = std::numeric_limits<int>::max();
+    const QRect r(control->mapTo(window, QPoint(0, 0)), control->size());
     const QList<QWidget *> all = window->findChildren<QWidget *>();
+    constexpr int farLeft = 400; // beyond this on the left, another control's label
+    constexpr int farAbove = 300;
+    QString left;
+    QString above;
+    int leftDistance = std::numeric_limits<int>::max();
+    int aboveDistance = std::numeric_limits<int>::max();
     for (QWidget *w : all) {
-        QString text;
-        if (auto *l = qobject_cast<QLabel *>(w))
-            text = l->text();
-        else if (auto *o = qobject_cast<QRadioButton *>(w))
-            text = o->text();
-        text = spoken(text);
-        if (text.isEmpty() || w->isWindow())
+        auto *label = qobject_cast<QLabel *>(w);
+        auto *option = qobject_cast<QRadioButton *>(w);
+        if ((!label && !option) || w->isWindow() || !w->isVisibleTo(window))
+            continue;
+        const QString text = spoken(label ? label->text() : option->text());
+        if (text.isEmpty())
             continue;
         const QRect c(w->mapTo(window, QPoint(0, 0)), w->size());
-        constexpr int farLeft = 400; // beyond this on the left, another control's label
-        int distance = std::numeric_limits<int>::max();
+        if (option && c.intersects(r) && c.left() <= r.center().x() && r.center().x() <= c.right())
+            return text; // a box standing over the option's caption
+        const int overlap = std::min(r.right(), c.right()) - std::max(r.left(), c.left());
         if (c.right() <= r.left() + 2 && c.bottom() >= r.top() && c.top() <= r.bottom() &&
-            r.left() - c.right() < farLeft)
-            distance = r.left() - c.right();
-        else if (c.bottom() <= r.top() + 2 && c.right() >= r.left() && c.left() <= r.right())
-            distance = farLeft + r.top() - c.bottom();
-        if (distance < bestDistance) {
-            bestDistance = distance;
-            best = text;
+            r.left() - c.right() < std::min(farLeft, leftDistance)) {
+            leftDistance = r.left() - c.right();
+            left = text;
+        } else if (label && c.bottom() <= r.top() + 2 && overlap * 2 >= std::min(r.width(), c.width()) &&
+                   r.top() - c.bottom() < std::min(farAbove, aboveDistance)) {
+            aboveDistance = r.top() - c.bottom();
+            above = text;
         }
     }
-    if (best.isEmpty()) {
-        best = box->objectName();
-        if (best.startsWith(QStringLiteral("txt")))
-            best = best.mid(3);
-    }
-    return best;
+    if (!left.isEmpty() && !above.isEmpty())
+        return left + QStringLiteral(": ") + above;
+    if (!left.isEmpty())
+        return left;
+    if (!above.isEmpty())
+        return above;
+    QString name = control->objectName();
+    for (const char *prefix : {"txt", "lst", "hsb", "scr"})
+        if (name.startsWith(QLatin1String(prefix)))
+            return name.mid(3);
+    return name;
 }
 
 } // namespace
@@ -317,12 +331,13 @@ void arrangeForKeyboard(QWidget *window)
         QString name;
         if (auto *b = qobject_cast<QAbstractButton *>(w))
             name = spoken(b->text());
-        else if (auto *box = qobject_cast<QLineEdit *>(w))
-            name = labelFor(box, window);
+        else if (qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractSlider *>(w) ||
+                 qobject_cast<QAbstractItemView *>(w))
+            name = labelFor(w, window);
         if (name.isEmpty())
             continue;
         // A box within a frame: the frame's title first, what the box belongs to.
-        if (qobject_cast<QLineEdit *>(w)) {
+        if (!qobject_cast<QAbstractButton *>(w)) {
             for (QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
                 if (auto *g = qobject_cast<QGroupBox *>(p)) {
                     if (!spoken(g->title()).isEmpty())

@@ -82,20 +82,24 @@ void Form::setContentScale(double scale)
         for (QWidget *w : all) {
             if (w->isWindow())
                 continue;
-            const bool ownSize = w->testAttribute(Qt::WA_SetFont) && (w->font().resolveMask() & QFont::SizeResolved);
-            designed_.push_back({w, w->geometry(), ownSize ? w->font().pointSizeF() : 0.0});
+            // Every control's font is set for itself: inheriting the client's does
+            // not reach controls whose look a style sheet sets.
+            designed_.push_back({w, w->geometry(), w->font(), true});
         }
-        const QFont f = client->font();
-        designed_.push_back({client, QRect(), f.pointSizeF()});
+        designed_.push_back({client, QRect(), client->font(), true});
     }
     scale_ = scale;
     auto scaled = [scale](int v) { return int(std::lround(v * scale)); };
     for (const Designed &d : designed_) {
         if (!d.widget)
             continue;
-        if (d.pointSize > 0) {
+        if (d.ownFont) {
+            // Sized in points or in pixels, as the platform gave it.
             QFont f = d.widget->font();
-            f.setPointSizeF(std::max(1.0, d.pointSize * scale));
+            if (d.font.pointSizeF() > 0)
+                f.setPointSizeF(std::max(1.0, d.font.pointSizeF() * scale));
+            else if (d.font.pixelSize() > 0)
+                f.setPixelSize(std::max(1, int(std::lround(d.font.pixelSize() * scale))));
             d.widget->setFont(f);
         }
         if (d.widget == client)
@@ -209,8 +213,22 @@ void Form::arrangeLater()
         [this] {
             arrangePending_ = false;
             kit::arrangeForKeyboard(this);
+            // A push button would take the arrow keys to move the focus: the
+            // window's own use of them (a step) comes first.
+            for (QPushButton *b : findChildren<QPushButton *>())
+                b->installEventFilter(this);
         },
         Qt::QueuedConnection);
+}
+
+bool Form::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && onKey && qobject_cast<QPushButton *>(watched)) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Right || key->key() == Qt::Key_Left) && onKey(key))
+            return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void Form::keyPressEvent(QKeyEvent *event)

@@ -2,6 +2,7 @@
 
 #include "ValueTable.h"
 
+#include <QFont>
 #include <QMainWindow>
 #include <QPointer>
 #include <QRect>
@@ -72,6 +73,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 protected:
@@ -94,7 +96,8 @@ private:
     struct Designed {
         QPointer<QWidget> widget;
         QRect geometry;
-        double pointSize; // 0: the font is inherited
+        QFont font;   // its font as designed
+        bool ownFont; // set for itself at each scale
     };
     std::vector<Designed> designed_;
     QSize designedSize_;

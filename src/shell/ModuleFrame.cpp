@@ -131,7 +131,8 @@ bool ModuleFrame::classroomKey(QKeyEvent *event)
         savePictureAs();
         return true;
     }
-    if (event->key() == Qt::Key_Right && event->modifiers() == Qt::NoModifier) {
+    // Paused, → is a step; otherwise it is left to the control that has the focus.
+    if (event->key() == Qt::Key_Right && event->modifiers() == Qt::NoModifier && runState() == RunState::Paused) {
         stepOnce();
         return true;
     }
@@ -184,7 +185,9 @@ void ModuleFrame::savePictureAs()
                                    QStringLiteral("Imatges PNG (*.png)"));
     if (path.isEmpty())
         return;
-    if (QFileInfo(path).suffix().isEmpty())
+    // A name without the ending of a picture format the toolkit writes gets ".png".
+    const QByteArray ending = QFileInfo(path).suffix().toLower().toLatin1();
+    if (ending.isEmpty() || !QImageWriter::supportedImageFormats().contains(ending))
         path += QStringLiteral(".png");
     if (savePicture(path))
         folder = QFileInfo(path).absolutePath();
@@ -210,21 +213,32 @@ bool ModuleFrame::savePicture(const QString &path)
     // Written beside and put in place at the end: a failed save leaves any file
     // that was there as it was.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return fail(file.error() == QFileDevice::PermissionsError
-                        ? QStringLiteral("no hi ha permís per escriure-hi")
-                        : QStringLiteral("no s'hi pot escriure (") + file.errorString() + u')');
-    }
-    QImageWriter writer(&file, "png");
+    // The system's own words are not Catalan: the reason is told in ours.
+    auto reason = [](QFileDevice::FileError error) {
+        switch (error) {
+        case QFileDevice::PermissionsError:
+            return QStringLiteral("no hi ha permís per escriure-hi");
+        case QFileDevice::ResourceError:
+            return QStringLiteral("no queda espai al disc");
+        default:
+            return QStringLiteral("el sistema no hi deixa escriure");
+        }
+    };
+    if (!info.absoluteDir().isReadable() || (info.exists() && !info.isWritable()))
+        return fail(reason(QFileDevice::PermissionsError));
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(reason(file.error()));
+    // In the format its name ends with (PNG unless the user chose another).
+    QByteArray format = info.suffix().toLower().toLatin1();
+    if (!QImageWriter::supportedImageFormats().contains(format))
+        format = "png";
+    QImageWriter writer(&file, format);
     if (!writer.write(image)) {
         file.cancelWriting();
-        return fail(QStringLiteral("no s'ha pogut escriure (") + writer.errorString() + u')');
+        return fail(reason(file.error()));
     }
-    if (!file.commit()) {
-        return fail(file.error() == QFileDevice::ResourceError ? QStringLiteral("no queda espai al disc")
-                                                              : QStringLiteral("no s'ha pogut escriure (") +
-                                                                    file.errorString() + u')');
-    }
+    if (!file.commit())
+        return fail(reason(file.error()));
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QFontInfo>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
@@ -453,8 +454,14 @@ TEST_F(Module1, ScaledToFitASmallScreenWithEveryValueAsDesigned)
     EXPECT_NEAR(w->X2 - w->X1, 100 * 15 / frmOnes1::xFactor, 15 / frmOnes1::xFactor);
     EXPECT_NEAR(w->Y2, 300 * 15, 15);
 
-    // Drawn the same, smaller: the picture's pixels map to the designed units.
+    // Fonts too, those of the controls within the frames included.
+    const QFontInfo scaled(w->optTransversal->font());
+    const QFontInfo scaledButton(w->frame().cmdSortir->font());
     w->setContentScale(1.0);
+    EXPECT_LT(scaled.pixelSize(), QFontInfo(w->optTransversal->font()).pixelSize());
+    EXPECT_LT(scaledButton.pixelSize(), QFontInfo(w->frame().cmdSortir->font()).pixelSize());
+
+    // Drawn the same, smaller: the picture's pixels map to the designed units.
     EXPECT_EQ(w->Frame1->y(), kit::twipsToDip(8040));
     EXPECT_EQ(w->picture().canvas().sizeDip().width(), 1045);
 }

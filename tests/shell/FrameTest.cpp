@@ -437,10 +437,15 @@ TEST_F(Classroom, TheRightArrowStepsUnlessAControlWantsIt)
     QTest::keyClick(box, Qt::Key_Right);
     EXPECT_EQ(box->cursorPosition(), 1);
     EXPECT_EQ(w->draws, draws);
-    // On the picture (or a button) it steps.
+    // On the picture, or on a button (which would move the focus with it), it steps.
     w->picture->setFocus();
     QTest::keyClick(w->picture, Qt::Key_Right);
     EXPECT_EQ(w->draws, draws + 1);
+    QApplication::processEvents(); // the window arranges its controls once shown
+    w->frame->cmdPausa->setFocus();
+    QTest::keyClick(w->frame->cmdPausa, Qt::Key_Right);
+    EXPECT_EQ(w->draws, draws + 2);
+    EXPECT_EQ(QApplication::focusWidget(), w->frame->cmdPausa);
 }
 
 TEST_F(Classroom, SuggestedNamesHoldTheModuleAndTheReadOut)

@@ -92,5 +92,16 @@ TEST(KeyboardModule1, TabGoesThroughTheParametersInOrderAndNamesSayWhatTheyAre)
     EXPECT_EQ(w->optTransversal->accessibleName(), u"Transversal");
 }
 
+TEST(KeyboardModule3, BoxesInAGridAreNamedByTheirRowAndColumn)
+{
+    auto registry = makeRegistry();
+    registry->onQuit = [] {};
+    Form *w = registry->show(WindowRegistry::moduleName(3));
+    QApplication::processEvents();
+    auto *a = w->findChild<QLineEdit *>(QStringLiteral("txtA(1)"));
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->accessibleName().startsWith(u"Ona nº 2: Amplitud")) << a->accessibleName().toStdString();
+}
+
 } // namespace
 } // namespace sinuet
