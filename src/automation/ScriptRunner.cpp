@@ -2,6 +2,7 @@
 
 #include "ControlActions.h"
 #include "platform/Form.h"
+#include "platform/ImageFile.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureWidget.h"
 #include "platform/Timer.h"
@@ -250,9 +251,10 @@ QString ScriptRunner::execute(const QString &command, const QString &rest)
                 return QStringLiteral("save needs a path");
             if (args.contains(QChar(0)))
                 return QStringLiteral("a path cannot hold a NUL character");
+            // Written whole or not at all, as the windows save their pictures.
             const QImage shot = PictureWidget::grabWindow(active);
-            if (!shot.save(args, "PNG"))
-                return QStringLiteral("cannot write '") + args + QStringLiteral("'");
+            if (!writeImageFile(shot, args).isEmpty())
+                return QStringLiteral("cannot write '") + excerpt(args) + QStringLiteral("'");
             done();
             return {};
         }

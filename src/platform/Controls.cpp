@@ -13,6 +13,7 @@
 #include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -286,7 +287,8 @@ QString labelFor(QWidget *control, QWidget *window)
     for (QWidget *w : all) {
         auto *label = qobject_cast<QLabel *>(w);
         auto *option = qobject_cast<QRadioButton *>(w);
-        if ((!label && !option) || w->isWindow() || !w->isVisibleTo(window))
+        // Hidden ones too: a frame's controls may be shown later (Module 2's waves).
+        if ((!label && !option) || w->isWindow())
             continue;
         const QString text = spoken(label ? label->text() : option->text());
         if (text.isEmpty())
@@ -348,6 +350,16 @@ void arrangeForKeyboard(QWidget *window)
         }
         w->setAccessibleName(name);
     }
+    // Boxes that would share a name (read-outs side by side under one label) are
+    // told apart by their place, in reading order.
+    QHash<QString, QList<QWidget *>> byName;
+    for (QWidget *w : order)
+        if (!qobject_cast<QAbstractButton *>(w) && !w->accessibleName().isEmpty())
+            byName[w->accessibleName()] << w;
+    for (auto it = byName.cbegin(); it != byName.cend(); ++it)
+        if (it.value().size() > 1)
+            for (qsizetype k = 0; k < it.value().size(); ++k)
+                it.value()[k]->setAccessibleName(it.key() + QStringLiteral(" (") + QString::number(k + 1) + u')');
 }
 
 } // namespace sinuet::kit

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTranslator>
@@ -71,9 +72,15 @@ QString askSaveFileName(QWidget *parent, const QString &title, const QString &su
     const bool translated =
         catalan.load(QStringLiteral("qtbase_ca"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
         QCoreApplication::installTranslator(&catalan);
+    QFileDialog dialog(parent, title, QFileInfo(suggested).absolutePath(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The ending is added by the dialog, before it asks about replacing a file.
+    dialog.setDefaultSuffix(QFileInfo(suggested).suffix());
+    dialog.selectFile(QFileInfo(suggested).fileName());
     ++showing;
-    const QString path = QFileDialog::getSaveFileName(parent, title, suggested, filter);
+    const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     --showing;
+    const QString path = accepted ? dialog.selectedFiles().constFirst() : QString();
     if (translated)
         QCoreApplication::removeTranslator(&catalan);
     return path;

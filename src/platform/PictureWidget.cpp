@@ -43,8 +43,10 @@ QImage PictureWidget::pictureImage(double dpr)
 {
     // Drawn at the designed size however the window is shown: the full detail.
     const double ratio = dpr / scale_;
-    const QSize size = canvas_.sizeDip();
-    QImage image(QSize(int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio))),
+    // A picture that keeps its size is as designed; one that follows its window's
+    // size is as large as it is shown, at the designed scale.
+    const QSizeF size = followsSize_ ? QSizeF(canvas_.sizeDip()) / scale_ : QSizeF(designedSize_);
+    QImage image(QSize(int(std::ceil(size.width() * dpr - 1e-6)), int(std::ceil(size.height() * dpr - 1e-6))),
                  QImage::Format_RGB32);
     canvas_.renderInto(image, QPointF(0, 0), ratio);
     image.setDevicePixelRatio(dpr);

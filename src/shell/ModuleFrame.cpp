@@ -3,6 +3,7 @@
 #include "WindowRegistry.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/ImageFile.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureWidget.h"
 #include "platform/Numbers.h"
@@ -15,9 +16,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
-#include <QImageWriter>
 #include <QKeyEvent>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QLineEdit>
 #include <QMenu>
@@ -185,61 +184,18 @@ void ModuleFrame::savePictureAs()
                                    QStringLiteral("Imatges PNG (*.png)"));
     if (path.isEmpty())
         return;
-    // A name without the ending of a picture format the toolkit writes gets ".png".
-    const QByteArray ending = QFileInfo(path).suffix().toLower().toLatin1();
-    if (ending.isEmpty() || !QImageWriter::supportedImageFormats().contains(ending))
-        path += QStringLiteral(".png");
     if (savePicture(path))
         folder = QFileInfo(path).absolutePath();
 }
 
 bool ModuleFrame::savePicture(const QString &path)
 {
-    auto fail = [&](const QString &why) {
-        MsgBox(QStringLiteral("No s'ha pogut desar la imatge a «") + QDir::toNativeSeparators(path) +
-                    QStringLiteral("»: ") + why + u'.');
-        return false;
-    };
-    if (path.isEmpty() || path.contains(QChar(0)))
-        return fail(QStringLiteral("el nom del fitxer no és vàlid"));
-    const QFileInfo info(path);
-    if (!info.absoluteDir().exists())
-        return fail(QStringLiteral("la carpeta no existeix"));
-    if (info.isDir())
-        return fail(QStringLiteral("és una carpeta"));
-    const QImage image = pictureImage();
-    if (image.isNull())
-        return fail(QStringLiteral("la finestra no té cap imatge"));
-    // Written beside and put in place at the end: a failed save leaves any file
-    // that was there as it was.
-    QSaveFile file(path);
-    // The system's own words are not Catalan: the reason is told in ours.
-    auto reason = [](QFileDevice::FileError error) {
-        switch (error) {
-        case QFileDevice::PermissionsError:
-            return QStringLiteral("no hi ha permís per escriure-hi");
-        case QFileDevice::ResourceError:
-            return QStringLiteral("no queda espai al disc");
-        default:
-            return QStringLiteral("el sistema no hi deixa escriure");
-        }
-    };
-    if (!info.absoluteDir().isReadable() || (info.exists() && !info.isWritable()))
-        return fail(reason(QFileDevice::PermissionsError));
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(reason(file.error()));
-    // In the format its name ends with (PNG unless the user chose another).
-    QByteArray format = info.suffix().toLower().toLatin1();
-    if (!QImageWriter::supportedImageFormats().contains(format))
-        format = "png";
-    QImageWriter writer(&file, format);
-    if (!writer.write(image)) {
-        file.cancelWriting();
-        return fail(reason(file.error()));
-    }
-    if (!file.commit())
-        return fail(reason(file.error()));
-    return true;
+    const QString why = writeImageFile(pictureImage(), path);
+    if (why.isEmpty())
+        return true;
+    MsgBox(QStringLiteral("No s'ha pogut desar la imatge a «") + shownPath(path) + QStringLiteral("»: ") + why +
+           u'.');
+    return false;
 }
 
 void ModuleFrame::cmdComença_Click()

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QMenu>
 #include <QEvent>
 #include <QLineEdit>
@@ -497,6 +498,24 @@ TEST_F(Classroom, SavingWritesThePictureOrSaysWhyAndLeavesNothing)
         EXPECT_TRUE(messages.list[0].contains(b.why)) << messages.list[0].toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(missing));
+
+    // Another ending a picture format has is written in that format; any other is PNG.
+    const struct {
+        const char *name;
+        const char *format;
+    } endings[] = {{"a.jpg", "jpeg"}, {"b.PNG", "png"}, {"c.foo", "png"}};
+    for (const auto &e : endings) {
+        const QString p = QDir(dir).filePath(QString::fromLatin1(e.name));
+        EXPECT_TRUE(w->frame->savePicture(p)) << e.name;
+        EXPECT_EQ(QImageReader(p).format(), QByteArray(e.format)) << e.name;
+    }
+    {
+        testing::Messages messages;
+        EXPECT_FALSE(w->frame->savePicture(QDir(dir).filePath(QString(300, u'x') + QStringLiteral(".png"))));
+        ASSERT_EQ(messages.list.size(), 1);
+        EXPECT_TRUE(messages.list[0].contains(u"massa llarg"));
+        EXPECT_LT(messages.list[0].size(), 200); // the path shortened
+    }
     QDir(dir).removeRecursively();
 }
 

@@ -1,0 +1,71 @@
+#include "ImageFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageWriter>
+#include <QSaveFile>
+
+namespace sinuet {
+namespace {
+
+// The system's own words are not Catalan: the reason is told in ours.
+QString reason(QFileDevice::FileError error)
+{
+    switch (error) {
+    case QFileDevice::PermissionsError:
+        return QStringLiteral("no hi ha permís per escriure-hi");
+    case QFileDevice::ResourceError:
+        return QStringLiteral("no queda espai al disc");
+    default:
+        return QStringLiteral("el sistema no hi deixa escriure");
+    }
+}
+
+} // namespace
+
+QString writeImageFile(const QImage &image, const QString &path)
+{
+    if (path.isEmpty() || path.contains(QChar(0)))
+        return QStringLiteral("el nom del fitxer no és vàlid");
+    const QFileInfo info(path);
+    // Most systems hold names of at most 255 bytes.
+    if (info.fileName().toUtf8().size() > 255)
+        return QStringLiteral("el nom del fitxer és massa llarg");
+    if (!info.absoluteDir().exists())
+        return QStringLiteral("la carpeta no existeix");
+    if (info.isDir())
+        return QStringLiteral("és una carpeta");
+    if (image.isNull())
+        return QStringLiteral("no hi ha cap imatge");
+    if (!info.absoluteDir().isReadable() || (info.exists() && !info.isWritable()))
+        return reason(QFileDevice::PermissionsError);
+    QByteArray format = info.suffix().toLower().toLatin1();
+    if (!QImageWriter::supportedImageFormats().contains(format))
+        format = "png";
+    QSaveFile file(path);
+    // Unbuffered, so that a write the disk refuses is known before the file is put
+    // in place.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return reason(file.error());
+    QImageWriter writer(&file, format);
+    if (!writer.write(image) || file.error() != QFileDevice::NoError) {
+        const QFileDevice::FileError error = file.error();
+        file.cancelWriting();
+        return reason(error);
+    }
+    if (!file.commit())
+        return reason(file.error());
+    return {};
+}
+
+QString shownPath(const QString &path)
+{
+    const QString native = QDir::toNativeSeparators(path);
+    constexpr int longest = 80;
+    if (native.size() <= longest)
+        return native;
+    return native.left(longest / 2 - 1) + QChar(0x2026) + native.right(longest / 2 - 1);
+}
+
+} // namespace sinuet
