@@ -21,6 +21,7 @@
 #include "shell/Application.h"
 #include "shell/ModuleFrame.h"
 #include "shell/WindowRegistry.h"
+#include "support/HeavyCases.h"
 
 #include <QApplication>
 #include <QImage>
@@ -91,18 +92,6 @@ struct Prepared {
     }
 };
 
-void module1Case(Form *form, bool em, int points)
-{
-    auto *w = static_cast<frmOnes1 *>(form);
-    if (em)
-        w->optem->click();
-    w->mnuNPunts->trigger();
-    w->txtRespostes->setText(QString::number(points));
-    w->frame().cmdComença_Click();
-    // Well into the run, where the wave fills the window.
-    w->Temps = em ? 60.0f : 6.0f;
-}
-
 // Module 2 maximised on the case's screen: the width read at load is the screen's.
 frmOnes2 *module2Window(Form *form, const Size &size)
 {
@@ -112,22 +101,11 @@ frmOnes2 *module2Window(Form *form, const Size &size)
     return w;
 }
 
-// Module 3 maximised on the case's screen.
-frmOnes3 *module3Window(Form *form, const Size &size)
+// Module 3 or 4 maximised on the case's screen.
+template <class Window>
+Window *maximisedWindow(Form *form, const Size &size)
 {
-    auto *w = static_cast<frmOnes3 *>(form);
-    if (!size.screenDip.isEmpty()) {
-        w->Amplada = float(size.screenDip.width() * 15);
-        w->Alçada = float(size.screenDip.height() * 15);
-        w->Mig = w->Alçada / 2;
-    }
-    return w;
-}
-
-// Module 4 maximised on the case's screen.
-frmOnes4 *module4Window(Form *form, const Size &size)
-{
-    auto *w = static_cast<frmOnes4 *>(form);
+    auto *w = static_cast<Window *>(form);
     if (!size.screenDip.isEmpty()) {
         w->Amplada = float(size.screenDip.width() * 15);
         w->Alçada = float(size.screenDip.height() * 15);
@@ -139,11 +117,10 @@ frmOnes4 *module4Window(Form *form, const Size &size)
 const std::vector<Case> &cases()
 {
     static const std::vector<Case> all = {
-        {1, "default", [](Form *w, const Size &) { module1Case(w, false, 160); }},
-        {1, "default-em", [](Form *w, const Size &) { module1Case(w, true, 160); }},
-        // A step of 1: about 15 800 particles.
-        {1, "heavy", [](Form *w, const Size &) { module1Case(w, false, 31589); }},
-        {1, "heavy-em", [](Form *w, const Size &) { module1Case(w, true, 31589); }},
+        {1, "default", [](Form *w, const Size &) { heavy::module1(w, false, 160); }},
+        {1, "default-em", [](Form *w, const Size &) { heavy::module1(w, true, 160); }},
+        {1, "heavy", [](Form *w, const Size &) { heavy::module1(w, false); }},
+        {1, "heavy-em", [](Form *w, const Size &) { heavy::module1(w, true); }},
         // The first start: the y component alone.
         {2, "default",
          [](Form *form, const Size &size) {
@@ -151,57 +128,25 @@ const std::vector<Case> &cases()
              w->frame().cmdComença_Click();
              w->Temps = 5.0f;
          }},
-        // Every component at its largest amplitude and fastest, shortest wave, and
-        // both stations inclined: the most calls a tick can make.
-        {2, "heavy",
-         [](Form *form, const Size &size) {
-             frmOnes2 *w = module2Window(form, size);
-             w->lstOpcions->setListIndex(6);
-             w->frame().cmdComença_Click();
-             for (int i = 0; i < 3; ++i) {
-                 w->txtA(i)->setText(QStringLiteral("3000"));
-                 w->txtW(i)->setText(QStringLiteral("20"));
-                 w->txtL(i)->setText(QStringLiteral("500"));
-             }
-             w->optInclinat(0)->setChecked(true);
-             w->txtInclinació(0)->setText(QStringLiteral("30"));
-             w->optInclinat(1)->setChecked(true);
-             w->txtInclinació(1)->setText(QStringLiteral("60"));
-             w->Temps = 5.0f;
-         }},
+        {2, "heavy", [](Form *form, const Size &size) { heavy::module2(module2Window(form, size)); }},
         // The two rows it loads with.
         {3, "default",
          [](Form *form, const Size &size) {
-             frmOnes3 *w = module3Window(form, size);
+             frmOnes3 *w = maximisedWindow<frmOnes3>(form, size);
              w->frame().cmdComença_Click();
              w->Temps = 5.0f;
          }},
-        // Six components, their sum and the grid.
         {3, "heavy",
-         [](Form *form, const Size &size) {
-             frmOnes3 *w = module3Window(form, size);
-             w->mnuexemple2->trigger();
-             w->mnuGraella->trigger();
-             w->Temps = 5.0f;
-         }},
+         [](Form *form, const Size &size) { heavy::module3(maximisedWindow<frmOnes3>(form, size)); }},
         // The values it loads with.
         {4, "default",
          [](Form *form, const Size &size) {
-             frmOnes4 *w = module4Window(form, size);
+             frmOnes4 *w = maximisedWindow<frmOnes4>(form, size);
              w->frame().cmdComença_Click();
              w->Temps = 5.0f;
          }},
-        // Reflections at both changes and the grid.
         {4, "heavy",
-         [](Form *form, const Size &size) {
-             frmOnes4 *w = module4Window(form, size);
-             w->frame().cmdComença_Click();
-             w->mnuRT->trigger();
-             w->txtRefl1->setText(QStringLiteral("50"));
-             w->txtRefl2->setText(QStringLiteral("50"));
-             w->mnuGraella->trigger();
-             w->Temps = 5.0f;
-         }},
+         [](Form *form, const Size &size) { heavy::module4(maximisedWindow<frmOnes4>(form, size)); }},
     };
     return all;
 }

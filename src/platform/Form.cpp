@@ -54,7 +54,7 @@ double Form::maximisedHeightTwips() const
 
 void Form::openMaximised()
 {
-    const int menu = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+    const int menu = menuHeight();
     resize(int(std::lround(clientTwips_.width() / 15.0)), int(std::lround(clientTwips_.height() / 15.0)) + menu);
     setWindowState(Qt::WindowMaximized);
 }
@@ -71,37 +71,46 @@ void Form::setCancelButton(QPushButton *button)
     cancelButton_ = button;
 }
 
+int Form::menuHeight() const
+{
+    return menuWidget() ? menuWidget()->sizeHint().height() : 0;
+}
+
+void Form::recordDesignedSize()
+{
+    if (!designedSize_.isValid())
+        designedSize_ = size() - QSize(0, menuHeight());
+}
+
 void Form::setContentScale(double scale)
 {
     QWidget *client = centralWidget();
     if (!client || !(scale > 0) || scale == scale_)
         return;
     if (designed_.empty()) {
-        designedSize_ = size() - QSize(0, menuWidget() ? menuWidget()->sizeHint().height() : 0);
+        recordDesignedSize();
         const QList<QWidget *> all = client->findChildren<QWidget *>();
         for (QWidget *w : all) {
             if (w->isWindow())
                 continue;
             // Every control's font is set for itself: inheriting the client's does
             // not reach controls whose look a style sheet sets.
-            designed_.push_back({w, w->geometry(), w->font(), true});
+            designed_.push_back({w, w->geometry(), w->font()});
         }
-        designed_.push_back({client, QRect(), client->font(), true});
+        designed_.push_back({client, QRect(), client->font()});
     }
     scale_ = scale;
     auto scaled = [scale](int v) { return int(std::lround(v * scale)); };
     for (const Designed &d : designed_) {
         if (!d.widget)
             continue;
-        if (d.ownFont) {
-            // Sized in points or in pixels, as the platform gave it.
-            QFont f = d.widget->font();
-            if (d.font.pointSizeF() > 0)
-                f.setPointSizeF(std::max(1.0, d.font.pointSizeF() * scale));
-            else if (d.font.pixelSize() > 0)
-                f.setPixelSize(std::max(1, int(std::lround(d.font.pixelSize() * scale))));
-            d.widget->setFont(f);
-        }
+        // Sized in points or in pixels, as the platform gave it.
+        QFont f = d.widget->font();
+        if (d.font.pointSizeF() > 0)
+            f.setPointSizeF(std::max(1.0, d.font.pointSizeF() * scale));
+        else if (d.font.pixelSize() > 0)
+            f.setPixelSize(std::max(1, int(std::lround(d.font.pixelSize() * scale))));
+        d.widget->setFont(f);
         if (d.widget == client)
             continue;
         const QRect g = d.geometry;
@@ -113,7 +122,7 @@ void Form::setContentScale(double scale)
     for (PictureWidget *p : pictures)
         p->setContentScale(scale);
     if (!isMaximized() && !isFullScreen()) {
-        const int menu = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+        const int menu = menuHeight();
         resize(scaled(designedSize_.width()), scaled(designedSize_.height()) + menu);
     }
 }
@@ -124,7 +133,7 @@ double Form::fittingScale() const
     if (!s)
         return 1.0;
     const QRect area = s->availableGeometry();
-    const int menu = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+    const int menu = menuHeight();
     // The designed client area, the menu and a nominal frame and caption.
     const double clientWidth = designedSize_.isValid() ? designedSize_.width() : double(width());
     const double clientHeight = designedSize_.isValid() ? designedSize_.height() : double(height() - menu);
@@ -140,10 +149,7 @@ void Form::fitToScreen()
     // Windows that fill the screen (maximised) fit it by design.
     if (isMaximized() || isFullScreen() || windowState() & Qt::WindowMaximized || !centralWidget())
         return;
-    if (!designedSize_.isValid()) {
-        const int menu = menuWidget() ? menuWidget()->sizeHint().height() : 0;
-        designedSize_ = size() - QSize(0, menu);
-    }
+    recordDesignedSize();
     setContentScale(fittingScale());
 }
 
@@ -157,17 +163,15 @@ void Form::toggleFullScreen()
     }
     beforeFullScreen_ = windowState() & ~Qt::WindowFullScreen;
     const bool fixedLayout = !(windowState() & Qt::WindowMaximized);
-    if (fixedLayout && !designedSize_.isValid()) {
-        const int menu = menuWidget() ? menuWidget()->sizeHint().height() : 0;
-        designedSize_ = size() - QSize(0, menu);
-    }
+    if (fixedLayout)
+        recordDesignedSize();
     setWindowState((windowState() & ~Qt::WindowMaximized) | Qt::WindowFullScreen);
     const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
     if (fixedLayout && s) {
         // A window of fixed layout grows (or shrinks) to fill the screen, its
         // proportions kept.
         const QRect area = s->geometry();
-        const int menu = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+        const int menu = menuHeight();
         setContentScale(std::min(double(area.width()) / designedSize_.width(),
                                  double(area.height() - menu) / designedSize_.height()));
     }

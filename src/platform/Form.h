@@ -80,6 +80,9 @@ protected:
     ValueTable values_;
 
 private:
+    int menuHeight() const;
+    // The client area's size as designed, taken before the first scaling.
+    void recordDesignedSize();
     // The scale at which the window fits the available area of its screen.
     double fittingScale() const;
     void fitToScreen();
@@ -96,8 +99,7 @@ private:
     struct Designed {
         QPointer<QWidget> widget;
         QRect geometry;
-        QFont font;   // its font as designed
-        bool ownFont; // set for itself at each scale
+        QFont font; // as designed; set for the widget itself at each scale
     };
     std::vector<Designed> designed_;
     QSize designedSize_;

@@ -53,10 +53,15 @@ public:
     // Strokes merge while every end lies within `tolerance` of the run's first,
     // within `gap` of its last (close enough that the strokes between leave no
     // pixel centre uncovered), and keeps moving the way it moved.
-    StrokeMerger(Raster &raster, double w, double h, double halfWidth, double tolerance, double gap)
-        : raster_(raster), w_(w), h_(h), halfWidth_(halfWidth), tolerance_(tolerance), gap_(gap)
+    using Ends = std::array<double, 4>; // x1, y1, x2, y2
+    // `store` holds the runs' strokes; the picture keeps it from tick to tick, so a
+    // tick allocates nothing once it has grown.
+    StrokeMerger(Raster &raster, std::vector<std::vector<Ends>> &store, double w, double h, double halfWidth,
+                 double tolerance, double gap)
+        : raster_(raster), store_(store), w_(w), h_(h), halfWidth_(halfWidth), tolerance_(tolerance), gap_(gap)
     {
-        store_.resize(maxOpen); // never reallocated: runs point into it
+        if (store_.size() < maxOpen)
+            store_.resize(maxOpen); // not resized while runs point into it
     }
     ~StrokeMerger() { flush(); }
 
@@ -110,7 +115,6 @@ public:
     }
 
 private:
-    using Ends = std::array<double, 4>; // x1, y1, x2, y2
     struct Run {
         Ends first;
         Ends last;
@@ -233,9 +237,9 @@ private:
     }
 
     Raster &raster_;
+    std::vector<std::vector<Ends>> &store_;
     double w_, h_, halfWidth_, tolerance_, gap_;
     std::vector<Run> open_;
-    std::vector<std::vector<Ends>> store_; // the runs' strokes, kept for the next runs
     std::size_t next_ = 0;
 };
 
@@ -406,7 +410,7 @@ void PictureCanvas::drawOps(std::size_t from, const Target &target, QImage *whol
     // each within half a pixel of the next (wider lines: their half width).
     const double tolerance = 16 * std::max(1.0, halfWidth);
     const double gap = std::max(0.5, halfWidth);
-    StrokeMerger merger(raster, w, h, halfWidth, tolerance, gap);
+    StrokeMerger merger(raster, strokeRuns_, w, h, halfWidth, tolerance, gap);
     for (std::size_t k = start; k < list.size(); ++k) {
         const DrawOp &op = list[k];
         if (op.clipped)

@@ -7,7 +7,9 @@
 #include <QPointF>
 #include <QSize>
 
+#include <array>
 #include <functional>
+#include <vector>
 
 namespace sinuet {
 
@@ -88,6 +90,9 @@ private:
     std::size_t rasterised_ = 0; // ops already turned into pixels
     bool dirty_ = false;
     bool mergeStrokes_ = true;
+    // The strokes of the runs being merged (ends x1, y1, x2, y2), kept from tick to
+    // tick.
+    std::vector<std::vector<std::array<double, 4>>> strokeRuns_;
 };
 
 } // namespace sinuet

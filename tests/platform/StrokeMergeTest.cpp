@@ -1,20 +1,13 @@
 // Merging nearly repeated strokes must leave the picture as it would be drawn
 // stroke by stroke: the heaviest frame of every module, drawn both ways.
 #include "app/Windows.h"
-#include "module1/frmOnes1.h"
-#include "module2/frmOnes2.h"
-#include "module3/frmOnes3.h"
-#include "module4/frmOnes4.h"
-#include "platform/ListBox.h"
 #include "platform/PictureWidget.h"
 #include "platform/QuietMessages.h"
-#include "platform/TextBox.h"
 #include "platform/Timer.h"
-#include "shell/ModuleFrame.h"
 #include "shell/WindowRegistry.h"
+#include "support/HeavyCases.h"
 
 #include <QImage>
-#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -72,17 +65,6 @@ struct Frame {
     std::function<void(Form *)> prepare;
 };
 
-void module1Heaviest(Form *form, bool em)
-{
-    auto *w = static_cast<frmOnes1 *>(form);
-    if (em)
-        w->optem->click();
-    w->mnuNPunts->trigger();
-    w->txtRespostes->setText(QStringLiteral("31589")); // a step of 1: about 15 800 particles
-    w->frame().cmdComença_Click();
-    w->Temps = em ? 60.0f : 6.0f; // the wave across the whole chain
-}
-
 class StrokeMerge : public ::testing::TestWithParam<Frame> {};
 
 TEST_P(StrokeMerge, HeaviestFramesLookAsDrawnStrokeByStroke)
@@ -106,40 +88,12 @@ TEST_P(StrokeMerge, HeaviestFramesLookAsDrawnStrokeByStroke)
 }
 
 const Frame frames[] = {
-    {"module1-em", 1, 1.0, [](Form *w) { module1Heaviest(w, true); }},
-    {"module1-em-4k", 1, 3840.0 / 1045.0, [](Form *w) { module1Heaviest(w, true); }},
-    {"module1-mechanical", 1, 1.0, [](Form *w) { module1Heaviest(w, false); }},
-    {"module2", 2, 1.0,
-     [](Form *form) {
-         auto *w = static_cast<frmOnes2 *>(form);
-         w->lstOpcions->setListIndex(6);
-         w->frame().cmdComença_Click();
-         for (int i = 0; i < 3; ++i) {
-             w->txtA(i)->setText(QStringLiteral("3000"));
-             w->txtW(i)->setText(QStringLiteral("20"));
-             w->txtL(i)->setText(QStringLiteral("500"));
-         }
-         w->optInclinat(0)->setChecked(true);
-         w->optInclinat(1)->setChecked(true);
-         w->Temps = 5.0f;
-     }},
-    {"module3", 3, 2.0,
-     [](Form *form) {
-         auto *w = static_cast<frmOnes3 *>(form);
-         w->mnuexemple2->trigger();
-         w->mnuGraella->trigger();
-         w->Temps = 5.0f;
-     }},
-    {"module4", 4, 1.0,
-     [](Form *form) {
-         auto *w = static_cast<frmOnes4 *>(form);
-         w->frame().cmdComença_Click();
-         w->mnuRT->trigger();
-         w->txtRefl1->setText(QStringLiteral("50"));
-         w->txtRefl2->setText(QStringLiteral("50"));
-         w->mnuGraella->trigger();
-         w->Temps = 5.0f;
-     }},
+    {"module1-em", 1, 1.0, [](Form *w) { heavy::module1(w, true); }},
+    {"module1-em-4k", 1, 3840.0 / 1045.0, [](Form *w) { heavy::module1(w, true); }},
+    {"module1-mechanical", 1, 1.0, [](Form *w) { heavy::module1(w, false); }},
+    {"module2", 2, 1.0, heavy::module2},
+    {"module3", 3, 2.0, heavy::module3},
+    {"module4", 4, 1.0, heavy::module4},
 };
 
 INSTANTIATE_TEST_SUITE_P(Frames, StrokeMerge, ::testing::ValuesIn(frames),

@@ -1,0 +1,75 @@
+#pragma once
+
+// The heaviest picture each module window can draw, set up on a window already
+// shown: the benchmark times these and the fidelity test draws them both ways.
+#include "module1/frmOnes1.h"
+#include "module2/frmOnes2.h"
+#include "module3/frmOnes3.h"
+#include "module4/frmOnes4.h"
+#include "platform/ListBox.h"
+#include "platform/TextBox.h"
+#include "shell/ModuleFrame.h"
+
+#include <QAction>
+#include <QRadioButton>
+#include <QString>
+
+namespace sinuet::heavy {
+
+// The most points Module 1's prompt accepts: a step of 1, about 15 800 particles.
+constexpr int mostPoints = 31589;
+
+// Module 1 with the given number of points, started, well into its run (the wave
+// across the whole chain).
+inline void module1(Form *form, bool electromagnetic, int points = mostPoints)
+{
+    auto *w = static_cast<frmOnes1 *>(form);
+    if (electromagnetic)
+        w->optem->click();
+    w->mnuNPunts->trigger();
+    w->txtRespostes->setText(QString::number(points));
+    w->frame().cmdComença_Click();
+    w->Temps = electromagnetic ? 60.0f : 6.0f;
+}
+
+// Every component at its largest amplitude and fastest, shortest wave, and both
+// stations inclined: the most calls a tick can make.
+inline void module2(Form *form)
+{
+    auto *w = static_cast<frmOnes2 *>(form);
+    w->lstOpcions->setListIndex(6);
+    w->frame().cmdComença_Click();
+    for (int i = 0; i < 3; ++i) {
+        w->txtA(i)->setText(QStringLiteral("3000"));
+        w->txtW(i)->setText(QStringLiteral("20"));
+        w->txtL(i)->setText(QStringLiteral("500"));
+    }
+    w->optInclinat(0)->setChecked(true);
+    w->txtInclinació(0)->setText(QStringLiteral("30"));
+    w->optInclinat(1)->setChecked(true);
+    w->txtInclinació(1)->setText(QStringLiteral("60"));
+    w->Temps = 5.0f;
+}
+
+// Six components, their sum and the grid.
+inline void module3(Form *form)
+{
+    auto *w = static_cast<frmOnes3 *>(form);
+    w->mnuexemple2->trigger();
+    w->mnuGraella->trigger();
+    w->Temps = 5.0f;
+}
+
+// Reflections at both changes and the grid.
+inline void module4(Form *form)
+{
+    auto *w = static_cast<frmOnes4 *>(form);
+    w->frame().cmdComença_Click();
+    w->mnuRT->trigger();
+    w->txtRefl1->setText(QStringLiteral("50"));
+    w->txtRefl2->setText(QStringLiteral("50"));
+    w->mnuGraella->trigger();
+    w->Temps = 5.0f;
+}
+
+} // namespace sinuet::heavy
