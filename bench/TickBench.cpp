@@ -1,6 +1,6 @@
 // One tick of each module window: its model drawing into the picture, the picture
-// brought up to date and shown (copied onto a screen-sized image). Beside it, the
-// floor (clearing and showing the picture alone) and a naive baseline (the same
+// brought up to date and shown (what changed copied onto a screen-sized image).
+// Beside it, the floor (clearing and showing the whole picture, nothing drawn) and a naive baseline (the same
 // calls drawn one anti-aliased ellipse and line at a time straight into a
 // QPainter). Names: moduleN/CASE/SIZE, naive/moduleN/CASE/SIZE, floor/moduleN/SIZE.
 // At the end, a table of every case's tick, floor and naive times and their
@@ -85,10 +85,13 @@ struct Prepared {
         screen = QImage(canvas->image().size(), QImage::Format_ARGB32_Premultiplied);
     }
 
+    // As the window shows it: the parts of the picture that changed, copied.
     void show()
     {
+        const QImage &image = canvas->image();
         QPainter p(&screen);
-        p.drawImage(0, 0, canvas->image());
+        for (const QRect &r : canvas->takeDamage())
+            p.drawImage(r.topLeft(), image, r);
     }
 };
 
@@ -168,12 +171,16 @@ void tick(benchmark::State &state, Case c, Size size)
     state.counters["ops"] = double(m.canvas->ops().size());
 }
 
+// A whole picture cleared and shown: what the naive way pays before drawing.
 void floorOnly(benchmark::State &state, Case c, Size size)
 {
     Prepared m(c, size);
+    QImage picture(m.screen.size(), QImage::Format_ARGB32_Premultiplied);
+    const QColor back = toQColor(m.canvas->BackColor());
     for (auto _ : state) {
-        m.canvas->Cls();
-        m.show();
+        picture.fill(back);
+        QPainter s(&m.screen);
+        s.drawImage(0, 0, picture);
     }
 }
 
@@ -245,8 +252,10 @@ void loadedTick(benchmark::State &state, QString name)
     QImage screen(canvas.image().size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         Timer::tickAll();
+        const QImage &image = canvas.image();
         QPainter p(&screen);
-        p.drawImage(0, 0, canvas.image());
+        for (const QRect &r : canvas.takeDamage())
+            p.drawImage(r.topLeft(), image, r);
     }
     state.counters["ops"] = double(canvas.ops().size());
 }

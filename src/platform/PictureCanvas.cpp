@@ -6,10 +6,77 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace sinuet {
 namespace {
+
+// The picture is compared with its last frame in tiles of this many DIPs.
+constexpr int tileDips = 32;
+// A frame of more calls than this is drawn whole: drawing them outweighs clearing
+// and showing the whole picture, and signing them would only add to it.
+constexpr std::size_t maxSignedOps = 8192;
+// A frame that changes more than half of the tiles is drawn whole, in one pass.
+constexpr double maxChangedShare = 0.5;
+// Damage kept as separate rectangles up to this many; beyond, their bounding one.
+constexpr std::size_t maxDamageRects = 256;
+// Changed tiles of a row of tiles this close are redrawn together, with the few
+// between: a rectangle less to draw and show costs more than a tile.
+constexpr int joinGap = 2;
+// More rectangles than this (lines crossing the picture every way): each row of
+// tiles is redrawn from its first changed tile to its last.
+constexpr std::size_t maxRedrawRects = 96;
+
+// splitmix64's finaliser: every bit of the input reaches every bit of the output.
+inline std::uint64_t mixBits(std::uint64_t h)
+{
+    h ^= h >> 30;
+    h *= 0xBF58476D1CE4E5B9ull;
+    h ^= h >> 27;
+    h *= 0x94D049BB133111EBull;
+    h ^= h >> 31;
+    return h;
+}
+
+inline std::uint64_t bitsOf(double v)
+{
+    std::uint64_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+}
+
+// Everything of a call that decides its pixels.
+std::uint64_t opSignature(const DrawOp &op)
+{
+    std::uint64_t h = mixBits(std::uint64_t(op.kind) + 1);
+    for (const double v : {op.x1, op.y1, op.x2, op.y2, op.r})
+        h = mixBits(h ^ bitsOf(v));
+    return mixBits(h ^ (std::uint64_t(op.colour) << 32 | op.fill));
+}
+
+// What a tile shows before any call reaches it.
+std::uint64_t backgroundSignature(Colour c)
+{
+    return mixBits(0x5EED0000'00000000ull | c);
+}
+
+// The pixels whose centres lie in [x0, x1] × [y0, y1], cut to `area`; any doubles.
+QRect pixelsWithin(double x0, double y0, double x1, double y1, const QRect &area)
+{
+    const auto lo = [](double v, int min, int max) { return v <= min ? min : (v >= max ? max + 1 : int(std::ceil(v))); };
+    const auto hi = [](double v, int min, int max) { return v <= min ? min - 1 : (v >= max ? max : int(std::floor(v))); };
+    // Not-a-number compares false everywhere: it gives nothing.
+    if (!(x0 <= x1 && y0 <= y1))
+        return {};
+    const int i0 = lo(x0, area.left(), area.right());
+    const int i1 = hi(x1, area.left(), area.right());
+    const int j0 = lo(y0, area.top(), area.bottom());
+    const int j1 = hi(y1, area.top(), area.bottom());
+    if (i0 > i1 || j0 > j1)
+        return {};
+    return QRect(QPoint(i0, j0), QPoint(i1, j1));
+}
 
 // Liang–Barsky: clips the segment to the rectangle; false when nothing is left.
 bool clipSegment(double &x1, double &y1, double &x2, double &y2, double xmin, double ymin,
@@ -311,13 +378,194 @@ const QImage &PictureCanvas::image()
         image_ = QImage(px, QImage::Format_ARGB32_Premultiplied);
         image_.fill(toQColor(blank_));
         rasterised_ = 0;
+        tileSize_ = tileDips * std::max(1, int(std::lround(dpr_)));
+        tileColumns_ = (px.width() + tileSize_ - 1) / tileSize_;
+        tileRows_ = (px.height() + tileSize_ - 1) / tileSize_;
+        tileSigs_.clear();
+        damageWhole();
     }
     if (rasterised_ < ops().size() || dirty_) {
-        rasterise(rasterised_);
-        rasterised_ = ops().size();
+        const auto &list = ops();
+        const std::size_t from = rasterised_;
+        const bool signable = list.size() <= maxSignedOps;
+        const bool newFrame = from == 0 && !list.empty() && list.front().kind == DrawOp::Kind::Cls;
+    
+        if (newFrame && signable && !tileSigs_.empty()) {
+            redrawChanged();
+        } else {
+            if (from == 0) {
+                damageWhole();
+                tileSigs_.clear();
+                if (signable)
+                    tileSigs_.assign(std::size_t(tileColumns_) * std::size_t(tileRows_),
+                                     backgroundSignature(newFrame ? list.front().colour : blank_));
+            } else if (!signable) {
+                tileSigs_.clear();
+            }
+            // Calls added to a frame already shown: what they cover changed.
+            if (from > 0 || signable)
+                footprints(from, tileSigs_.empty() ? nullptr : &tileSigs_);
+            if (from > 0)
+                for (std::size_t k = from; k < list.size(); ++k)
+                    if (!footprint_[k].isEmpty())
+                        damage_.push_back(footprint_[k]);
+            rasterise(from);
+        }
+        rasterised_ = list.size();
     }
     dirty_ = false;
+    if (damage_.size() > maxDamageRects) {
+        QRect bound;
+        for (const QRect &r : damage_)
+            bound |= r;
+        damage_.assign(1, bound);
+    }
     return image_;
+}
+
+std::vector<QRect> PictureCanvas::takeDamage()
+{
+    std::vector<QRect> taken;
+    taken.swap(damage_);
+    return taken;
+}
+
+void PictureCanvas::damageWhole()
+{
+    damage_.assign(1, QRect(QPoint(0, 0), image_.size()));
+}
+
+void PictureCanvas::footprints(std::size_t from, std::vector<std::uint64_t> *sigs)
+{
+    const auto &list = ops();
+    footprint_.resize(list.size());
+    const QRect area(QPoint(0, 0), image_.size());
+    const double w = area.width();
+    const double h = area.height();
+    const double sx = xTwips_ / 15.0 * dpr_;
+    const double sy = yTwips_ / 15.0 * dpr_;
+    // A call reaches this far beyond its geometry (anti-aliasing, a pen one DIP
+    // wide), and a pixel more for rounding.
+    const double m = dpr_ / 2.0 + 1.5;
+    const auto foldTiles = [&](int c0, int r0, int c1, int r1, std::uint64_t sig) {
+        for (int r = r0; r <= r1; ++r) {
+            std::uint64_t *row = sigs->data() + std::ptrdiff_t(r) * tileColumns_;
+            for (int c = c0; c <= c1; ++c)
+                row[c] = mixBits(row[c] ^ sig);
+        }
+    };
+    for (std::size_t k = from; k < list.size(); ++k) {
+        const DrawOp &op = list[k];
+        QRect &box = footprint_[k];
+        box = QRect();
+        if (op.clipped || op.kind == DrawOp::Kind::Cls)
+            continue;
+        if (op.kind == DrawOp::Kind::Line) {
+            double x1 = op.x1 * sx, y1 = op.y1 * sy, x2 = op.x2 * sx, y2 = op.y2 * sy;
+            if (!clipSegment(x1, y1, x2, y2, -m, -m, w + m, h + m))
+                continue;
+            box = pixelsWithin(std::min(x1, x2) - m, std::min(y1, y2) - m, std::max(x1, x2) + m,
+                               std::max(y1, y2) + m, area);
+            if (!sigs || box.isEmpty())
+                continue;
+            // Row of tiles by row: only the tiles the line passes near, not its
+            // whole bounding box (a long diagonal crosses few of them).
+            const std::uint64_t sig = opSignature(op);
+            for (int r = box.top() / tileSize_; r <= box.bottom() / tileSize_; ++r) {
+                double xa = std::min(x1, x2), xb = std::max(x1, x2);
+                if (y1 != y2) {
+                    const double lo = r * tileSize_ - m, hi = (r + 1) * tileSize_ - 1 + m;
+                    double ta = std::clamp((lo - y1) / (y2 - y1), 0.0, 1.0);
+                    double tb = std::clamp((hi - y1) / (y2 - y1), 0.0, 1.0);
+                    xa = x1 + ta * (x2 - x1);
+                    xb = x1 + tb * (x2 - x1);
+                    if (xa > xb)
+                        std::swap(xa, xb);
+                }
+                const QRect span = pixelsWithin(xa - m, box.top(), xb + m, box.bottom(), area);
+                if (!span.isEmpty())
+                    foldTiles(span.left() / tileSize_, r, span.right() / tileSize_, r, sig);
+            }
+            continue;
+        }
+        const double x = op.x1 * sx, y = op.y1 * sy;
+        const double reach = (op.kind == DrawOp::Kind::Circle ? std::fabs(op.r) * sx : 0.0) + m;
+        box = pixelsWithin(x - reach, y - reach, x + reach, y + reach, area);
+        if (sigs && !box.isEmpty())
+            foldTiles(box.left() / tileSize_, box.top() / tileSize_, box.right() / tileSize_, box.bottom() / tileSize_,
+                      opSignature(op));
+    }
+}
+
+void PictureCanvas::redrawChanged()
+{
+    const auto &list = ops();
+    newSigs_.assign(tileSigs_.size(), backgroundSignature(list.front().colour));
+    footprints(0, &newSigs_);
+    std::size_t changed = 0;
+    for (std::size_t t = 0; t < newSigs_.size(); ++t)
+        changed += newSigs_[t] != tileSigs_[t];
+    if (changed > maxChangedShare * double(newSigs_.size())) {
+        rasterise(0);
+        damageWhole();
+    } else if (changed > 0) {
+        // Runs of changed tiles along each row of tiles, joined down the rows while
+        // they span the same columns: a few rectangles, each redrawn on its own.
+        std::vector<QRect> rects;
+        for (const bool wholeRows : {false, true}) {
+            rects.clear();
+            collectChanged(rects, wholeRows);
+            if (rects.size() <= maxRedrawRects)
+                break;
+        }
+        const QRect area(QPoint(0, 0), image_.size());
+        for (QRect rect : rects) {
+            rect &= area;
+            auto *bits = reinterpret_cast<std::uint32_t *>(image_.bits()) +
+                         std::ptrdiff_t(rect.top()) * (image_.bytesPerLine() / 4) + rect.left();
+            Target t{bits, rect.width(), rect.height(), image_.bytesPerLine() / 4, -double(rect.left()),
+                     -double(rect.top()), dpr_};
+            drawOps(0, t, nullptr, rect);
+            damage_.push_back(rect);
+        }
+    }
+    tileSigs_.swap(newSigs_);
+}
+
+void PictureCanvas::collectChanged(std::vector<QRect> &rects, bool wholeRows) const
+{
+    std::vector<std::size_t> open, stillOpen; // rects that reach the previous row
+    for (int r = 0; r < tileRows_; ++r) {
+        stillOpen.clear();
+        const std::uint64_t *now = newSigs_.data() + std::ptrdiff_t(r) * tileColumns_;
+        const std::uint64_t *was = tileSigs_.data() + std::ptrdiff_t(r) * tileColumns_;
+        for (int c = 0; c < tileColumns_;) {
+            if (now[c] == was[c]) {
+                ++c;
+                continue;
+            }
+            const int c0 = c;
+            // To the last changed tile of the run, gaps of a few tiles (or any
+            // gap, whole rows) included.
+            int end = c + 1;
+            for (int k = end; k < tileColumns_ && (wholeRows || k - end < joinGap); ++k)
+                if (now[k] != was[k])
+                    end = k + 1;
+            c = end;
+            const QRect tiles(c0 * tileSize_, r * tileSize_, (c - c0) * tileSize_, tileSize_);
+            const auto above = std::find_if(open.begin(), open.end(), [&](std::size_t i) {
+                return rects[i].left() == tiles.left() && rects[i].right() == tiles.right();
+            });
+            if (above != open.end()) {
+                rects[*above].setBottom(tiles.bottom());
+                stillOpen.push_back(*above);
+            } else {
+                stillOpen.push_back(rects.size());
+                rects.push_back(tiles);
+            }
+        }
+        open.swap(stillOpen);
+    }
 }
 
 void PictureCanvas::rasterise(std::size_t from)
@@ -348,7 +596,7 @@ void PictureCanvas::renderInto(QImage &target, QPointF originPx, double dpr)
     drawOps(0, t, nullptr);
 }
 
-void PictureCanvas::drawOps(std::size_t from, const Target &target, QImage *whole)
+void PictureCanvas::drawOps(std::size_t from, const Target &target, QImage *whole, QRect only)
 {
     const auto &list = ops();
     if (from >= list.size())
@@ -368,8 +616,11 @@ void PictureCanvas::drawOps(std::size_t from, const Target &target, QImage *whol
     std::size_t start = from;
     bool fillFirst = false;
     Colour firstFill = 0;
+    const bool some = !only.isNull();
     for (std::size_t k = list.size(); k-- > from;) {
         const DrawOp &op = list[k];
+        if (some && op.kind != DrawOp::Kind::Cls && !footprint_[k].intersects(only))
+            continue;
         if (op.kind == DrawOp::Kind::Cls) {
             start = k;
             break;
@@ -413,7 +664,7 @@ void PictureCanvas::drawOps(std::size_t from, const Target &target, QImage *whol
     StrokeMerger merger(raster, strokeRuns_, w, h, halfWidth, tolerance, gap);
     for (std::size_t k = start; k < list.size(); ++k) {
         const DrawOp &op = list[k];
-        if (op.clipped)
+        if (op.clipped || (some && !footprint_[k].intersects(only)))
             continue;
         if (op.kind == DrawOp::Kind::Line) {
             const double x1 = op.x1 * sx + ox, y1 = op.y1 * sy + oy, x2 = op.x2 * sx + ox, y2 = op.y2 * sy + oy;

@@ -5,7 +5,10 @@
 
 #include <QImage>
 #include <QPointF>
+#include <QRect>
 #include <QSize>
+
+#include <cstdint>
 
 #include <array>
 #include <functional>
@@ -43,6 +46,12 @@ public:
     // shown over sizeDip().
     const QImage &image();
 
+    // The parts of the image that image() changed since the last call, in device
+    // pixels: the owner shows only those. A new frame redraws only the tiles of the
+    // picture whose calls differ from the last frame's, so a wave moving over a
+    // still background costs what the wave covers, not the whole picture.
+    std::vector<QRect> takeDamage();
+
     // Draws the picture straight into `target` (32-bit RGB or premultiplied ARGB),
     // its top left corner at `originPx`, at the given pixel ratio: an image of a
     // whole window holds its picture without a second full-size copy of it.
@@ -68,6 +77,16 @@ private:
     void opAdded() override;
     void cleared() override;
     void rasterise(std::size_t from);
+    // A new frame over the last one: the tiles whose calls changed, redrawn.
+    void redrawChanged();
+    // The changed tiles as rectangles: runs along each row of tiles (or, with
+    // `wholeRows`, each row from its first changed tile to its last), joined down
+    // the rows while they span the same columns.
+    void collectChanged(std::vector<QRect> &rects, bool wholeRows) const;
+    // Each call's footprint in device pixels and, when `sigs` is given, folded into
+    // the signature of every tile it may touch.
+    void footprints(std::size_t from, std::vector<std::uint64_t> *sigs);
+    void damageWhole();
     // Where drawOps draws: pixels, and the offset of the picture's origin in them.
     struct Target {
         std::uint32_t *bits;
@@ -77,8 +96,9 @@ private:
         double dpr;
     };
     // The calls from `from` on; `whole`, when given, is the image target covers,
-    // cleared by the toolkit's fill.
-    void drawOps(std::size_t from, const Target &target, QImage *whole);
+    // cleared by the toolkit's fill. `only`, when not empty, is the part of the
+    // image the target covers: calls whose footprints miss it are passed over.
+    void drawOps(std::size_t from, const Target &target, QImage *whole, QRect only = {});
 
     QSize sizeDip_;
     double xTwips_;
@@ -93,6 +113,16 @@ private:
     // The strokes of the runs being merged (ends x1, y1, x2, y2), kept from tick to
     // tick.
     std::vector<std::vector<std::array<double, 4>>> strokeRuns_;
+
+    // What the image shows, tile by tile: a signature of the calls that reach each
+    // tile, in order (empty when unknown: the next frame is drawn whole).
+    std::vector<std::uint64_t> tileSigs_;
+    std::vector<std::uint64_t> newSigs_;
+    int tileSize_ = 32; // device pixels
+    int tileColumns_ = 0;
+    int tileRows_ = 0;
+    std::vector<QRect> footprint_; // per call, device pixels; empty when it draws nothing
+    std::vector<QRect> damage_;
 };
 
 } // namespace sinuet

@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QList>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -25,7 +26,35 @@ PictureWidget::PictureWidget(QSize sizeDip, double xTwipsPerUnit, double yTwipsP
     // The picture is opaque and repainted whole: no background erase, no flicker.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    canvas_.onDirty = [this] { update(); };
+    canvas_.onDirty = [this] { schedulePresent(); };
+}
+
+void PictureWidget::schedulePresent()
+{
+    if (presentPending_)
+        return;
+    presentPending_ = true;
+    // After the calls of this tick: the frame is drawn once, then only what changed
+    // is repainted.
+    QMetaObject::invokeMethod(this, [this] { present(); }, Qt::QueuedConnection);
+}
+
+void PictureWidget::present()
+{
+    presentPending_ = false;
+    if (!isVisible())
+        return; // drawn when shown, whole
+    canvas_.setDevicePixelRatio(devicePixelRatioF());
+    canvas_.image();
+    updateDamage();
+}
+
+void PictureWidget::updateDamage()
+{
+    // Device pixels to the DIPs that hold them.
+    const double dpr = canvas_.devicePixelRatio();
+    for (const QRect &r : canvas_.takeDamage())
+        update(QRectF(r.x() / dpr, r.y() / dpr, r.width() / dpr, r.height() / dpr).toAlignedRect());
 }
 
 void PictureWidget::setContentScale(double scale)
@@ -91,10 +120,25 @@ void PictureWidget::paintEvent(QPaintEvent *event)
     canvas_.setDevicePixelRatio(devicePixelRatioF());
     QPainter painter(this);
     const QImage &image = canvas_.image();
-    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(canvas_.sizeDip())), image);
-    // Beyond the picture (a window enlarged after loading) shows the back colour.
+    // Whatever changed since the last present and lies outside this paint comes
+    // in the next one.
+    const std::vector<QRect> damage = canvas_.takeDamage();
+    const double dpr = canvas_.devicePixelRatio();
+    for (const QRect &r : damage) {
+        const QRect dip = QRectF(r.x() / dpr, r.y() / dpr, r.width() / dpr, r.height() / dpr).toAlignedRect();
+        if (!event->region().contains(dip))
+            update(dip);
+    }
+    // Only the rectangles asked for: the picture is opaque and kept whole.
     const QRect pictureRect(QPoint(0, 0), canvas_.sizeDip());
-    const QRegion rest = QRegion(event->rect()).subtracted(pictureRect);
+    for (const QRect &r : event->region()) {
+        const QRect dip = r & pictureRect;
+        if (dip.isEmpty())
+            continue;
+        painter.drawImage(QRectF(dip), image, QRectF(dip.x() * dpr, dip.y() * dpr, dip.width() * dpr, dip.height() * dpr));
+    }
+    // Beyond the picture (a window enlarged after loading) shows the back colour.
+    const QRegion rest = event->region().subtracted(pictureRect);
     for (const QRect &r : rest)
         painter.fillRect(r, toQColor(canvas_.BackColor()));
 }

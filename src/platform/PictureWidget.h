@@ -58,12 +58,16 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    void schedulePresent();
+    void present();
+    void updateDamage();
     void deliver(const MouseHandler &handler, QMouseEvent *event);
 
     PictureCanvas canvas_;
     bool followsSize_ = false;
     QImage *directTarget_ = nullptr; // while grabWindow draws into it
     double scale_ = 1.0;
+    bool presentPending_ = false;
     // As made: the picture's size and mapping at a scale of 1.
     QSize designedSize_;
     double designedXTwips_;

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include <emmintrin.h>
+
 namespace sinuet {
 namespace {
 
@@ -167,8 +169,16 @@ Raster::Raster(std::uint32_t *bits, int width, int height, std::ptrdiff_t stride
 
 void Raster::fill(std::uint32_t argb)
 {
-    for (int y = 0; y < height_; ++y)
-        std::fill_n(bits_ + y * stride_, width_, argb);
+    // Four pixels a store: the compiler leaves a plain loop of 32-bit stores as it is.
+    const __m128i four = _mm_set1_epi32(int(argb));
+    for (int y = 0; y < height_; ++y) {
+        std::uint32_t *row = bits_ + std::ptrdiff_t(y) * stride_;
+        int x = 0;
+        for (; x + 4 <= width_; x += 4)
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(row + x), four);
+        for (; x < width_; ++x)
+            row[x] = argb;
+    }
 }
 
 void Raster::point(double x, double y, double halfWidth, std::uint32_t argb)
@@ -198,21 +208,59 @@ void Raster::line(double x1, double y1, double x2, double y2, double halfWidth, 
     }
 
     // Coverage from the distance to the segment: across it along its length, to the
-    // nearer end beyond it (round ends). Along a column (or row) of pixels both the
-    // position along the segment and the distance across it change by a constant
-    // step, so they are carried from pixel to pixel.
-    auto run = [&](int fixed, int from, int to, bool xMajor) {
-        // Pixel (i, j): i = fixed, j varies (x-major), or the reverse.
-        const double rFixed = xMajor ? fixed - x1 : fixed - y1;
-        const double rFrom = xMajor ? from - y1 : from - x1;
-        const double tStep = xMajor ? uy : ux;
-        const double pStep = xMajor ? -ux : uy;
-        double t = xMajor ? rFixed * ux + rFrom * uy : rFrom * ux + rFixed * uy;
-        double p = xMajor ? rFixed * uy - rFrom * ux : rFrom * uy - rFixed * ux;
-        std::uint32_t *px = xMajor ? bits_ + std::ptrdiff_t(from) * stride_ + fixed
-                                   : bits_ + std::ptrdiff_t(fixed) * stride_ + from;
-        const std::ptrdiff_t step = xMajor ? stride_ : 1;
-        for (int m = from; m <= to; ++m, t += tStep, p += pStep, px += step) {
+    // nearer end beyond it (round ends). Down a column of pixels (or along a row)
+    // both the position along the segment and the distance across it change by a
+    // constant step, and from one column to the next as well, so they are carried
+    // rather than computed.
+    const auto plot = [this, argb](std::uint32_t *px, double c) {
+        if (c >= 1 || *px == argb) {
+            *px = argb;
+            return;
+        }
+        const std::uint32_t a = shade(std::uint32_t(c * 255.0 + 0.5));
+        *px = a == 255 ? argb : byteMul(argb, a) + byteMul(*px, 255 - a);
+    };
+    // Walk along the major axis; across it, only the pixels within reach. At 45
+    // degrees, by rows: their pixels lie together in memory. With the axes named
+    // along (u) and across (v), pixel (u, v) lies at t along the segment and p
+    // across it.
+    const bool xMajor = std::fabs(dx) > std::fabs(dy);
+    const double u1 = xMajor ? x1 : y1, v1 = xMajor ? y1 : x1;
+    const double du = xMajor ? dx : dy, dv = xMajor ? dy : dx;
+    const double uu = xMajor ? ux : uy, uv = xMajor ? uy : ux; // the unit vector, along and across
+    const int uLimit = xMajor ? width_ : height_;
+    const int vLimit = xMajor ? height_ : width_;
+    const std::ptrdiff_t uStep = xMajor ? 1 : stride_;
+    const std::ptrdiff_t vStep = xMajor ? stride_ : 1;
+    // p's sign does not matter: |p| is the distance.
+    const double pu = xMajor ? uy : -ux, pv = xMajor ? -ux : uy;
+
+    const double slope = dv / du;
+    const double across = reach * std::sqrt(1 + slope * slope);
+    const double lo = std::min(u1, u1 + du), hi = std::max(u1, u1 + du);
+    const int i0 = std::max(0, firstWithin(lo - reach));
+    const int i1 = std::min(uLimit - 1, lastWithin(hi + reach));
+    for (int i = i0; i <= i1; ++i) {
+        const double vc = v1 + (std::clamp(double(i), lo, hi) - u1) * slope;
+        const int j0 = std::max(0, firstWithin(vc - across));
+        const int j1 = std::min(vLimit - 1, lastWithin(vc + across));
+        if (j0 > j1)
+            continue;
+        const double ru = i - u1, rv = j0 - v1;
+        double t = ru * uu + rv * uv;
+        double p = ru * pu + rv * pv;
+        std::uint32_t *px = bits_ + std::ptrdiff_t(i) * uStep + std::ptrdiff_t(j0) * vStep;
+        const double tLast = t + (j1 - j0) * uv;
+        if (std::min(t, tLast) >= 0 && std::max(t, tLast) <= len) {
+            // The body: the distance across alone.
+            for (int j = j0; j <= j1; ++j, p += pv, px += vStep) {
+                const double c = reach - std::fabs(p);
+                if (c > 0)
+                    plot(px, c);
+            }
+            continue;
+        }
+        for (int j = j0; j <= j1; ++j, t += uv, p += pv, px += vStep) {
             double d;
             if (t >= 0 && t <= len) {
                 d = std::fabs(p);
@@ -221,42 +269,8 @@ void Raster::line(double x1, double y1, double x2, double y2, double halfWidth, 
                 d = std::sqrt(e * e + p * p);
             }
             const double c = reach - d;
-            if (c <= 0)
-                continue;
-            if (c >= 1 || *px == argb) {
-                *px = argb;
-                continue;
-            }
-            const std::uint32_t a = shade(std::uint32_t(c * 255.0 + 0.5));
-            *px = a == 255 ? argb : byteMul(argb, a) + byteMul(*px, 255 - a);
-        }
-    };
-
-    // Walk along the major axis; across it, only the pixels within reach. At 45
-    // degrees, by rows: their pixels lie together in memory.
-    if (std::fabs(dx) > std::fabs(dy)) {
-        const double slope = dy / dx;
-        const double across = reach * std::sqrt(1 + slope * slope);
-        const double lo = std::min(x1, x2), hi = std::max(x1, x2);
-        const int i0 = std::max(0, firstWithin(lo - reach));
-        const int i1 = std::min(width_ - 1, lastWithin(hi + reach));
-        for (int i = i0; i <= i1; ++i) {
-            const double yc = y1 + (std::clamp(double(i), lo, hi) - x1) * slope;
-            const int j0 = std::max(0, firstWithin(yc - across));
-            const int j1 = std::min(height_ - 1, lastWithin(yc + across));
-            run(i, j0, j1, true);
-        }
-    } else {
-        const double slope = dx / dy;
-        const double across = reach * std::sqrt(1 + slope * slope);
-        const double lo = std::min(y1, y2), hi = std::max(y1, y2);
-        const int j0 = std::max(0, firstWithin(lo - reach));
-        const int j1 = std::min(height_ - 1, lastWithin(hi + reach));
-        for (int j = j0; j <= j1; ++j) {
-            const double xc = x1 + (std::clamp(double(j), lo, hi) - y1) * slope;
-            const int i0 = std::max(0, firstWithin(xc - across));
-            const int i1 = std::min(width_ - 1, lastWithin(xc + across));
-            run(j, i0, i1, false);
+            if (c > 0)
+                plot(px, c);
         }
     }
 }

@@ -1,0 +1,219 @@
+// A picture redraws only the tiles whose calls changed and reports what it changed:
+// the image must stay what drawing every call would give, and the damage must hold
+// every pixel that changed, or the screen would keep stale pixels.
+#include "app/Windows.h"
+#include "platform/PictureWidget.h"
+#include "platform/QtColour.h"
+#include "platform/Timer.h"
+#include "shell/WindowRegistry.h"
+#include "support/HeavyCases.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QRegion>
+#include <QScreen>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <ostream>
+#include <vector>
+
+namespace sinuet {
+namespace {
+
+// Every call drawn afresh, as a picture with no last frame would.
+QImage drawnWhole(PictureCanvas &canvas)
+{
+    QImage whole(canvas.image().size(), QImage::Format_ARGB32_Premultiplied);
+    canvas.renderInto(whole, QPointF(0, 0), canvas.devicePixelRatio());
+    return whole;
+}
+
+int channelDistance(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+// Pixels of `a` and `b` more than `levels` apart, and of those the ones outside
+// `within` (when given).
+struct Mismatch {
+    long long differing = 0;
+    long long outside = 0;
+};
+
+Mismatch compare(const QImage &a, const QImage &b, int levels, const QRegion *within = nullptr)
+{
+    Mismatch m;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto *p = reinterpret_cast<const QRgb *>(a.constScanLine(y));
+        const auto *q = reinterpret_cast<const QRgb *>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            if (channelDistance(p[x], q[x]) <= levels)
+                continue;
+            ++m.differing;
+            if (within && !within->contains(QPoint(x, y)))
+                ++m.outside;
+        }
+    }
+    return m;
+}
+
+QRegion regionOf(const std::vector<QRect> &rects)
+{
+    QRegion r;
+    for (const QRect &rect : rects)
+        r += rect;
+    return r;
+}
+
+struct Busy {
+    const char *name;
+    int module;
+    double dpr;
+    std::function<void(Form *)> prepare;
+};
+
+void PrintTo(const Busy &busy, std::ostream *os)
+{
+    *os << busy.name;
+}
+
+class PictureDamage : public ::testing::TestWithParam<Busy> {};
+
+// Tick after tick of every module's busiest picture: the image equals the one drawn
+// whole, and whatever changed between two frames lies in the damage reported.
+TEST_P(PictureDamage, FramesRedrawnInPartsEqualFramesDrawnWhole)
+{
+    const Busy &run = GetParam();
+    auto registry = makeRegistry();
+    registry->onQuit = [] {};
+    Form *w = registry->show(WindowRegistry::moduleName(run.module));
+    PictureCanvas &canvas = w->findChild<PictureWidget *>()->canvas();
+    canvas.setDevicePixelRatio(run.dpr);
+    run.prepare(w);
+    Timer *timer = w->findChild<Timer *>(QStringLiteral("Timer1"));
+    timer->fire();
+    canvas.image();
+    canvas.takeDamage();
+    QImage previous = drawnWhole(canvas);
+    const double pixels = double(previous.width()) * previous.height();
+    double smallestDamage = 1;
+    for (int tick = 0; tick < 8; ++tick) {
+        timer->fire();
+        const QImage shown = canvas.image().copy();
+        const QRegion damage = regionOf(canvas.takeDamage());
+        const QImage whole = drawnWhole(canvas);
+        // Lines clipped to a tile's edge may round a level differently.
+        EXPECT_EQ(compare(shown, whole, 2).differing, 0) << run.name << ", tick " << tick;
+        EXPECT_EQ(compare(previous, whole, 0, &damage).outside, 0) << run.name << ", tick " << tick;
+        double area = 0;
+        for (const QRect &r : damage)
+            area += double(r.width()) * r.height();
+        smallestDamage = std::min(smallestDamage, area / pixels);
+        previous = whole;
+    }
+    // The waves move over a still background: far less than the picture changes.
+    EXPECT_LT(smallestDamage, 0.6) << run.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modules, PictureDamage,
+    ::testing::Values(Busy{"module1_default", 1, 1.0, [](Form *w) { heavy::module1(w, false, 160); }},
+                      Busy{"module1_default_em_4k", 1, 3840.0 / 1045.0, [](Form *w) { heavy::module1(w, true, 160); }},
+                      Busy{"module2_heavy", 2, 1.0, [](Form *w) { heavy::module2(w); }},
+                      Busy{"module2_heavy_4k", 2, 2.0, [](Form *w) { heavy::module2(w); }},
+                      Busy{"module3_heavy", 3, 1.0, [](Form *w) { heavy::module3(w); }},
+                      Busy{"module4_heavy", 4, 1.0, [](Form *w) { heavy::module4(w); }},
+                      Busy{"module4_heavy_4k", 4, 2.0, [](Form *w) { heavy::module4(w); }}),
+    [](const ::testing::TestParamInfo<Busy> &info) { return info.param.name; });
+
+// One picture, frame by frame: a still line and a dot that moves.
+class DamageFixture : public ::testing::Test {
+protected:
+    PictureCanvas canvas{QSize(640, 480), 15.0, 15.0}; // one logical unit per pixel
+
+    void frame(double dotX, Colour back = colours::White)
+    {
+        canvas.setBackColor(back);
+        canvas.Cls();
+        canvas.Line(10, 400, 630, 400, colours::Blue);
+        canvas.setFillColor(colours::Red);
+        canvas.Circle(dotX, 100, 6, colours::Black);
+    }
+
+    QRegion shownDamage()
+    {
+        canvas.image();
+        return regionOf(canvas.takeDamage());
+    }
+};
+
+TEST_F(DamageFixture, OnlyWhatMovedIsRedrawnAndReported)
+{
+    const QRect whole(0, 0, 640, 480);
+    frame(50);
+    EXPECT_EQ(shownDamage(), QRegion(whole)); // the first frame, all of it
+
+    // The dot moves: its old and new places, nothing near the still line.
+    frame(500);
+    const QRegion moved = shownDamage();
+    EXPECT_TRUE(moved.contains(QRect(40, 90, 20, 20)));
+    EXPECT_TRUE(moved.contains(QRect(490, 90, 20, 20)));
+    EXPECT_FALSE(moved.intersects(QRect(0, 380, 640, 40)));
+    EXPECT_EQ(compare(canvas.image(), drawnWhole(canvas), 0).differing, 0);
+
+    // The same frame again: nothing to redraw or show.
+    frame(500);
+    EXPECT_TRUE(shownDamage().isEmpty());
+
+    // A call added to the frame shown: where it draws.
+    canvas.Line(300, 300, 320, 300, colours::Green);
+    const QRegion added = shownDamage();
+    EXPECT_TRUE(added.contains(QRect(300, 299, 21, 3)));
+    EXPECT_FALSE(added.intersects(QRect(0, 0, 200, 200)));
+    EXPECT_EQ(compare(canvas.image(), drawnWhole(canvas), 0).differing, 0);
+
+    // Then a new frame without it: its place is cleared again.
+    frame(500);
+    EXPECT_TRUE(shownDamage().contains(QRect(300, 299, 21, 3)));
+    EXPECT_EQ(compare(canvas.image(), drawnWhole(canvas), 0).differing, 0);
+
+    // Another back colour changes every tile; another size, the whole picture.
+    frame(500, colours::Yellow);
+    EXPECT_EQ(shownDamage(), QRegion(whole));
+    canvas.resize(QSize(320, 240));
+    EXPECT_EQ(shownDamage(), QRegion(0, 0, 320, 240));
+}
+
+// The window repaints only the damage, onto what it showed before: what reaches the
+// screen must still be the picture.
+TEST(PictureDamageShown, TheScreenShowsThePictureAfterPartialRepaints)
+{
+    QWidget window;
+    window.resize(400, 300);
+    auto *picture = new PictureWidget(QSize(400, 300), 15.0, 15.0, &window);
+    window.show();
+    PictureCanvas &canvas = picture->canvas();
+    for (int k = 0; k < 5; ++k) {
+        canvas.setBackColor(colours::White);
+        canvas.Cls();
+        canvas.Line(0, 250, 399, 250, colours::Blue);
+        canvas.setFillColor(colours::Red);
+        canvas.Circle(40 + 70 * k, 60 + 10 * k, 12, colours::Black);
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+    const QImage screen = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(
+        QImage::Format_ARGB32_Premultiplied);
+    const QImage expected = drawnWhole(canvas);
+    ASSERT_EQ(screen.size(), expected.size());
+    EXPECT_EQ(compare(screen, expected, 0).differing, 0);
+}
+
+} // namespace
+} // namespace sinuet
