@@ -21,6 +21,18 @@ inline std::uint32_t byteMul(std::uint32_t x, std::uint32_t a)
     return x | t;
 }
 
+// An opaque colour laid with coverage a (0..255) over a pixel: s × a + d × (255 −
+// a), divided by 255 once, two channels at a time.
+inline std::uint32_t mixOpaque(std::uint32_t s, std::uint32_t d, std::uint32_t a)
+{
+    const std::uint32_t na = 255 - a;
+    std::uint32_t rb = (s & 0xff00ffu) * a + (d & 0xff00ffu) * na + 0x800080u;
+    rb = ((rb + ((rb >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
+    std::uint32_t ag = ((s >> 8) & 0xff00ffu) * a + ((d >> 8) & 0xff00ffu) * na + 0x800080u;
+    ag = (ag + ((ag >> 8) & 0xff00ffu)) & 0xff00ff00u;
+    return rb | ag;
+}
+
 // Source over destination, both premultiplied.
 inline std::uint32_t over(std::uint32_t src, std::uint32_t dst)
 {
@@ -131,12 +143,10 @@ void Raster::fillQuad(const double (&xy)[8], std::uint32_t argb)
         for (int k = 0; k < count; ++k)
             if (edges[k].top <= j && j < edges[k].bottom)
                 cross[n++] = edges[k].x + (j - edges[k].top) * edges[k].slope;
-        if (n == 2) {
-            if (cross[0] > cross[1])
-                std::swap(cross[0], cross[1]);
-        } else {
-            std::sort(cross, cross + n);
-        }
+        // At most four crossings: sorted in place.
+        for (int a = 1; a < n; ++a)
+            for (int b = a; b > 0 && cross[b - 1] > cross[b]; --b)
+                std::swap(cross[b - 1], cross[b]);
         std::uint32_t *row = bits_ + std::ptrdiff_t(j) * stride_;
         for (int k = 0; k + 1 < n; k += 2) {
             const int i0 = std::max(0, ceilInt(cross[k]));
@@ -217,8 +227,7 @@ void Raster::line(double x1, double y1, double x2, double y2, double halfWidth, 
             *px = argb;
             return;
         }
-        const std::uint32_t a = shade(std::uint32_t(c * 255.0 + 0.5));
-        *px = a == 255 ? argb : byteMul(argb, a) + byteMul(*px, 255 - a);
+        *px = mixOpaque(argb, *px, shade(std::uint32_t(c * 255.0 + 0.5)));
     };
     // Walk along the major axis; across it, only the pixels within reach. At 45
     // degrees, by rows: their pixels lie together in memory. With the axes named
@@ -240,7 +249,50 @@ void Raster::line(double x1, double y1, double x2, double y2, double halfWidth, 
     const double lo = std::min(u1, u1 + du), hi = std::max(u1, u1 + du);
     const int i0 = std::max(0, firstWithin(lo - reach));
     const int i1 = std::min(uLimit - 1, lastWithin(hi + reach));
+    // The columns whose every pixel within reach lies along the segment, not beyond
+    // an end: there the distance is the offset across times the cosine, carried
+    // down the column, and the line's centre is carried from column to column.
+    const double endReach = across * std::fabs(uv) + 1e-6;
+    const double bodyA = u1 + endReach * uu, bodyB = u1 + (len - endReach) * uu;
+    // A segment shorter than its ends' reach has no body.
+    const bool body = len > 2 * endReach;
+    const int b0 = body ? std::max(i0, ceilInt(std::min(bodyA, bodyB))) : 1;
+    const int b1 = body ? std::min(i1, floorInt(std::max(bodyA, bodyB))) : 0;
+    if (b0 <= b1) {
+        const double cosine = std::fabs(uu);
+        double vc = v1 + (b0 - u1) * slope;
+        std::uint32_t *column = bits_ + std::ptrdiff_t(b0) * uStep;
+        // As many pixels in every column as the widest holds, those out of reach
+        // blended at coverage 0 (left as they are): no branch to mispredict.
+        const int count = int(2 * across) + 1;
+        for (int i = b0; i <= b1; ++i, vc += slope, column += uStep) {
+            const int first = firstWithin(vc - across);
+            double off = (first - vc) * cosine;
+            if (first >= 0 && first + count <= vLimit) {
+                std::uint32_t *px = column + std::ptrdiff_t(first) * vStep;
+                for (int k = 0; k < count; ++k, off += cosine, px += vStep) {
+                    const double c = std::clamp(reach - std::fabs(off), 0.0, 1.0);
+                    *px = mixOpaque(argb, *px, shade(std::uint32_t(c * 255.0 + 0.5)));
+                }
+                continue;
+            }
+            // Near the picture's edge: the pixels within it.
+            const int j0 = std::max(0, first);
+            const int j1 = std::min(vLimit - 1, lastWithin(vc + across));
+            off += (j0 - first) * cosine;
+            std::uint32_t *px = column + std::ptrdiff_t(j0) * vStep;
+            for (int j = j0; j <= j1; ++j, off += cosine, px += vStep) {
+                const double c = reach - std::fabs(off);
+                if (c > 0)
+                    plot(px, c);
+            }
+        }
+    }
     for (int i = i0; i <= i1; ++i) {
+        if (i == b0 && b0 <= b1) {
+            i = b1;
+            continue;
+        }
         const double vc = v1 + (std::clamp(double(i), lo, hi) - u1) * slope;
         const int j0 = std::max(0, firstWithin(vc - across));
         const int j1 = std::min(vLimit - 1, lastWithin(vc + across));
