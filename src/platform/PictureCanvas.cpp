@@ -61,6 +61,14 @@ std::uint64_t backgroundSignature(Colour c)
     return mixBits(0x5EED0000'00000000ull | c);
 }
 
+// Whether two rectangles share a pixel; an empty one meets none. Inline: it runs
+// for every call and every part of a frame redrawn.
+inline bool meets(const QRect &a, const QRect &b)
+{
+    return a.left() <= a.right() && a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() &&
+           b.top() <= a.bottom();
+}
+
 // The pixels whose centres lie in [x0, x1] × [y0, y1], cut to `area`; any doubles.
 QRect pixelsWithin(double x0, double y0, double x1, double y1, const QRect &area)
 {
@@ -619,7 +627,7 @@ void PictureCanvas::drawOps(std::size_t from, const Target &target, QImage *whol
     const bool some = !only.isNull();
     for (std::size_t k = list.size(); k-- > from;) {
         const DrawOp &op = list[k];
-        if (some && op.kind != DrawOp::Kind::Cls && !footprint_[k].intersects(only))
+        if (some && op.kind != DrawOp::Kind::Cls && !meets(footprint_[k], only))
             continue;
         if (op.kind == DrawOp::Kind::Cls) {
             start = k;
@@ -664,7 +672,7 @@ void PictureCanvas::drawOps(std::size_t from, const Target &target, QImage *whol
     StrokeMerger merger(raster, strokeRuns_, w, h, halfWidth, tolerance, gap);
     for (std::size_t k = start; k < list.size(); ++k) {
         const DrawOp &op = list[k];
-        if (op.clipped || (some && !footprint_[k].intersects(only)))
+        if (op.clipped || (some && !meets(footprint_[k], only)))
             continue;
         if (op.kind == DrawOp::Kind::Line) {
             const double x1 = op.x1 * sx + ox, y1 = op.y1 * sy + oy, x2 = op.x2 * sx + ox, y2 = op.y2 * sy + oy;
