@@ -126,7 +126,7 @@ void PictureWidget::paintEvent(QPaintEvent *event)
     const double dpr = canvas_.devicePixelRatio();
     for (const QRect &r : damage) {
         const QRect dip = QRectF(r.x() / dpr, r.y() / dpr, r.width() / dpr, r.height() / dpr).toAlignedRect();
-        if (!event->region().contains(dip))
+        if (!QRegion(dip).subtracted(event->region()).isEmpty())
             update(dip);
     }
     // Only the rectangles asked for: the picture is opaque and kept whole.

@@ -63,6 +63,12 @@ Mismatch compare(const QImage &a, const QImage &b, int levels, const QRegion *wi
     return m;
 }
 
+// Every pixel of `rect` in `region` (QRegion::contains only asks for one).
+bool covers(const QRegion &region, const QRect &rect)
+{
+    return QRegion(rect).subtracted(region).isEmpty();
+}
+
 QRegion regionOf(const std::vector<QRect> &rects)
 {
     QRegion r;
@@ -162,8 +168,8 @@ TEST_F(DamageFixture, OnlyWhatMovedIsRedrawnAndReported)
     // The dot moves: its old and new places, nothing near the still line.
     frame(500);
     const QRegion moved = shownDamage();
-    EXPECT_TRUE(moved.contains(QRect(40, 90, 20, 20)));
-    EXPECT_TRUE(moved.contains(QRect(490, 90, 20, 20)));
+    EXPECT_TRUE(covers(moved, QRect(40, 90, 20, 20)));
+    EXPECT_TRUE(covers(moved, QRect(490, 90, 20, 20)));
     EXPECT_FALSE(moved.intersects(QRect(0, 380, 640, 40)));
     EXPECT_EQ(compare(canvas.image(), drawnWhole(canvas), 0).differing, 0);
 
@@ -174,13 +180,13 @@ TEST_F(DamageFixture, OnlyWhatMovedIsRedrawnAndReported)
     // A call added to the frame shown: where it draws.
     canvas.Line(300, 300, 320, 300, colours::Green);
     const QRegion added = shownDamage();
-    EXPECT_TRUE(added.contains(QRect(300, 299, 21, 3)));
+    EXPECT_TRUE(covers(added, QRect(300, 299, 21, 3)));
     EXPECT_FALSE(added.intersects(QRect(0, 0, 200, 200)));
     EXPECT_EQ(compare(canvas.image(), drawnWhole(canvas), 0).differing, 0);
 
     // Then a new frame without it: its place is cleared again.
     frame(500);
-    EXPECT_TRUE(shownDamage().contains(QRect(300, 299, 21, 3)));
+    EXPECT_TRUE(covers(shownDamage(), QRect(300, 299, 21, 3)));
     EXPECT_EQ(compare(canvas.image(), drawnWhole(canvas), 0).differing, 0);
 
     // Another back colour changes every tile; another size, the whole picture.
