@@ -42,8 +42,8 @@ void PictureWidget::schedulePresent()
 void PictureWidget::present()
 {
     presentPending_ = false;
-    if (!isVisible())
-        return; // drawn when shown, whole
+    if (!isVisible() || window()->isMinimized())
+        return; // drawn when shown again, whole
     canvas_.setDevicePixelRatio(devicePixelRatioF());
     canvas_.image();
     updateDamage();
