@@ -1,11 +1,8 @@
 // A picture redraws only the tiles whose calls changed and reports what it changed:
 // the image must stay what drawing every call would give, and the damage must hold
 // every pixel that changed, or the screen would keep stale pixels.
-#include "app/Windows.h"
 #include "platform/PictureWidget.h"
 #include "platform/QtColour.h"
-#include "platform/Timer.h"
-#include "shell/WindowRegistry.h"
 #include "support/HeavyCases.h"
 
 #include <QApplication>
@@ -19,8 +16,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <functional>
-#include <ostream>
 #include <vector>
 
 namespace sinuet {
@@ -77,33 +72,16 @@ QRegion regionOf(const std::vector<QRect> &rects)
     return r;
 }
 
-struct Busy {
-    const char *name;
-    int module;
-    double dpr;
-    std::function<void(Form *)> prepare;
-};
-
-void PrintTo(const Busy &busy, std::ostream *os)
-{
-    *os << busy.name;
-}
-
-class PictureDamage : public ::testing::TestWithParam<Busy> {};
+class PictureDamage : public ::testing::TestWithParam<heavy::Case> {};
 
 // Tick after tick of every module's busiest picture: the image equals the one drawn
 // whole, and whatever changed between two frames lies in the damage reported.
 TEST_P(PictureDamage, FramesRedrawnInPartsEqualFramesDrawnWhole)
 {
-    const Busy &run = GetParam();
-    auto registry = makeRegistry();
-    registry->onQuit = [] {};
-    Form *w = registry->show(WindowRegistry::moduleName(run.module));
-    PictureCanvas &canvas = w->findChild<PictureWidget *>()->canvas();
-    canvas.setDevicePixelRatio(run.dpr);
-    run.prepare(w);
-    Timer *timer = w->findChild<Timer *>(QStringLiteral("Timer1"));
-    timer->fire();
+    const heavy::Case &run = GetParam();
+    heavy::Started started(run);
+    PictureCanvas &canvas = *started.canvas;
+    Timer *timer = started.timer;
     canvas.image();
     canvas.takeDamage();
     QImage previous = drawnWhole(canvas);
@@ -129,14 +107,14 @@ TEST_P(PictureDamage, FramesRedrawnInPartsEqualFramesDrawnWhole)
 
 INSTANTIATE_TEST_SUITE_P(
     Modules, PictureDamage,
-    ::testing::Values(Busy{"module1_default", 1, 1.0, [](Form *w) { heavy::module1(w, false, 160); }},
-                      Busy{"module1_default_em_4k", 1, 3840.0 / 1045.0, [](Form *w) { heavy::module1(w, true, 160); }},
-                      Busy{"module2_heavy", 2, 1.0, [](Form *w) { heavy::module2(w); }},
-                      Busy{"module2_heavy_4k", 2, 2.0, [](Form *w) { heavy::module2(w); }},
-                      Busy{"module3_heavy", 3, 1.0, [](Form *w) { heavy::module3(w); }},
-                      Busy{"module4_heavy", 4, 1.0, [](Form *w) { heavy::module4(w); }},
-                      Busy{"module4_heavy_4k", 4, 2.0, [](Form *w) { heavy::module4(w); }}),
-    [](const ::testing::TestParamInfo<Busy> &info) { return info.param.name; });
+    ::testing::Values(heavy::Case{"module1_default", 1, 1.0, [](Form *w) { heavy::module1(w, false, 160); }},
+                      heavy::Case{"module1_default_em_4k", 1, 3840.0 / 1045.0, [](Form *w) { heavy::module1(w, true, 160); }},
+                      heavy::Case{"module2_heavy", 2, 1.0, [](Form *w) { heavy::module2(w); }},
+                      heavy::Case{"module2_heavy_4k", 2, 2.0, [](Form *w) { heavy::module2(w); }},
+                      heavy::Case{"module3_heavy", 3, 1.0, [](Form *w) { heavy::module3(w); }},
+                      heavy::Case{"module4_heavy", 4, 1.0, [](Form *w) { heavy::module4(w); }},
+                      heavy::Case{"module4_heavy_4k", 4, 2.0, [](Form *w) { heavy::module4(w); }}),
+    [](const ::testing::TestParamInfo<heavy::Case> &info) { return info.param.name; });
 
 // One picture, frame by frame: a still line and a dot that moves.
 class DamageFixture : public ::testing::Test {

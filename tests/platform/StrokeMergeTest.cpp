@@ -1,10 +1,7 @@
 // Merging nearly repeated strokes must leave the picture as it would be drawn
 // stroke by stroke: the heaviest frame of every module, drawn both ways.
-#include "app/Windows.h"
 #include "platform/PictureWidget.h"
 #include "platform/QuietMessages.h"
-#include "platform/Timer.h"
-#include "shell/WindowRegistry.h"
 #include "support/HeavyCases.h"
 
 #include <QImage>
@@ -13,8 +10,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <functional>
-#include <memory>
 
 namespace sinuet {
 namespace {
@@ -58,25 +53,13 @@ Difference compareWays(PictureCanvas &canvas)
     return d;
 }
 
-struct Frame {
-    const char *name;
-    int module;
-    double dpr;
-    std::function<void(Form *)> prepare;
-};
-
-class StrokeMerge : public ::testing::TestWithParam<Frame> {};
+class StrokeMerge : public ::testing::TestWithParam<heavy::Case> {};
 
 TEST_P(StrokeMerge, HeaviestFramesLookAsDrawnStrokeByStroke)
 {
-    const Frame &f = GetParam();
-    auto registry = makeRegistry();
-    registry->onQuit = [] {};
-    Form *w = registry->show(WindowRegistry::moduleName(f.module));
-    PictureCanvas &canvas = w->findChild<PictureWidget *>()->canvas();
-    canvas.setDevicePixelRatio(f.dpr);
-    f.prepare(w);
-    w->findChild<Timer *>(QStringLiteral("Timer1"))->fire();
+    const heavy::Case &f = GetParam();
+    heavy::Started started(f);
+    PictureCanvas &canvas = *started.canvas;
     ASSERT_GT(canvas.ops().size(), 50u);
 
     const Difference d = compareWays(canvas);
@@ -87,7 +70,7 @@ TEST_P(StrokeMerge, HeaviestFramesLookAsDrawnStrokeByStroke)
     EXPECT_LE(d.missing, 0.0002) << f.name;
 }
 
-const Frame frames[] = {
+const heavy::Case frames[] = {
     {"module1-em", 1, 1.0, [](Form *w) { heavy::module1(w, true); }},
     {"module1-em-4k", 1, 3840.0 / 1045.0, [](Form *w) { heavy::module1(w, true); }},
     {"module1-mechanical", 1, 1.0, [](Form *w) { heavy::module1(w, false); }},

@@ -1,18 +1,26 @@
 #pragma once
 
 // The heaviest picture each module window can draw, set up on a window already
-// shown: the benchmark times these and the fidelity test draws them both ways.
+// shown: the benchmark times these and the picture tests draw them every way.
+#include "app/Windows.h"
 #include "module1/frmOnes1.h"
 #include "module2/frmOnes2.h"
 #include "module3/frmOnes3.h"
 #include "module4/frmOnes4.h"
 #include "platform/ListBox.h"
+#include "platform/PictureWidget.h"
 #include "platform/TextBox.h"
+#include "platform/Timer.h"
 #include "shell/ModuleFrame.h"
+#include "shell/WindowRegistry.h"
 
 #include <QAction>
 #include <QRadioButton>
 #include <QString>
+
+#include <functional>
+#include <memory>
+#include <ostream>
 
 namespace sinuet::heavy {
 
@@ -71,5 +79,38 @@ inline void module4(Form *form)
     w->mnuGraella->trigger();
     w->Temps = 5.0f;
 }
+
+// A picture to test: a module window, its picture's pixel ratio and how to set it
+// up.
+struct Case {
+    const char *name;
+    int module;
+    double dpr;
+    std::function<void(Form *)> prepare;
+};
+
+inline void PrintTo(const Case &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+// The case's window shown through a registry of its own, set up and ticked once.
+struct Started {
+    std::unique_ptr<WindowRegistry> registry = makeRegistry();
+    Form *window = nullptr;
+    PictureCanvas *canvas = nullptr;
+    Timer *timer = nullptr;
+
+    explicit Started(const Case &c)
+    {
+        registry->onQuit = [] {};
+        window = registry->show(WindowRegistry::moduleName(c.module));
+        canvas = &window->findChild<PictureWidget *>()->canvas();
+        canvas->setDevicePixelRatio(c.dpr);
+        c.prepare(window);
+        timer = window->findChild<Timer *>(QStringLiteral("Timer1"));
+        timer->fire();
+    }
+};
 
 } // namespace sinuet::heavy
