@@ -1,11 +1,11 @@
 // One tick of each module window: its model drawing into the picture, the picture
 // brought up to date and shown (what changed copied onto a screen-sized image).
-// Beside it, the floor (clearing and showing the whole picture, nothing drawn) and a naive baseline (the same
-// calls drawn one anti-aliased ellipse and line at a time straight into a
-// QPainter). Names: moduleN/CASE/SIZE, naive/moduleN/CASE/SIZE, floor/moduleN/SIZE.
-// At the end, a table of every case's tick, floor and naive times and their
-// ratios; run with --benchmark_enable_random_interleaving=true so that load falls
-// on a tick and its baselines alike.
+// Beside it, the floor (clearing and showing the whole picture, nothing drawn) and
+// a naive baseline (the same calls drawn one anti-aliased ellipse and line at a
+// time straight into a QPainter). Names: moduleN/CASE/SIZE, naive/moduleN/CASE/SIZE,
+// floor/moduleN/SIZE. At the end, a table of every case's tick, floor and naive
+// times and their ratios; run with --benchmark_enable_random_interleaving=true so
+// that load falls on a tick and its baselines alike.
 #include "app/Windows.h"
 #include "module1/ChainModel.h"
 #include "module1/frmOnes1.h"
@@ -64,6 +64,15 @@ struct Case {
     Preparation prepare; // sets the case's values and starts the window
 };
 
+// As the window shows a picture: the parts that changed, copied onto the screen.
+void showChanges(PictureCanvas &canvas, QImage &screen)
+{
+    const QImage &image = canvas.image();
+    QPainter p(&screen);
+    for (const QRect &r : canvas.takeDamage())
+        p.drawImage(r.topLeft(), image, r);
+}
+
 // One module window, started with the case's values, well into its run.
 struct Prepared {
     std::unique_ptr<WindowRegistry> registry = makeRegistry();
@@ -85,14 +94,7 @@ struct Prepared {
         screen = QImage(canvas->image().size(), QImage::Format_ARGB32_Premultiplied);
     }
 
-    // As the window shows it: the parts of the picture that changed, copied.
-    void show()
-    {
-        const QImage &image = canvas->image();
-        QPainter p(&screen);
-        for (const QRect &r : canvas->takeDamage())
-            p.drawImage(r.topLeft(), image, r);
-    }
+    void show() { showChanges(*canvas, screen); }
 };
 
 // Module 2 maximised on the case's screen: the width read at load is the screen's.
@@ -252,10 +254,7 @@ void loadedTick(benchmark::State &state, QString name)
     QImage screen(canvas.image().size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         Timer::tickAll();
-        const QImage &image = canvas.image();
-        QPainter p(&screen);
-        for (const QRect &r : canvas.takeDamage())
-            p.drawImage(r.topLeft(), image, r);
+        showChanges(canvas, screen);
     }
     state.counters["ops"] = double(canvas.ops().size());
 }

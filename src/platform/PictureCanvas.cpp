@@ -397,7 +397,6 @@ const QImage &PictureCanvas::image()
         const std::size_t from = rasterised_;
         const bool signable = list.size() <= maxSignedOps;
         const bool newFrame = from == 0 && !list.empty() && list.front().kind == DrawOp::Kind::Cls;
-    
         if (newFrame && signable && !tileSigs_.empty()) {
             redrawChanged();
         } else {
@@ -529,11 +528,7 @@ void PictureCanvas::redrawChanged()
         const QRect area(QPoint(0, 0), image_.size());
         for (QRect rect : rects) {
             rect &= area;
-            auto *bits = reinterpret_cast<std::uint32_t *>(image_.bits()) +
-                         std::ptrdiff_t(rect.top()) * (image_.bytesPerLine() / 4) + rect.left();
-            Target t{bits, rect.width(), rect.height(), image_.bytesPerLine() / 4, -double(rect.left()),
-                     -double(rect.top()), dpr_};
-            drawOps(0, t, nullptr, rect);
+            drawOps(0, Target::over(image_, rect, QPointF(0, 0), dpr_), nullptr, rect);
             damage_.push_back(rect);
         }
     }
@@ -576,11 +571,16 @@ void PictureCanvas::collectChanged(std::vector<QRect> &rects, bool wholeRows) co
     }
 }
 
+PictureCanvas::Target PictureCanvas::Target::over(QImage &image, const QRect &area, QPointF originPx, double dpr)
+{
+    const std::ptrdiff_t stride = image.bytesPerLine() / 4;
+    auto *bits = reinterpret_cast<std::uint32_t *>(image.bits()) + std::ptrdiff_t(area.top()) * stride + area.left();
+    return {bits, area.width(), area.height(), stride, originPx.x() - area.left(), originPx.y() - area.top(), dpr};
+}
+
 void PictureCanvas::rasterise(std::size_t from)
 {
-    Target t{reinterpret_cast<std::uint32_t *>(image_.bits()), image_.width(), image_.height(),
-             image_.bytesPerLine() / 4, 0.0, 0.0, dpr_};
-    drawOps(from, t, &image_);
+    drawOps(from, Target::over(image_, image_.rect(), QPointF(0, 0), dpr_), &image_);
 }
 
 void PictureCanvas::renderInto(QImage &target, QPointF originPx, double dpr)
@@ -594,10 +594,7 @@ void PictureCanvas::renderInto(QImage &target, QPointF originPx, double dpr)
     const QRect area = own.intersected(target.rect());
     if (area.isEmpty())
         return;
-    auto *bits = reinterpret_cast<std::uint32_t *>(target.bits()) +
-                 std::ptrdiff_t(area.top()) * (target.bytesPerLine() / 4) + area.left();
-    Target t{bits, area.width(), area.height(), target.bytesPerLine() / 4, originPx.x() - area.left(),
-             originPx.y() - area.top(), dpr};
+    const Target t = Target::over(target, area, originPx, dpr);
     // Without a clear to start from, the picture's back colour, as its own image.
     if (ops().empty() || ops().front().kind != DrawOp::Kind::Cls)
         Raster(t.bits, t.width, t.height, t.stride).fill(toArgb(blank_));

@@ -8,9 +8,8 @@
 #include <QRect>
 #include <QSize>
 
-#include <cstdint>
-
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -94,6 +93,9 @@ private:
         std::ptrdiff_t stride;
         double x, y;
         double dpr;
+        // The pixels of `area` within `image`, the picture's origin at `originPx`
+        // of the image.
+        static Target over(QImage &image, const QRect &area, QPointF originPx, double dpr);
     };
     // The calls from `from` on; `whole`, when given, is the image target covers,
     // cleared by the toolkit's fill. `only`, when not empty, is the part of the

@@ -23,7 +23,8 @@ PictureWidget::PictureWidget(QSize sizeDip, double xTwipsPerUnit, double yTwipsP
     // A click on the picture takes the keyboard from the boxes, for the keys that
     // act on the picture (a step, a copy).
     setFocusPolicy(Qt::ClickFocus);
-    // The picture is opaque and repainted whole: no background erase, no flicker.
+    // The picture is opaque and repaints what it covers: no background erase, no
+    // flicker.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     canvas_.onDirty = [this] { schedulePresent(); };
@@ -46,15 +47,23 @@ void PictureWidget::present()
         return; // drawn when shown again, whole
     canvas_.setDevicePixelRatio(devicePixelRatioF());
     canvas_.image();
-    updateDamage();
+    updateDamage({});
 }
 
-void PictureWidget::updateDamage()
+// The DIPs that hold a rectangle of device pixels.
+static QRect dipsHolding(const QRect &px, double dpr)
 {
-    // Device pixels to the DIPs that hold them.
+    return QRectF(px.x() / dpr, px.y() / dpr, px.width() / dpr, px.height() / dpr).toAlignedRect();
+}
+
+void PictureWidget::updateDamage(const QRegion &painting)
+{
     const double dpr = canvas_.devicePixelRatio();
-    for (const QRect &r : canvas_.takeDamage())
-        update(QRectF(r.x() / dpr, r.y() / dpr, r.width() / dpr, r.height() / dpr).toAlignedRect());
+    for (const QRect &r : canvas_.takeDamage()) {
+        const QRect dips = dipsHolding(r, dpr);
+        if (painting.isEmpty() || !QRegion(dips).subtracted(painting).isEmpty())
+            update(dips);
+    }
 }
 
 void PictureWidget::setContentScale(double scale)
@@ -122,13 +131,8 @@ void PictureWidget::paintEvent(QPaintEvent *event)
     const QImage &image = canvas_.image();
     // Whatever changed since the last present and lies outside this paint comes
     // in the next one.
-    const std::vector<QRect> damage = canvas_.takeDamage();
+    updateDamage(event->region());
     const double dpr = canvas_.devicePixelRatio();
-    for (const QRect &r : damage) {
-        const QRect dip = QRectF(r.x() / dpr, r.y() / dpr, r.width() / dpr, r.height() / dpr).toAlignedRect();
-        if (!QRegion(dip).subtracted(event->region()).isEmpty())
-            update(dip);
-    }
     // Only the rectangles asked for: the picture is opaque and kept whole.
     const QRect pictureRect(QPoint(0, 0), canvas_.sizeDip());
     for (const QRect &r : event->region()) {

@@ -2,6 +2,7 @@
 
 #include "PictureCanvas.h"
 
+#include <QRegion>
 #include <QWidget>
 
 #include <functional>
@@ -60,7 +61,9 @@ protected:
 private:
     void schedulePresent();
     void present();
-    void updateDamage();
+    // Asks for a repaint of what the picture changed, but what `painting` (a paint
+    // under way) already covers.
+    void updateDamage(const QRegion &painting);
     void deliver(const MouseHandler &handler, QMouseEvent *event);
 
     PictureCanvas canvas_;
