@@ -302,16 +302,7 @@ void Raster::line(double x1, double y1, double x2, double y2, double halfWidth, 
         double t = ru * uu + rv * uv;
         double p = ru * pu + rv * pv;
         std::uint32_t *px = bits_ + std::ptrdiff_t(i) * uStep + std::ptrdiff_t(j0) * vStep;
-        const double tLast = t + (j1 - j0) * uv;
-        if (std::min(t, tLast) >= 0 && std::max(t, tLast) <= len) {
-            // The body: the distance across alone.
-            for (int j = j0; j <= j1; ++j, p += pv, px += vStep) {
-                const double c = reach - std::fabs(p);
-                if (c > 0)
-                    plot(px, c);
-            }
-            continue;
-        }
+        // Columns near the ends (the body's were drawn above).
         for (int j = j0; j <= j1; ++j, t += uv, p += pv, px += vStep) {
             double d;
             if (t >= 0 && t <= len) {
