@@ -258,36 +258,9 @@ void Raster::line(double x1, double y1, double x2, double y2, double halfWidth, 
     const bool body = len > 2 * endReach;
     const int b0 = body ? std::max(i0, ceilInt(std::min(bodyA, bodyB))) : 1;
     const int b1 = body ? std::min(i1, floorInt(std::max(bodyA, bodyB))) : 0;
-    if (b0 <= b1) {
-        const double cosine = std::fabs(uu);
-        double vc = v1 + (b0 - u1) * slope;
-        std::uint32_t *column = bits_ + std::ptrdiff_t(b0) * uStep;
-        // As many pixels in every column as the widest holds, those out of reach
-        // blended at coverage 0 (left as they are): no branch to mispredict.
-        const int count = int(2 * across) + 1;
-        for (int i = b0; i <= b1; ++i, vc += slope, column += uStep) {
-            const int first = firstWithin(vc - across);
-            double off = (first - vc) * cosine;
-            if (first >= 0 && first + count <= vLimit) {
-                std::uint32_t *px = column + std::ptrdiff_t(first) * vStep;
-                for (int k = 0; k < count; ++k, off += cosine, px += vStep) {
-                    const double c = std::clamp(reach - std::fabs(off), 0.0, 1.0);
-                    *px = mixOpaque(argb, *px, shade(std::uint32_t(c * 255.0 + 0.5)));
-                }
-                continue;
-            }
-            // Near the picture's edge: the pixels within it.
-            const int j0 = std::max(0, first);
-            const int j1 = std::min(vLimit - 1, lastWithin(vc + across));
-            off += (j0 - first) * cosine;
-            std::uint32_t *px = column + std::ptrdiff_t(j0) * vStep;
-            for (int j = j0; j <= j1; ++j, off += cosine, px += vStep) {
-                const double c = reach - std::fabs(off);
-                if (c > 0)
-                    plot(px, c);
-            }
-        }
-    }
+    if (b0 <= b1)
+        lineBody(b0, b1, v1 + (b0 - u1) * slope, slope, across, std::fabs(uu), reach, bits_ + std::ptrdiff_t(b0) * uStep,
+                 uStep, vStep, vLimit, argb);
     for (int i = i0; i <= i1; ++i) {
         if (i == b0 && b0 <= b1) {
             i = b1;
@@ -314,6 +287,132 @@ void Raster::line(double x1, double y1, double x2, double y2, double halfWidth, 
             const double c = reach - d;
             if (c > 0)
                 plot(px, c);
+        }
+    }
+}
+
+void Raster::lineBody(int b0, int b1, double vc, double slope, double across, double cosine, double reach,
+                      std::uint32_t *column, std::ptrdiff_t uStep, std::ptrdiff_t vStep, int vLimit,
+                      std::uint32_t argb)
+{
+    // Fixed point: the centre in 32 fractional bits (carried over thousands of
+    // columns without drifting), distances in 16 (finer than a level of coverage).
+    // Coverage is then integer arithmetic, with no conversion from floating point
+    // in the inner loop.
+    constexpr double one32 = 4294967296.0, one16 = 65536.0;
+    const std::int64_t step = std::llround(slope * one32);
+    // Only the columns whose pixels within reach may lie in the picture: the
+    // centre then stays within a few pixels of it, far from overflowing.
+    {
+        const double a = (-across - 1 - vc) / slope, b = (vLimit + across + 1 - vc) / slope;
+        const int first = std::max(b0, b0 + ceilInt(std::min(a, b)));
+        const int last = std::min(b1, b0 + floorInt(std::max(a, b)));
+        if (first > last)
+            return;
+        vc += (first - b0) * slope;
+        column += (first - b0) * uStep;
+        b0 = first;
+        b1 = last;
+    }
+    std::int64_t centre = std::llround(vc * one32);
+    const std::int64_t reach32 = std::llround(across * one32);
+    const auto cosF = float(cosine);
+    const auto reachF = float(reach);
+    // As many pixels in every column as the widest holds, those out of reach
+    // blended at coverage 0 (left as they are): no branch to mispredict.
+    const int count = int(2 * across) + 1;
+    // The offset across the line of a column's first pixel, times the cosine:
+    // its distance from the centre line.
+    const auto firstOffset = [&](int first) {
+        return float(double(((std::int64_t(first) << 32) - centre) >> 16) * (cosine / one16));
+    };
+    // A wide line: pixel by pixel, within the picture.
+    if (count > 8) {
+        for (int i = b0; i <= b1; ++i, centre += step, column += uStep) {
+            const int first = int((centre - reach32) >> 32) + 1;
+            float off = firstOffset(first);
+            for (int k = 0; k < count; ++k, off += cosF) {
+                const int j = first + k;
+                if (j < 0 || j >= vLimit)
+                    continue;
+                const float c = std::clamp(reachF - std::fabs(off), 0.0f, 1.0f);
+                std::uint32_t *px = column + std::ptrdiff_t(j) * vStep;
+                *px = mixOpaque(argb, *px, shade(std::uint32_t(c * 255.0f + 0.5f)));
+            }
+        }
+        return;
+    }
+
+    // Four pixels of a column at once: their coverages side by side, each spread
+    // over its four channels, s × a + d × (255 − a) on sixteen bits, divided by
+    // 255 as mixOpaque does, so both give the same pixels.
+    const __m128 lanes = _mm_setr_ps(0.0f, cosF, 2 * cosF, 3 * cosF);
+    const __m128 fourSteps = _mm_set1_ps(4 * cosF);
+    const __m128 reachV = _mm_set1_ps(reachF);
+    const __m128 absMask = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff));
+    const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f), scale = _mm_set1_ps(255.0f),
+                 half = _mm_set1_ps(0.5f);
+    const __m128i src = _mm_unpacklo_epi8(_mm_set1_epi32(int(argb)), _mm_setzero_si128());
+    const __m128i full = _mm_set1_epi16(255), round = _mm_set1_epi16(0x80);
+    const auto blend4 = [&](__m128i dst, __m128 off) {
+        const __m128 c = _mm_min_ps(_mm_max_ps(_mm_sub_ps(reachV, _mm_and_ps(off, absMask)), zero), one);
+        __m128i a32 = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(c, scale), half));
+        if (repeatCoverage_) {
+            alignas(16) std::int32_t a[4];
+            _mm_store_si128(reinterpret_cast<__m128i *>(a), a32);
+            for (std::int32_t &v : a)
+                v = repeatCoverage_[v];
+            a32 = _mm_load_si128(reinterpret_cast<const __m128i *>(a));
+        }
+        const __m128i a16 = _mm_packs_epi32(a32, a32);
+        const __m128i a2 = _mm_unpacklo_epi16(a16, a16); // a0 a0 a1 a1 a2 a2 a3 a3
+        const __m128i aLo = _mm_unpacklo_epi32(a2, a2), aHi = _mm_unpackhi_epi32(a2, a2);
+        const auto mix = [&](__m128i d, __m128i a) {
+            __m128i x = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(src, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a))),
+                                      round);
+            return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+        };
+        const __m128i z = _mm_setzero_si128();
+        return _mm_packus_epi16(mix(_mm_unpacklo_epi8(dst, z), aLo), mix(_mm_unpackhi_epi8(dst, z), aHi));
+    };
+    const int n = count > 4 ? 8 : 4;
+    for (int i = b0; i <= b1; ++i, centre += step, column += uStep) {
+        const int first = int((centre - reach32) >> 32) + 1;
+        const __m128 off = _mm_add_ps(_mm_set1_ps(firstOffset(first)), lanes);
+        if (first < 0 || first + n > vLimit) {
+            // Near the picture's edge: the pixels beyond it are read from and
+            // written to a scratch pixel of their own instead.
+            std::uint32_t scratch[4] = {};
+            for (int g = 0; g < n; g += 4) {
+                std::uint32_t *p[4];
+                for (int k = 0; k < 4; ++k) {
+                    const int j = first + g + k;
+                    p[k] = j >= 0 && j < vLimit ? column + std::ptrdiff_t(j) * vStep : scratch + k;
+                }
+                const __m128 o = g == 0 ? off : _mm_add_ps(off, fourSteps);
+                const __m128i r = blend4(_mm_setr_epi32(int(*p[0]), int(*p[1]), int(*p[2]), int(*p[3])), o);
+                *p[0] = std::uint32_t(_mm_cvtsi128_si32(r));
+                *p[1] = std::uint32_t(_mm_cvtsi128_si32(_mm_shuffle_epi32(r, 1)));
+                *p[2] = std::uint32_t(_mm_cvtsi128_si32(_mm_shuffle_epi32(r, 2)));
+                *p[3] = std::uint32_t(_mm_cvtsi128_si32(_mm_shuffle_epi32(r, 3)));
+            }
+            continue;
+        }
+        std::uint32_t *px = column + std::ptrdiff_t(first) * vStep;
+        for (int g = 0; g < n; g += 4, px += 4 * vStep) {
+            const __m128 o = g == 0 ? off : _mm_add_ps(off, fourSteps);
+            if (vStep == 1) {
+                auto *p = reinterpret_cast<__m128i *>(px);
+                _mm_storeu_si128(p, blend4(_mm_loadu_si128(p), o));
+                continue;
+            }
+            const std::ptrdiff_t s1 = vStep, s2 = 2 * vStep, s3 = 3 * vStep;
+            const __m128i d = _mm_setr_epi32(int(px[0]), int(px[s1]), int(px[s2]), int(px[s3]));
+            const __m128i r = blend4(d, o);
+            px[0] = std::uint32_t(_mm_cvtsi128_si32(r));
+            px[s1] = std::uint32_t(_mm_cvtsi128_si32(_mm_shuffle_epi32(r, 1)));
+            px[s2] = std::uint32_t(_mm_cvtsi128_si32(_mm_shuffle_epi32(r, 2)));
+            px[s3] = std::uint32_t(_mm_cvtsi128_si32(_mm_shuffle_epi32(r, 3)));
         }
     }
 }
