@@ -51,7 +51,7 @@ private:
 // A small anti-aliasing rasteriser for the only shapes the pictures need: lines of
 // a given width with round ends, filled circles with an outline, and points. It
 // draws straight into 32-bit premultiplied ARGB pixels (QImage's
-// Format_ARGB32_Premultiplied), clips everything to the pixels it has, and is
+// Format_ARGB32_Premultiplied, or Format_RGB32 where all is opaque), clips everything to the pixels it has, and is
 // several times faster than a general painter for thousands of small shapes.
 // Coordinates are in pixels with pixel (i, j) centred on (i, j).
 class Raster {
