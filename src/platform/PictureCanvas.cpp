@@ -12,8 +12,11 @@
 namespace sinuet {
 namespace {
 
-// The picture is compared with its last frame in tiles of this many DIPs.
-constexpr int tileDips = 32;
+// The picture is compared with its last frame in tiles of 2^this device pixels at
+// a pixel ratio of 1; at higher ratios, that times the power of two at or above
+// the rounded ratio (tiles of a power of two: the rasteriser finds a pixel's tile
+// by shifts).
+constexpr int tileShiftDips = 5;
 // A frame of more calls than this is drawn whole: drawing them outweighs clearing
 // and showing the whole picture, and signing them would only add to it.
 constexpr std::size_t maxSignedOps = 8192;
@@ -21,12 +24,12 @@ constexpr std::size_t maxSignedOps = 8192;
 constexpr double maxChangedShare = 0.5;
 // Damage kept as separate rectangles up to this many; beyond, their bounding one.
 constexpr std::size_t maxDamageRects = 256;
-// Changed tiles of a row of tiles this close are redrawn together, with the few
-// between: a rectangle less to draw and show costs more than a tile.
+// Changed tiles of a row of tiles this close are shown together, with the few
+// between: a rectangle less to show costs more than a tile.
 constexpr int joinGap = 2;
 // More rectangles than this (lines crossing the picture every way): each row of
-// tiles is redrawn from its first changed tile to its last.
-constexpr std::size_t maxRedrawRects = 96;
+// tiles is shown from its first changed tile to its last.
+constexpr std::size_t maxShownRects = 96;
 
 // splitmix64's finaliser: every bit of the input reaches every bit of the output.
 inline std::uint64_t mixBits(std::uint64_t h)
@@ -59,14 +62,6 @@ std::uint64_t opSignature(const DrawOp &op)
 std::uint64_t backgroundSignature(Colour c)
 {
     return mixBits(0x5EED0000'00000000ull | c);
-}
-
-// Whether two rectangles share a pixel; an empty one meets none. Inline: it runs
-// for every call and every part of a frame redrawn.
-inline bool meets(const QRect &a, const QRect &b)
-{
-    return a.left() <= a.right() && a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() &&
-           b.top() <= a.bottom();
 }
 
 // The pixels whose centres lie in [x0, x1] × [y0, y1], cut to `area`; any doubles.
@@ -387,7 +382,11 @@ const QImage &PictureCanvas::image()
         image_ = QImage(px, QImage::Format_RGB32);
         image_.fill(toQColor(blank_));
         rasterised_ = 0;
-        tileSize_ = tileDips * std::max(1, int(std::lround(dpr_)));
+        // A power of two, for the rasteriser's test of a pixel's tile.
+        tileShift_ = tileShiftDips;
+        while ((1 << (tileShift_ - tileShiftDips)) < int(std::lround(dpr_)))
+            ++tileShift_;
+        tileSize_ = 1 << tileShift_;
         tileColumns_ = (px.width() + tileSize_ - 1) / tileSize_;
         tileRows_ = (px.height() + tileSize_ - 1) / tileSize_;
         tileSigs_.clear();
@@ -517,23 +516,49 @@ void PictureCanvas::redrawChanged()
         rasterise(0);
         damageWhole();
     } else if (changed > 0) {
-        // Runs of changed tiles along each row of tiles, joined down the rows while
-        // they span the same columns: a few rectangles, each redrawn on its own.
+        // The changed tiles cleared and redrawn in one pass, every call that
+        // reaches one drawn whole and written only within them.
+        changedTiles_.resize(newSigs_.size());
+        for (std::size_t t = 0; t < newSigs_.size(); ++t)
+            changedTiles_[t] = newSigs_[t] != tileSigs_[t];
+        sumChanged();
+        drawOps(0, Target::over(image_, image_.rect(), QPointF(0, 0), dpr_), nullptr, true);
+        // Shown as runs along each row of tiles joined down the rows.
         std::vector<QRect> rects;
         for (const bool wholeRows : {false, true}) {
             rects.clear();
             collectChanged(rects, wholeRows);
-            if (rects.size() <= maxRedrawRects)
+            if (rects.size() <= maxShownRects)
                 break;
         }
         const QRect area(QPoint(0, 0), image_.size());
-        for (QRect rect : rects) {
-            rect &= area;
-            drawOps(0, Target::over(image_, rect, QPointF(0, 0), dpr_), nullptr, rect);
-            damage_.push_back(rect);
-        }
+        for (const QRect &rect : rects)
+            damage_.push_back(rect & area);
     }
     tileSigs_.swap(newSigs_);
+}
+
+void PictureCanvas::sumChanged()
+{
+    const std::size_t w = std::size_t(tileColumns_) + 1;
+    changedSums_.assign(w * (std::size_t(tileRows_) + 1), 0);
+    for (int r = 0; r < tileRows_; ++r)
+        for (int c = 0; c < tileColumns_; ++c)
+            changedSums_[(r + 1) * w + c + 1] = changedTiles_[std::size_t(r) * tileColumns_ + c] +
+                                                changedSums_[r * w + c + 1] + changedSums_[(r + 1) * w + c] -
+                                                changedSums_[r * w + c];
+}
+
+bool PictureCanvas::changedWithin(const QRect &box) const
+{
+    if (box.isEmpty())
+        return false;
+    const std::size_t w = std::size_t(tileColumns_) + 1;
+    const int c0 = box.left() / tileSize_, c1 = box.right() / tileSize_ + 1;
+    const int r0 = box.top() / tileSize_, r1 = box.bottom() / tileSize_ + 1;
+    return changedSums_[r1 * w + c1] - changedSums_[r0 * w + c1] - changedSums_[r1 * w + c0] +
+               changedSums_[r0 * w + c0] >
+           0;
 }
 
 void PictureCanvas::collectChanged(std::vector<QRect> &rects, bool wholeRows) const
@@ -602,7 +627,7 @@ void PictureCanvas::renderInto(QImage &target, QPointF originPx, double dpr)
     drawOps(0, t, nullptr);
 }
 
-void PictureCanvas::drawOps(std::size_t from, const Target &target, QImage *whole, QRect only)
+void PictureCanvas::drawOps(std::size_t from, const Target &target, QImage *whole, bool changedOnly)
 {
     const auto &list = ops();
     if (from >= list.size())
@@ -622,10 +647,9 @@ void PictureCanvas::drawOps(std::size_t from, const Target &target, QImage *whol
     std::size_t start = from;
     bool fillFirst = false;
     Colour firstFill = 0;
-    const bool some = !only.isNull();
     for (std::size_t k = list.size(); k-- > from;) {
         const DrawOp &op = list[k];
-        if (some && op.kind != DrawOp::Kind::Cls && !meets(footprint_[k], only))
+        if (changedOnly && op.kind != DrawOp::Kind::Cls && !changedWithin(footprint_[k]))
             continue;
         if (op.kind == DrawOp::Kind::Cls) {
             start = k;
@@ -660,6 +684,8 @@ void PictureCanvas::drawOps(std::size_t from, const Target &target, QImage *whol
         whole->fill(toArgb(*clear));
     std::uint32_t *bits = whole ? reinterpret_cast<std::uint32_t *>(whole->bits()) : target.bits;
     Raster raster(bits, target.width, target.height, target.stride, &sprites_);
+    if (changedOnly)
+        raster.setMask(changedTiles_.data(), tileShift_, tileColumns_);
     if (clear && !whole)
         raster.fill(toArgb(*clear));
 
@@ -670,7 +696,7 @@ void PictureCanvas::drawOps(std::size_t from, const Target &target, QImage *whol
     StrokeMerger merger(raster, strokeRuns_, w, h, halfWidth, tolerance, gap);
     for (std::size_t k = start; k < list.size(); ++k) {
         const DrawOp &op = list[k];
-        if (op.clipped || (some && !meets(footprint_[k], only)))
+        if (op.clipped || (changedOnly && !changedWithin(footprint_[k])))
             continue;
         if (op.kind == DrawOp::Kind::Line) {
             const double x1 = op.x1 * sx + ox, y1 = op.y1 * sy + oy, x2 = op.x2 * sx + ox, y2 = op.y2 * sy + oy;

@@ -82,6 +82,10 @@ private:
     // `wholeRows`, each row from its first changed tile to its last), joined down
     // the rows while they span the same columns.
     void collectChanged(std::vector<QRect> &rects, bool wholeRows) const;
+    // Sums of changedTiles_ over every rectangle of tiles from the first: whether
+    // a footprint meets a changed tile in four lookups.
+    void sumChanged();
+    bool changedWithin(const QRect &box) const;
     // Each call's footprint in device pixels and, when `sigs` is given, folded into
     // the signature of every tile it may touch.
     void footprints(std::size_t from, std::vector<std::uint64_t> *sigs);
@@ -98,9 +102,10 @@ private:
         static Target over(QImage &image, const QRect &area, QPointF originPx, double dpr);
     };
     // The calls from `from` on; `whole`, when given, is the image target covers,
-    // cleared by the toolkit's fill. `only`, when not empty, is the part of the
-    // image the target covers: calls whose footprints miss it are passed over.
-    void drawOps(std::size_t from, const Target &target, QImage *whole, QRect only = {});
+    // cleared by the toolkit's fill. With `changedOnly` (the target the whole
+    // image), only the changed tiles are written, and calls whose footprints miss
+    // them are passed over.
+    void drawOps(std::size_t from, const Target &target, QImage *whole, bool changedOnly = false);
 
     QSize sizeDip_;
     double xTwips_;
@@ -120,6 +125,9 @@ private:
     // tile, in order (empty when unknown: the next frame is drawn whole).
     std::vector<std::uint64_t> tileSigs_;
     std::vector<std::uint64_t> newSigs_;
+    std::vector<std::uint8_t> changedTiles_;
+    std::vector<std::int32_t> changedSums_;
+    int tileShift_ = 5;
     int tileSize_ = 32; // device pixels
     int tileColumns_ = 0;
     int tileRows_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include <emmintrin.h>
 
@@ -152,7 +153,8 @@ void Raster::fillQuad(const double (&xy)[8], std::uint32_t argb)
             const int i0 = std::max(0, ceilInt(cross[k]));
             const int i1 = std::min(width_ - 1, floorInt(cross[k + 1]));
             for (int i = i0; i <= i1; ++i)
-                row[i] = argb;
+                if (writable(i, j))
+                    row[i] = argb;
         }
     }
 }
@@ -181,13 +183,39 @@ void Raster::fill(std::uint32_t argb)
 {
     // Four pixels a store: the compiler leaves a plain loop of 32-bit stores as it is.
     const __m128i four = _mm_set1_epi32(int(argb));
-    for (int y = 0; y < height_; ++y) {
-        std::uint32_t *row = bits_ + std::ptrdiff_t(y) * stride_;
-        int x = 0;
-        for (; x + 4 <= width_; x += 4)
+    const auto span = [&](std::uint32_t *row, int from, int to) {
+        int x = from;
+        for (; x + 4 <= to; x += 4)
             _mm_storeu_si128(reinterpret_cast<__m128i *>(row + x), four);
-        for (; x < width_; ++x)
+        for (; x < to; ++x)
             row[x] = argb;
+    };
+    if (!mask_) {
+        for (int y = 0; y < height_; ++y)
+            span(bits_ + std::ptrdiff_t(y) * stride_, 0, width_);
+        return;
+    }
+    // Row of tiles by row: the runs of marked tiles found once, then filled on
+    // each of its rows of pixels.
+    const int columns = ((width_ - 1) >> maskShift_) + 1;
+    std::vector<std::pair<int, int>> runs;
+    for (int y0 = 0; y0 < height_; y0 += 1 << maskShift_) {
+        const std::uint8_t *tiles = mask_ + std::ptrdiff_t(y0 >> maskShift_) * maskStride_;
+        runs.clear();
+        for (int t = 0; t < columns;) {
+            if (!tiles[t]) {
+                ++t;
+                continue;
+            }
+            const int t0 = t;
+            while (t < columns && tiles[t])
+                ++t;
+            runs.emplace_back(t0 << maskShift_, std::min(width_, t << maskShift_));
+        }
+        const int y1 = std::min(height_, y0 + (1 << maskShift_));
+        for (int y = y0; y < y1 && !runs.empty(); ++y)
+            for (const auto &[from, to] : runs)
+                span(bits_ + std::ptrdiff_t(y) * stride_, from, to);
     }
 }
 
@@ -200,7 +228,8 @@ void Raster::point(double x, double y, double halfWidth, std::uint32_t argb)
     const int y1 = std::min(height_ - 1, floorInt(y + h - 1e-9));
     for (int j = y0; j <= y1; ++j)
         for (int i = x0; i <= x1; ++i)
-            bits_[j * stride_ + i] = argb;
+            if (writable(i, j))
+                bits_[j * stride_ + i] = argb;
 }
 
 void Raster::line(double x1, double y1, double x2, double y2, double halfWidth, std::uint32_t argb)
@@ -285,7 +314,7 @@ void Raster::line(double x1, double y1, double x2, double y2, double halfWidth, 
                 d = std::sqrt(e * e + p * p);
             }
             const double c = reach - d;
-            if (c > 0)
+            if (c > 0 && (xMajor ? writable(i, j) : writable(j, i)))
                 plot(px, c);
         }
     }
@@ -300,7 +329,10 @@ void Raster::lineBody(int b0, int b1, double vc, double slope, double across, do
     // Coverage is then integer arithmetic, with no conversion from floating point
     // in the inner loop.
     constexpr double one32 = 4294967296.0, one16 = 65536.0;
-    const std::int64_t step = std::llround(slope * one32);
+    // Truncated, not rounded: 2^-32 of a pixel is far below a level of coverage,
+    // and a conversion is cheaper than the library's rounding.
+    const auto fixed32 = [](double v) { return std::int64_t(v * one32); };
+    const std::int64_t step = fixed32(slope);
     // Only the columns whose pixels within reach may lie in the picture: the
     // centre then stays within a few pixels of it, far from overflowing.
     {
@@ -314,8 +346,8 @@ void Raster::lineBody(int b0, int b1, double vc, double slope, double across, do
         b0 = first;
         b1 = last;
     }
-    std::int64_t centre = std::llround(vc * one32);
-    const std::int64_t reach32 = std::llround(across * one32);
+    std::int64_t centre = fixed32(vc);
+    const std::int64_t reach32 = fixed32(across);
     const auto cosF = float(cosine);
     const auto reachF = float(reach);
     // As many pixels in every column as the widest holds, those out of reach
@@ -326,6 +358,9 @@ void Raster::lineBody(int b0, int b1, double vc, double slope, double across, do
     const auto firstOffset = [&](int first) {
         return float(double(((std::int64_t(first) << 32) - centre) >> 16) * (cosine / one16));
     };
+    // Pixel (column i, j along it) within the marked tiles.
+    const bool xMajor = uStep == 1;
+    const auto canWrite = [&](int i, int j) { return xMajor ? writable(i, j) : writable(j, i); };
     // A wide line: pixel by pixel, within the picture.
     if (count > 8) {
         for (int i = b0; i <= b1; ++i, centre += step, column += uStep) {
@@ -333,7 +368,7 @@ void Raster::lineBody(int b0, int b1, double vc, double slope, double across, do
             float off = firstOffset(first);
             for (int k = 0; k < count; ++k, off += cosF) {
                 const int j = first + k;
-                if (j < 0 || j >= vLimit)
+                if (j < 0 || j >= vLimit || !canWrite(i, j))
                     continue;
                 const float c = std::clamp(reachF - std::fabs(off), 0.0f, 1.0f);
                 std::uint32_t *px = column + std::ptrdiff_t(j) * vStep;
@@ -379,7 +414,17 @@ void Raster::lineBody(int b0, int b1, double vc, double slope, double across, do
     for (int i = b0; i <= b1; ++i, centre += step, column += uStep) {
         const int first = int((centre - reach32) >> 32) + 1;
         const __m128 off = _mm_add_ps(_mm_set1_ps(firstOffset(first)), lanes);
-        if (first < 0 || first + n > vLimit) {
+        // A column beyond the marked tiles is left alone; one across their edge is
+        // drawn as one across the picture's.
+        bool edge = first < 0 || first + n > vLimit;
+        if (mask_ && !edge) {
+            const bool a = canWrite(i, first), b = canWrite(i, first + n - 1);
+            // Its pixels lie in at most two tiles when it is no longer than a tile.
+            if (!a && !b && n <= (1 << maskShift_))
+                continue;
+            edge = !a || !b;
+        }
+        if (edge) {
             // Near the picture's edge: the pixels beyond it are read from and
             // written to a scratch pixel of their own instead.
             std::uint32_t scratch[4] = {};
@@ -387,7 +432,7 @@ void Raster::lineBody(int b0, int b1, double vc, double slope, double across, do
                 std::uint32_t *p[4];
                 for (int k = 0; k < 4; ++k) {
                     const int j = first + g + k;
-                    p[k] = j >= 0 && j < vLimit ? column + std::ptrdiff_t(j) * vStep : scratch + k;
+                    p[k] = j >= 0 && j < vLimit && canWrite(i, j) ? column + std::ptrdiff_t(j) * vStep : scratch + k;
                 }
                 const __m128 o = g == 0 ? off : _mm_add_ps(off, fourSteps);
                 const __m128i r = blend4(_mm_setr_epi32(int(*p[0]), int(*p[1]), int(*p[2]), int(*p[3])), o);
@@ -446,7 +491,7 @@ void Raster::axisLine(double x1, double y1, double x2, double y2, double reach, 
         const double c = reach - std::fabs(a0 + k - at);
         alpha[k] = c <= 0 ? 0u : c >= 1 ? 255u : shade(std::uint32_t(c * 255.0 + 0.5));
     }
-    auto put = [&](std::uint32_t &px, std::uint32_t a) {
+    auto blend = [&](std::uint32_t &px, std::uint32_t a) {
         if (a == 0)
             return;
         if (a == 255 || px == argb)
@@ -454,9 +499,11 @@ void Raster::axisLine(double x1, double y1, double x2, double y2, double reach, 
         else
             px = byteMul(argb, a) + byteMul(px, 255 - a);
     };
-    auto at_ = [&](int along, int across) -> std::uint32_t & {
-        return vertical ? bits_[std::ptrdiff_t(along) * stride_ + across]
-                        : bits_[std::ptrdiff_t(across) * stride_ + along];
+    auto put = [&](int along, int across, std::uint32_t a) {
+        if (vertical ? writable(across, along) : writable(along, across))
+            blend(vertical ? bits_[std::ptrdiff_t(along) * stride_ + across]
+                           : bits_[std::ptrdiff_t(across) * stride_ + along],
+                  a);
     };
     auto endCoverage = [&](int along, int across) {
         const double e = along < b0 ? along1 - along : along - along2;
@@ -471,11 +518,19 @@ void Raster::axisLine(double x1, double y1, double x2, double y2, double reach, 
         for (int m = l0; m <= l1; ++m) {
             if (m < b0 || m > b1) {
                 for (int k = 0; k < n; ++k)
-                    put(at_(m, a0 + k), endCoverage(m, a0 + k));
+                    put(m, a0 + k, endCoverage(m, a0 + k));
                 continue;
             }
             // The body: one short span a row, coverage known in advance.
             std::uint32_t *row = bits_ + std::ptrdiff_t(m) * stride_ + a0;
+            if (!spanWritable(m, a0, a0 + n - 1)) {
+                // Within two tiles, neither marked: nothing to write.
+                if (n <= 1 << maskShift_ && !writable(a0, m) && !writable(a0 + n - 1, m))
+                    continue;
+                for (int k = 0; k < n; ++k)
+                    put(m, a0 + k, alpha[k]);
+                continue;
+            }
             for (int k = 0; k < n; ++k) {
                 const std::uint32_t a = alpha[k];
                 std::uint32_t px = row[k];
@@ -486,14 +541,28 @@ void Raster::axisLine(double x1, double y1, double x2, double y2, double reach, 
             }
         }
     } else {
-        for (int k = 0; k < n; ++k)
-            for (int m = l0; m <= l1; ++m)
-                put(at_(m, a0 + k), m >= b0 && m <= b1 ? alpha[k] : endCoverage(m, a0 + k));
+        // Along each row of pixels, a tile's worth at a time: the tiles not
+        // marked are passed over whole.
+        const int chunk = mask_ ? 1 << maskShift_ : alongLimit;
+        for (int k = 0; k < n; ++k) {
+            const int y = a0 + k;
+            std::uint32_t *row = bits_ + std::ptrdiff_t(y) * stride_;
+            for (int m = l0; m <= l1;) {
+                const int end = std::min(l1, (m / chunk + 1) * chunk - 1);
+                if (!writable(m, y)) {
+                    m = end + 1;
+                    continue;
+                }
+                for (; m <= end; ++m)
+                    blend(row[m], m >= b0 && m <= b1 ? alpha[k] : endCoverage(m, y));
+            }
+        }
     }
 }
 
 void Raster::circleInto(std::uint32_t *bits, int width, int height, std::ptrdiff_t stride, double cx, double cy,
-                        double r, double halfWidth, std::uint32_t outline, std::uint32_t fill, bool overDst)
+                        double r, double halfWidth, std::uint32_t outline, std::uint32_t fill, bool overDst,
+                        const Raster *clip)
 {
     const double outer = r + halfWidth + 0.5;
     const double solid = r - halfWidth - 0.5; // within it: the fill colour alone
@@ -515,8 +584,11 @@ void Raster::circleInto(std::uint32_t *bits, int width, int height, std::ptrdiff
             s1 = std::min(i1, floorInt(cx + sx));
         }
         std::uint32_t *row = bits + j * stride;
+        const bool whole = !clip || clip->spanWritable(j, i0, i1);
         for (int i = i0; i <= i1; ++i) {
-            if (i == s0 && s0 <= s1) {
+            if (!whole && !clip->writable(i, j))
+                continue;
+            if (i == s0 && s0 <= s1 && whole) {
                 std::fill(row + s0, row + s1 + 1, fill); // opaque interior
                 i = s1;
                 continue;
@@ -583,7 +655,7 @@ void Raster::circle(double cx, double cy, double r, double halfWidth, std::uint3
     if (cx + outer < -1 || cy + outer < -1 || cx - outer > width_ + 1 || cy - outer > height_ + 1)
         return;
     if (!sprites_ || 2 * outer > maxSpriteDiameter) {
-        circleInto(bits_, width_, height_, stride_, cx, cy, r, halfWidth, outline, fill, true);
+        circleInto(bits_, width_, height_, stride_, cx, cy, r, halfWidth, outline, fill, true, this);
         return;
     }
     const double wx = std::floor(cx);
@@ -602,6 +674,12 @@ void Raster::circle(double cx, double cy, double r, double halfWidth, std::uint3
         const int b = std::min(i1, int(s.last[std::size_t(j)]));
         const int sa = std::clamp(int(s.solidFirst[std::size_t(j)]), a, std::max(a, b));
         const int sb = std::clamp(int(s.solidLast[std::size_t(j)]), sa, std::max(sa, b));
+        if (a < b && !spanWritable(oy + j, ox + a, ox + b - 1)) {
+            for (int i = a; i < b; ++i)
+                if (writable(ox + i, oy + j))
+                    dst[i] = over(src[i], dst[i]);
+            continue;
+        }
         for (int i = a; i < sa; ++i)
             dst[i] = over(src[i], dst[i]);
         std::copy(src + sa, src + sb, dst + sa);

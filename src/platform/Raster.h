@@ -79,6 +79,17 @@ public:
     void setRepeats(int n);
     static constexpr int maxRepeats = 64;
 
+    // From now on only the pixels of the tiles marked in `mask` are written: one
+    // byte a tile of 2^shift pixels square, `stride` bytes a row of tiles. Null:
+    // every pixel. The picture redraws only the tiles that changed this way, in
+    // one pass, without cutting its calls at their edges.
+    void setMask(const std::uint8_t *mask, int shift, std::ptrdiff_t stride)
+    {
+        mask_ = mask;
+        maskShift_ = shift;
+        maskStride_ = stride;
+    }
+
     // Sub-pixel positions of a sprite's centre, per pixel: circles are stamped at
     // the nearest of them.
     static constexpr double spriteSubPixel = 4.0;
@@ -91,10 +102,28 @@ private:
     void lineBody(int b0, int b1, double vc, double slope, double across, double cosine, double reach,
                   std::uint32_t *column, std::ptrdiff_t uStep, std::ptrdiff_t vStep, int vLimit, std::uint32_t argb);
     // The circle drawn pixel by pixel into `target` (this raster or a sprite).
+    // `clip`, when given, is the raster whose mask decides what is written.
     static void circleInto(std::uint32_t *bits, int width, int height, std::ptrdiff_t stride, double cx, double cy,
-                           double r, double halfWidth, std::uint32_t outline, std::uint32_t fill, bool over);
+                           double r, double halfWidth, std::uint32_t outline, std::uint32_t fill, bool over,
+                           const Raster *clip = nullptr);
     const SpriteCache::Sprite &sprite(double fx, double fy, double r, double halfWidth, std::uint32_t outline,
                                       std::uint32_t fill);
+
+    bool writable(int x, int y) const
+    {
+        return !mask_ || mask_[std::ptrdiff_t(y >> maskShift_) * maskStride_ + (x >> maskShift_)];
+    }
+    // Whether pixels x0..x1 of row y may all be written.
+    bool spanWritable(int y, int x0, int x1) const
+    {
+        if (!mask_)
+            return true;
+        const std::uint8_t *row = mask_ + std::ptrdiff_t(y >> maskShift_) * maskStride_;
+        for (int t = x0 >> maskShift_; t <= x1 >> maskShift_; ++t)
+            if (!row[t])
+                return false;
+        return true;
+    }
 
     // Coverage 0..255 of one stroke to that of the repeated strokes; null when a
     // line is drawn once.
@@ -102,6 +131,9 @@ private:
 
     std::uint32_t *bits_;
     const std::uint8_t *repeatCoverage_ = nullptr;
+    const std::uint8_t *mask_ = nullptr;
+    int maskShift_ = 0;
+    std::ptrdiff_t maskStride_ = 0;
     int width_;
     int height_;
     std::ptrdiff_t stride_;

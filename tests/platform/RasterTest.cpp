@@ -263,5 +263,62 @@ TEST(Raster, SpritesDrawWhatDirectDrawingDraws)
     }
 }
 
+// Drawn through a mask of tiles, every shape writes exactly what it writes without
+// one within the marked tiles and nothing in the others: lines of every kind (one
+// across the marked tiles' edges, wide ones, axis-aligned ones, repeated strokes),
+// circles stamped and drawn directly, points, quads and a fill.
+TEST(Raster, AMaskKeepsEveryShapeToItsTiles)
+{
+    constexpr int shift = 4; // tiles of 16 pixels: 6 × 4 of them
+    constexpr int columns = 6;
+    // A checkerboard of marked tiles, and one whole row of tiles marked.
+    std::vector<std::uint8_t> mask(columns * 4);
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < columns; ++c)
+            mask[std::size_t(r * columns + c)] = r == 2 || (r + c) % 2 == 0;
+    const auto draw = [&](Raster &&r) {
+        r.line(2.3, 3.1, 93.6, 57.4, 0.5, red);
+        r.line(90.2, 2.7, 5.1, 61.2, 1.0, blue);
+        r.line(7.6, 1.2, 19.4, 62.3, 1.75, red);
+        r.line(3.2, 40.5, 91.7, 29.9, 4.5, blue);
+        r.line(1.5, 17.5, 94.5, 17.5, 0.5, red);
+        r.line(47.5, 1.5, 47.5, 62.5, 1.0, blue);
+        r.setRepeats(5);
+        r.line(4.4, 50.3, 88.8, 44.1, 0.5, red);
+        r.setRepeats(1);
+        r.circle(30.3, 30.6, 5.0, 0.5, blue, red);
+        r.circle(64.0, 20.0, 40.0, 0.5, blue, red);
+        r.point(15.0, 33.0, 2.0, blue);
+        const double quad[8] = {50.2, 35.1, 90.7, 40.3, 85.4, 62.2, 55.5, 58.8};
+        r.fillQuad(quad, blue);
+    };
+    Picture plain(96, 64);
+    Picture masked(96, 64);
+    SpriteCache plainSprites, maskedSprites;
+    const auto rasterOf = [](Picture &p, SpriteCache *sprites) {
+        return Raster(p.store.data() + Picture::border * p.stride() + Picture::border, p.width, p.height, p.stride(),
+                      sprites);
+    };
+    draw(rasterOf(plain, &plainSprites));
+    Raster m = rasterOf(masked, &maskedSprites);
+    m.setMask(mask.data(), shift, columns);
+    draw(std::move(m));
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 96; ++x) {
+            const bool marked = mask[std::size_t((y >> shift) * columns + (x >> shift))];
+            ASSERT_EQ(masked.at(x, y), marked ? plain.at(x, y) : white) << "pixel " << x << ", " << y;
+        }
+    EXPECT_TRUE(masked.guardIntact());
+
+    // A fill through the mask clears the marked tiles alone.
+    Raster again = rasterOf(masked, nullptr);
+    again.setMask(mask.data(), shift, columns);
+    again.fill(white);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 96; ++x)
+            ASSERT_EQ(masked.at(x, y), white) << "pixel " << x << ", " << y;
+    EXPECT_TRUE(masked.guardIntact());
+}
+
 } // namespace
 } // namespace sinuet
