@@ -92,8 +92,8 @@ TEST_P(PictureDamage, FramesRedrawnInPartsEqualFramesDrawnWhole)
         const QImage shown = canvas.image().copy();
         const QRegion damage = regionOf(canvas.takeDamage());
         const QImage whole = drawnWhole(canvas);
-        // Lines clipped to a tile's edge may round a level differently.
-        EXPECT_EQ(compare(shown, whole, 2).differing, 0) << run.name << ", tick " << tick;
+        // Every call is drawn whole either way: the same pixels, exactly.
+        EXPECT_EQ(compare(shown, whole, 0).differing, 0) << run.name << ", tick " << tick;
         EXPECT_EQ(compare(previous, whole, 0, &damage).outside, 0) << run.name << ", tick " << tick;
         double area = 0;
         for (const QRect &r : damage)
