@@ -92,6 +92,9 @@ struct Prepared {
         canvas->setDevicePixelRatio(size.dpr);
         c.prepare(w, size);
         screen = QImage(canvas->image().size(), QImage::Format_ARGB32_Premultiplied);
+        // A window's backing store is in memory before its first tick: its pages
+        // touched now, not counted against the first ticks that reach them.
+        screen.fill(Qt::white);
     }
 
     void show() { showChanges(*canvas, screen); }
@@ -252,6 +255,7 @@ void loadedTick(benchmark::State &state, QString name)
     for (int k = 0; k < 50; ++k)
         Timer::tickAll();
     QImage screen(canvas.image().size(), QImage::Format_ARGB32_Premultiplied);
+    screen.fill(Qt::white);
     for (auto _ : state) {
         Timer::tickAll();
         showChanges(canvas, screen);

@@ -377,9 +377,8 @@ const QImage &PictureCanvas::image()
     if (image_.isNull()) {
         const QSize px(int(std::ceil(sizeDip_.width() * dpr_)), int(std::ceil(sizeDip_.height() * dpr_)));
         // Kept at a pixel ratio of 1: ops are mapped to device pixels here, and the
-        // widget shows the image over its size in DIPs. Every colour is opaque, so
-        // the picture is too: as RGB32 it is shown by a plain copy, not blended.
-        image_ = QImage(px, QImage::Format_RGB32);
+        // widget shows the image over its size in DIPs.
+        image_ = QImage(px, QImage::Format_ARGB32_Premultiplied);
         image_.fill(toQColor(blank_));
         rasterised_ = 0;
         // A power of two, for the rasteriser's test of a pixel's tile.

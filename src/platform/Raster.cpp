@@ -92,6 +92,8 @@ inline float clamp01(float v)
 }
 
 constexpr int maxSpriteDiameter = 64;
+// A line body of fewer columns than this is drawn pixel by pixel.
+constexpr int shortBody = 6;
 // A picture's cache is emptied when it would hold more pixels than this (2 MB).
 constexpr std::size_t maxSpritePixels = 500'000;
 constexpr double subPixel = Raster::spriteSubPixel;
@@ -152,6 +154,10 @@ void Raster::fillQuad(const double (&xy)[8], std::uint32_t argb)
         for (int k = 0; k + 1 < n; k += 2) {
             const int i0 = std::max(0, ceilInt(cross[k]));
             const int i1 = std::min(width_ - 1, floorInt(cross[k + 1]));
+            if (!mask_) {
+                std::fill(row + i0, row + std::max(i0, i1 + 1), argb);
+                continue;
+            }
             for (int i = i0; i <= i1; ++i)
                 if (writable(i, j))
                     row[i] = argb;
@@ -258,11 +264,13 @@ void Raster::line(double x1, double y1, double x2, double y2, double halfWidth, 
         }
         *px = mixOpaque(argb, *px, shade(std::uint32_t(c * 255.0 + 0.5)));
     };
-    // Walk along the major axis; across it, only the pixels within reach. At 45
-    // degrees, by rows: their pixels lie together in memory. With the axes named
-    // along (u) and across (v), pixel (u, v) lies at t along the segment and p
-    // across it.
-    const bool xMajor = std::fabs(dx) > std::fabs(dy);
+    // Walk row by row, across each row only the pixels within reach: they lie
+    // side by side in memory, and are blended four at a time. A line within about
+    // 18 degrees of horizontal is walked column by column instead: its rows would
+    // hold long runs, and its columns hold few pixels. With the axes named along
+    // (u) and across (v), pixel (u, v) lies at t along the segment and p across
+    // it.
+    const bool xMajor = std::fabs(dx) > 3 * std::fabs(dy);
     const double u1 = xMajor ? x1 : y1, v1 = xMajor ? y1 : x1;
     const double du = xMajor ? dx : dy, dv = xMajor ? dy : dx;
     const double uu = xMajor ? ux : uy, uv = xMajor ? uy : ux; // the unit vector, along and across
@@ -289,7 +297,7 @@ void Raster::line(double x1, double y1, double x2, double y2, double halfWidth, 
     const int b1 = body ? std::min(i1, floorInt(std::max(bodyA, bodyB))) : 0;
     if (b0 <= b1)
         lineBody(b0, b1, v1 + (b0 - u1) * slope, slope, across, std::fabs(uu), reach, bits_ + std::ptrdiff_t(b0) * uStep,
-                 uStep, vStep, vLimit, argb);
+                 uStep, vStep, vLimit, xMajor, argb);
     for (int i = i0; i <= i1; ++i) {
         if (i == b0 && b0 <= b1) {
             i = b1;
@@ -320,14 +328,12 @@ void Raster::line(double x1, double y1, double x2, double y2, double halfWidth, 
     }
 }
 
-void Raster::lineBody(int b0, int b1, double vc, double slope, double across, double cosine, double reach,
+[[gnu::always_inline]] inline void Raster::lineBody(int b0, int b1, double vc, double slope, double across, double cosine, double reach,
                       std::uint32_t *column, std::ptrdiff_t uStep, std::ptrdiff_t vStep, int vLimit,
-                      std::uint32_t argb)
+                      bool xMajor, std::uint32_t argb)
 {
-    // Fixed point: the centre in 32 fractional bits (carried over thousands of
-    // columns without drifting), distances in 16 (finer than a level of coverage).
-    // Coverage is then integer arithmetic, with no conversion from floating point
-    // in the inner loop.
+    // The centre in fixed point, 32 fractional bits: carried over thousands of
+    // columns without drifting, and a column's first pixel found by a shift.
     constexpr double one32 = 4294967296.0, one16 = 65536.0;
     // Truncated, not rounded: 2^-32 of a pixel is far below a level of coverage,
     // and a conversion is cheaper than the library's rounding.
@@ -335,8 +341,10 @@ void Raster::lineBody(int b0, int b1, double vc, double slope, double across, do
     const std::int64_t step = fixed32(slope);
     // Only the columns whose pixels within reach may lie in the picture: the
     // centre then stays within a few pixels of it, far from overflowing.
-    {
-        const double a = (-across - 1 - vc) / slope, b = (vLimit + across + 1 - vc) / slope;
+    const double low = -across - 1, high = vLimit + across + 1;
+    const double vEnd = vc + (b1 - b0) * slope;
+    if (std::min(vc, vEnd) < low || std::max(vc, vEnd) > high) {
+        const double a = (low - vc) / slope, b = (high - vc) / slope;
         const int first = std::max(b0, b0 + ceilInt(std::min(a, b)));
         const int last = std::min(b1, b0 + floorInt(std::max(a, b)));
         if (first > last)
@@ -359,10 +367,10 @@ void Raster::lineBody(int b0, int b1, double vc, double slope, double across, do
         return float(double(((std::int64_t(first) << 32) - centre) >> 16) * (cosine / one16));
     };
     // Pixel (column i, j along it) within the marked tiles.
-    const bool xMajor = uStep == 1;
     const auto canWrite = [&](int i, int j) { return xMajor ? writable(i, j) : writable(j, i); };
-    // A wide line: pixel by pixel, within the picture.
-    if (count > 8) {
+    // A body of a few columns (one of many short strokes): pixel by pixel, without
+    // setting up the blend below. The same coverage and the same mix.
+    if (b1 - b0 < shortBody) {
         for (int i = b0; i <= b1; ++i, centre += step, column += uStep) {
             const int first = int((centre - reach32) >> 32) + 1;
             float off = firstOffset(first);
@@ -370,7 +378,7 @@ void Raster::lineBody(int b0, int b1, double vc, double slope, double across, do
                 const int j = first + k;
                 if (j < 0 || j >= vLimit || !canWrite(i, j))
                     continue;
-                const float c = std::clamp(reachF - std::fabs(off), 0.0f, 1.0f);
+                const float c = std::min(std::max(reachF - std::fabs(off), 0.0f), 1.0f);
                 std::uint32_t *px = column + std::ptrdiff_t(j) * vStep;
                 *px = mixOpaque(argb, *px, shade(std::uint32_t(c * 255.0f + 0.5f)));
             }
@@ -410,7 +418,7 @@ void Raster::lineBody(int b0, int b1, double vc, double slope, double across, do
         const __m128i z = _mm_setzero_si128();
         return _mm_packus_epi16(mix(_mm_unpacklo_epi8(dst, z), aLo), mix(_mm_unpackhi_epi8(dst, z), aHi));
     };
-    const int n = count > 4 ? 8 : 4;
+    const int n = (count + 3) & ~3;
     for (int i = b0; i <= b1; ++i, centre += step, column += uStep) {
         const int first = int((centre - reach32) >> 32) + 1;
         const __m128 off = _mm_add_ps(_mm_set1_ps(firstOffset(first)), lanes);
@@ -428,13 +436,13 @@ void Raster::lineBody(int b0, int b1, double vc, double slope, double across, do
             // Near the picture's edge: the pixels beyond it are read from and
             // written to a scratch pixel of their own instead.
             std::uint32_t scratch[4] = {};
-            for (int g = 0; g < n; g += 4) {
+            __m128 o = off;
+            for (int g = 0; g < n; g += 4, o = _mm_add_ps(o, fourSteps)) {
                 std::uint32_t *p[4];
                 for (int k = 0; k < 4; ++k) {
                     const int j = first + g + k;
                     p[k] = j >= 0 && j < vLimit && canWrite(i, j) ? column + std::ptrdiff_t(j) * vStep : scratch + k;
                 }
-                const __m128 o = g == 0 ? off : _mm_add_ps(off, fourSteps);
                 const __m128i r = blend4(_mm_setr_epi32(int(*p[0]), int(*p[1]), int(*p[2]), int(*p[3])), o);
                 *p[0] = std::uint32_t(_mm_cvtsi128_si32(r));
                 *p[1] = std::uint32_t(_mm_cvtsi128_si32(_mm_shuffle_epi32(r, 1)));
@@ -444,8 +452,8 @@ void Raster::lineBody(int b0, int b1, double vc, double slope, double across, do
             continue;
         }
         std::uint32_t *px = column + std::ptrdiff_t(first) * vStep;
-        for (int g = 0; g < n; g += 4, px += 4 * vStep) {
-            const __m128 o = g == 0 ? off : _mm_add_ps(off, fourSteps);
+        __m128 o = off;
+        for (int g = 0; g < n; g += 4, px += 4 * vStep, o = _mm_add_ps(o, fourSteps)) {
             if (vStep == 1) {
                 auto *p = reinterpret_cast<__m128i *>(px);
                 _mm_storeu_si128(p, blend4(_mm_loadu_si128(p), o));

@@ -96,11 +96,12 @@ public:
 
 private:
     void axisLine(double x1, double y1, double x2, double y2, double reach, std::uint32_t argb);
-    // A line's columns b0..b1 away from its ends (or rows, `column` stepping by
-    // uStep): the centre at vc in the first, moving by `slope`; the pixels within
-    // `across` of it, at a distance of their offset times `cosine`.
+    // A line's columns b0..b1 away from its ends (rows unless `xMajor`, `column`
+    // stepping by uStep): the centre at vc in the first, moving by `slope`; the
+    // pixels within `across` of it, at a distance of their offset times `cosine`.
     void lineBody(int b0, int b1, double vc, double slope, double across, double cosine, double reach,
-                  std::uint32_t *column, std::ptrdiff_t uStep, std::ptrdiff_t vStep, int vLimit, std::uint32_t argb);
+                  std::uint32_t *column, std::ptrdiff_t uStep, std::ptrdiff_t vStep, int vLimit, bool xMajor,
+                  std::uint32_t argb);
     // The circle drawn pixel by pixel into `target` (this raster or a sprite).
     // `clip`, when given, is the raster whose mask decides what is written.
     static void circleInto(std::uint32_t *bits, int width, int height, std::ptrdiff_t stride, double cx, double cy,
