@@ -296,8 +296,8 @@ void Raster::line(double x1, double y1, double x2, double y2, double halfWidth, 
     const int b0 = body ? std::max(i0, ceilInt(std::min(bodyA, bodyB))) : 1;
     const int b1 = body ? std::min(i1, floorInt(std::max(bodyA, bodyB))) : 0;
     if (b0 <= b1)
-        lineBody(b0, b1, v1 + (b0 - u1) * slope, slope, across, std::fabs(uu), reach, bits_ + std::ptrdiff_t(b0) * uStep,
-                 uStep, vStep, vLimit, xMajor, argb);
+        lineBody(b0, b1, v1 + (b0 - u1) * slope, slope, across, std::fabs(uu), reach,
+                 bits_ + std::ptrdiff_t(b0) * uStep, uStep, vStep, vLimit, xMajor, argb);
     for (int i = i0; i <= i1; ++i) {
         if (i == b0 && b0 <= b1) {
             i = b1;
@@ -328,9 +328,12 @@ void Raster::line(double x1, double y1, double x2, double y2, double halfWidth, 
     }
 }
 
-[[gnu::always_inline]] inline void Raster::lineBody(int b0, int b1, double vc, double slope, double across, double cosine, double reach,
-                      std::uint32_t *column, std::ptrdiff_t uStep, std::ptrdiff_t vStep, int vLimit,
-                      bool xMajor, std::uint32_t argb)
+// Inlined into line(): a call per line costs too much for the many short strokes
+// of a heavy chain.
+[[gnu::always_inline]] inline void Raster::lineBody(int b0, int b1, double vc, double slope, double across,
+                                                    double cosine, double reach, std::uint32_t *column,
+                                                    std::ptrdiff_t uStep, std::ptrdiff_t vStep, int vLimit,
+                                                    bool xMajor, std::uint32_t argb)
 {
     // The centre in fixed point, 32 fractional bits: carried over thousands of
     // columns without drifting, and a column's first pixel found by a shift.
@@ -411,8 +414,8 @@ void Raster::line(double x1, double y1, double x2, double y2, double halfWidth, 
         const __m128i a2 = _mm_unpacklo_epi16(a16, a16); // a0 a0 a1 a1 a2 a2 a3 a3
         const __m128i aLo = _mm_unpacklo_epi32(a2, a2), aHi = _mm_unpackhi_epi32(a2, a2);
         const auto mix = [&](__m128i d, __m128i a) {
-            __m128i x = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(src, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a))),
-                                      round);
+            const __m128i sa = _mm_mullo_epi16(src, a), dna = _mm_mullo_epi16(d, _mm_sub_epi16(full, a));
+            const __m128i x = _mm_add_epi16(_mm_add_epi16(sa, dna), round);
             return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
         };
         const __m128i z = _mm_setzero_si128();
