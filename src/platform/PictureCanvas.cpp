@@ -508,18 +508,18 @@ void PictureCanvas::redrawChanged()
     const auto &list = ops();
     newSigs_.assign(tileSigs_.size(), backgroundSignature(list.front().colour));
     footprints(0, &newSigs_);
+    // Which tiles changed, marked once: counted here, and the mask of a partial
+    // redraw.
+    changedTiles_.resize(newSigs_.size());
     std::size_t changed = 0;
     for (std::size_t t = 0; t < newSigs_.size(); ++t)
-        changed += newSigs_[t] != tileSigs_[t];
+        changed += changedTiles_[t] = newSigs_[t] != tileSigs_[t];
     if (changed > maxChangedShare * double(newSigs_.size())) {
         rasterise(0);
         damageWhole();
     } else if (changed > 0) {
         // The changed tiles cleared and redrawn in one pass, every call that
         // reaches one drawn whole and written only within them.
-        changedTiles_.resize(newSigs_.size());
-        for (std::size_t t = 0; t < newSigs_.size(); ++t)
-            changedTiles_[t] = newSigs_[t] != tileSigs_[t];
         sumChanged();
         drawOps(0, Target::over(image_, image_.rect(), QPointF(0, 0), dpr_), nullptr, true);
         // Shown as runs along each row of tiles joined down the rows.
