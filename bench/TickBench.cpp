@@ -31,6 +31,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <iostream>
@@ -64,13 +65,24 @@ struct Case {
     Preparation prepare; // sets the case's values and starts the window
 };
 
-// As the window shows a picture: the parts that changed, copied onto the screen.
+// As the window shows a picture: the parts that changed, painted straight into the
+// screen's pixels.
 void showChanges(PictureCanvas &canvas, QImage &screen)
 {
-    const QImage &image = canvas.image();
-    QPainter p(&screen);
-    for (const QRect &r : canvas.takeDamage())
-        p.drawImage(r.topLeft(), image, r);
+    canvas.settle();
+    const std::vector<QRect> damage = canvas.takeDamage();
+    canvas.paintInto(screen, QPoint(0, 0), damage);
+}
+
+// The screen's pixels for a picture: as large as it is drawn.
+QImage screenFor(PictureCanvas &canvas)
+{
+    const QSizeF px = QSizeF(canvas.sizeDip()) * canvas.devicePixelRatio();
+    QImage screen(QSize(int(std::ceil(px.width())), int(std::ceil(px.height()))), QImage::Format_ARGB32_Premultiplied);
+    // A window's backing store is in memory before its first tick: its pages
+    // touched now, not counted against the first ticks that reach them.
+    screen.fill(Qt::white);
+    return screen;
 }
 
 // One module window, started with the case's values, well into its run.
@@ -91,10 +103,8 @@ struct Prepared {
             canvas->resize(size.screenDip - QSize(0, 60)); // less the title bar and menu
         canvas->setDevicePixelRatio(size.dpr);
         c.prepare(w, size);
-        screen = QImage(canvas->image().size(), QImage::Format_ARGB32_Premultiplied);
-        // A window's backing store is in memory before its first tick: its pages
-        // touched now, not counted against the first ticks that reach them.
-        screen.fill(Qt::white);
+        screen = screenFor(*canvas);
+        show();
     }
 
     void show() { showChanges(*canvas, screen); }
@@ -254,8 +264,8 @@ void loadedTick(benchmark::State &state, QString name)
     PictureCanvas &canvas = w->findChild<PictureWidget *>()->canvas();
     for (int k = 0; k < 50; ++k)
         Timer::tickAll();
-    QImage screen(canvas.image().size(), QImage::Format_ARGB32_Premultiplied);
-    screen.fill(Qt::white);
+    QImage screen = screenFor(canvas);
+    showChanges(canvas, screen);
     for (auto _ : state) {
         Timer::tickAll();
         showChanges(canvas, screen);

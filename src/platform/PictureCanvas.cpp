@@ -332,8 +332,10 @@ void PictureCanvas::setDevicePixelRatio(double dpr)
 void PictureCanvas::resize(QSize sizeDip)
 {
     sizeDip_ = sizeDip.expandedTo(QSize(1, 1));
-    // Made when first asked for: a window drawn only into images of its own (a
-    // script's saves) never holds a full-size picture besides.
+    pixelSize_ = QSize(); // laid out again when next drawn
+    // Made when first asked for: a window painted straight from its calls, or
+    // drawn only into images of its own (a script's saves), never holds a
+    // full-size picture besides.
     image_ = QImage();
     blank_ = BackColor();
     rasterised_ = 0;
@@ -370,34 +372,57 @@ void PictureCanvas::setMergeStrokes(bool on)
 void PictureCanvas::cleared()
 {
     rasterised_ = 0;
+    footprinted_ = 0;
+}
+
+void PictureCanvas::layOut()
+{
+    if (!pixelSize_.isEmpty())
+        return;
+    pixelSize_ = QSize(int(std::ceil(sizeDip_.width() * dpr_)), int(std::ceil(sizeDip_.height() * dpr_)));
+    // A power of two, for the rasteriser's test of a pixel's tile.
+    tileShift_ = tileShiftDips;
+    while ((1 << (tileShift_ - tileShiftDips)) < int(std::lround(dpr_)))
+        ++tileShift_;
+    tileSize_ = 1 << tileShift_;
+    tileColumns_ = (pixelSize_.width() + tileSize_ - 1) / tileSize_;
+    tileRows_ = (pixelSize_.height() + tileSize_ - 1) / tileSize_;
+    rasterised_ = 0;
+    footprinted_ = 0;
+    tileSigs_.clear();
+    damageWhole();
 }
 
 const QImage &PictureCanvas::image()
 {
+    layOut();
     if (image_.isNull()) {
-        const QSize px(int(std::ceil(sizeDip_.width() * dpr_)), int(std::ceil(sizeDip_.height() * dpr_)));
         // Kept at a pixel ratio of 1: ops are mapped to device pixels here, and the
         // widget shows the image over its size in DIPs.
-        image_ = QImage(px, QImage::Format_ARGB32_Premultiplied);
+        image_ = QImage(pixelSize_, QImage::Format_ARGB32_Premultiplied);
         image_.fill(toQColor(blank_));
+        // Drawn whole from the calls, whatever was shown before.
         rasterised_ = 0;
-        // A power of two, for the rasteriser's test of a pixel's tile.
-        tileShift_ = tileShiftDips;
-        while ((1 << (tileShift_ - tileShiftDips)) < int(std::lround(dpr_)))
-            ++tileShift_;
-        tileSize_ = 1 << tileShift_;
-        tileColumns_ = (px.width() + tileSize_ - 1) / tileSize_;
-        tileRows_ = (px.height() + tileSize_ - 1) / tileSize_;
         tileSigs_.clear();
         damageWhole();
     }
+    settle();
+    return image_;
+}
+
+void PictureCanvas::settle()
+{
+    layOut();
+    // Only the bookkeeping of what changed when the picture is painted straight
+    // into its window; the image too when there is one.
+    const bool drawing = !image_.isNull();
     if (rasterised_ < ops().size() || dirty_) {
         const auto &list = ops();
         const std::size_t from = rasterised_;
         const bool signable = list.size() <= maxSignedOps;
         const bool newFrame = from == 0 && !list.empty() && list.front().kind == DrawOp::Kind::Cls;
         if (newFrame && signable && !tileSigs_.empty()) {
-            redrawChanged();
+            redrawChanged(drawing);
         } else {
             if (from == 0) {
                 damageWhole();
@@ -415,7 +440,8 @@ const QImage &PictureCanvas::image()
                 for (std::size_t k = from; k < list.size(); ++k)
                     if (!footprint_[k].isEmpty())
                         damage_.push_back(footprint_[k]);
-            rasterise(from);
+            if (drawing)
+                rasterise(from);
         }
         rasterised_ = list.size();
     }
@@ -426,7 +452,97 @@ const QImage &PictureCanvas::image()
             bound |= r;
         damage_.assign(1, bound);
     }
-    return image_;
+}
+
+bool PictureCanvas::paintInto(QImage &target, QPoint originPx, std::span<const QRect> region)
+{
+    if (target.format() != QImage::Format_ARGB32_Premultiplied && target.format() != QImage::Format_RGB32)
+        return false;
+    // The tiles are counted from the picture's top left corner, which must be a
+    // pixel of the target.
+    if (!target.rect().contains(originPx))
+        return false;
+    settle();
+    // Painted this way, the picture needs no image of its own.
+    image_ = QImage();
+    const QRect own(QPoint(0, 0), pixelSize_);
+    const QRect area = QRect(originPx, pixelSize_).intersected(target.rect());
+    const QRect shown = own.intersected(area.translated(-originPx));
+
+    // The tiles the region meets, and whether it covers each whole (within the
+    // picture): the others are painted whole too, their pixels beyond the region
+    // put back afterwards.
+    constexpr std::uint8_t met = 1, covered = 2;
+    changedTiles_.assign(std::size_t(tileColumns_) * std::size_t(tileRows_), 0);
+    std::size_t coveredCount = 0, metCount = 0;
+    for (const QRect &rect : region) {
+        const QRect r = rect.intersected(shown);
+        if (r.isEmpty())
+            continue;
+        for (int row = r.top() >> tileShift_; row <= r.bottom() >> tileShift_; ++row) {
+            for (int column = r.left() >> tileShift_; column <= r.right() >> tileShift_; ++column) {
+                std::uint8_t &tile = changedTiles_[std::size_t(row) * tileColumns_ + column];
+                const QRect t = QRect(column << tileShift_, row << tileShift_, tileSize_, tileSize_) & shown;
+                metCount += tile == 0;
+                if (!(tile & covered) && r.contains(t)) {
+                    tile |= covered;
+                    ++coveredCount;
+                }
+                tile |= met;
+            }
+        }
+    }
+    if (metCount == 0)
+        return true;
+    // Pixels of the tiles met that the region leaves out: under a window's opaque
+    // controls, or beyond a repaint not made of whole tiles.
+    std::vector<QRect> keep;
+    std::vector<std::uint32_t> kept;
+    if (coveredCount < metCount) {
+        QRegion wanted;
+        for (const QRect &rect : region)
+            wanted += rect.intersected(shown);
+        for (int row = 0; row < tileRows_; ++row)
+            for (int column = 0; column < tileColumns_; ++column) {
+                const std::uint8_t tile = changedTiles_[std::size_t(row) * tileColumns_ + column];
+                if (tile != met)
+                    continue;
+                const QRect t = QRect(column << tileShift_, row << tileShift_, tileSize_, tileSize_) & shown;
+                for (const QRect &r : QRegion(t).subtracted(wanted))
+                    keep.push_back(r);
+            }
+    }
+    const auto copyKept = [&](bool back) {
+        std::size_t at = 0;
+        for (const QRect &r : keep)
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                auto *row = reinterpret_cast<std::uint32_t *>(target.scanLine(originPx.y() + y)) + originPx.x();
+                if (back)
+                    std::copy_n(kept.data() + at, r.width(), row + r.left());
+                else
+                    kept.insert(kept.end(), row + r.left(), row + r.left() + r.width());
+                at += std::size_t(r.width());
+            }
+    };
+    copyKept(false);
+
+    const Target t = Target::over(target, area, QPointF(originPx), dpr_);
+    const bool everyTile = metCount == changedTiles_.size();
+    if (!everyTile) {
+        // The calls' footprints tell which reach the tiles painted.
+        footprints(footprinted_, nullptr);
+        sumChanged();
+    }
+    // Without a clear to start from, the picture's back colour.
+    if (ops().empty() || ops().front().kind != DrawOp::Kind::Cls) {
+        Raster blank(t.bits, t.width, t.height, t.stride);
+        if (!everyTile)
+            blank.setMask(changedTiles_.data(), tileShift_, tileColumns_);
+        blank.fill(toArgb(blank_));
+    }
+    drawOps(0, t, nullptr, !everyTile);
+    copyKept(true);
+    return true;
 }
 
 std::vector<QRect> PictureCanvas::takeDamage()
@@ -438,14 +554,18 @@ std::vector<QRect> PictureCanvas::takeDamage()
 
 void PictureCanvas::damageWhole()
 {
-    damage_.assign(1, QRect(QPoint(0, 0), image_.size()));
+    damage_.assign(1, QRect(QPoint(0, 0), pixelSize_));
 }
 
 void PictureCanvas::footprints(std::size_t from, std::vector<std::uint64_t> *sigs)
 {
     const auto &list = ops();
+    // Without signatures to fold, any calls not yet measured as well.
+    if (!sigs)
+        from = std::min(from, footprinted_);
     footprint_.resize(list.size());
-    const QRect area(QPoint(0, 0), image_.size());
+    footprinted_ = list.size();
+    const QRect area(QPoint(0, 0), pixelSize_);
     const double w = area.width();
     const double h = area.height();
     const double sx = xTwips_ / 15.0 * dpr_;
@@ -503,7 +623,7 @@ void PictureCanvas::footprints(std::size_t from, std::vector<std::uint64_t> *sig
     }
 }
 
-void PictureCanvas::redrawChanged()
+void PictureCanvas::redrawChanged(bool drawing)
 {
     const auto &list = ops();
     newSigs_.assign(tileSigs_.size(), backgroundSignature(list.front().colour));
@@ -515,13 +635,16 @@ void PictureCanvas::redrawChanged()
     for (std::size_t t = 0; t < newSigs_.size(); ++t)
         changed += changedTiles_[t] = newSigs_[t] != tileSigs_[t];
     if (changed > maxChangedShare * double(newSigs_.size())) {
-        rasterise(0);
+        if (drawing)
+            rasterise(0);
         damageWhole();
     } else if (changed > 0) {
         // The changed tiles cleared and redrawn in one pass, every call that
         // reaches one drawn whole and written only within them.
-        sumChanged();
-        drawOps(0, Target::over(image_, image_.rect(), QPointF(0, 0), dpr_), nullptr, true);
+        if (drawing) {
+            sumChanged();
+            drawOps(0, Target::over(image_, image_.rect(), QPointF(0, 0), dpr_), nullptr, true);
+        }
         // Shown as runs along each row of tiles joined down the rows.
         std::vector<QRect> rects;
         for (const bool wholeRows : {false, true}) {
@@ -530,7 +653,7 @@ void PictureCanvas::redrawChanged()
             if (rects.size() <= maxShownRects)
                 break;
         }
-        const QRect area(QPoint(0, 0), image_.size());
+        const QRect area(QPoint(0, 0), pixelSize_);
         for (const QRect &rect : rects)
             damage_.push_back(rect & area);
     }

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace sinuet {
@@ -42,14 +43,27 @@ public:
     double toLogicalY(double yDip) const { return yDip * 15.0 / yTwips_; }
 
     // Brings the image up to date with the ops and returns it: device pixels, to be
-    // shown over sizeDip().
+    // shown over sizeDip(). Made when first asked for; paintInto() lets it go.
     const QImage &image();
 
-    // The parts of the image that image() changed since the last call, in device
-    // pixels: the owner shows only those. A new frame redraws only the tiles of the
+    // Takes the calls made since the last time into account: what they change is
+    // added to the damage (and drawn into the image, when there is one).
+    void settle();
+
+    // The parts of the picture that changed since the last call, in device pixels:
+    // the owner repaints only those. A new frame changes only the tiles of the
     // picture whose calls differ from the last frame's, so a wave moving over a
     // still background costs what the wave covers, not the whole picture.
     std::vector<QRect> takeDamage();
+
+    // Paints the picture as its calls now stand straight into `target` (a window's
+    // own pixels), over the tiles that `region` (device pixels of the picture)
+    // meets, leaving every pixel outside `region` as it was. The picture's origin
+    // lies at `originPx` of the target, at the picture's pixel ratio. No image of
+    // the picture is kept or copied. False, and nothing painted, when the target
+    // cannot take it (not 32-bit RGB or premultiplied ARGB, or the origin outside
+    // it): the owner shows image() instead.
+    bool paintInto(QImage &target, QPoint originPx, std::span<const QRect> region);
 
     // Draws the picture straight into `target` (32-bit RGB or premultiplied ARGB),
     // its top left corner at `originPx`, at the given pixel ratio: an image of a
@@ -76,18 +90,23 @@ private:
     void opAdded() override;
     void cleared() override;
     void rasterise(std::size_t from);
-    // A new frame over the last one: the tiles whose calls changed, redrawn.
-    void redrawChanged();
+    // The picture's size in device pixels and its tiles, from its size and pixel
+    // ratio, when they changed.
+    void layOut();
+    // A new frame over the last one: the tiles whose calls changed, found (and
+    // redrawn in the image when `drawing`).
+    void redrawChanged(bool drawing);
     // The changed tiles as rectangles: runs along each row of tiles (or, with
     // `wholeRows`, each row from its first changed tile to its last), joined down
     // the rows while they span the same columns.
     void collectChanged(std::vector<QRect> &rects, bool wholeRows) const;
-    // Sums of changedTiles_ over every rectangle of tiles from the first: whether
-    // a footprint meets a changed tile in four lookups.
+    // Sums of changedTiles_ (the tiles being drawn) over every rectangle of tiles
+    // from the first: whether a footprint meets one in four lookups.
     void sumChanged();
     bool changedWithin(const QRect &box) const;
     // Each call's footprint in device pixels and, when `sigs` is given, folded into
     // the signature of every tile it may touch.
+    // Without `sigs`, from the first call not yet measured at the latest.
     void footprints(std::size_t from, std::vector<std::uint64_t> *sigs);
     void damageWhole();
     // Where drawOps draws: pixels, and the offset of the picture's origin in them.
@@ -111,6 +130,7 @@ private:
     double xTwips_;
     double yTwips_;
     double dpr_ = 1.0;
+    QSize pixelSize_; // empty: to be laid out
     QImage image_;
     Colour blank_ = 0; // what the picture shows before any call
     SpriteCache sprites_;
@@ -125,6 +145,8 @@ private:
     // tile, in order (empty when unknown: the next frame is drawn whole).
     std::vector<std::uint64_t> tileSigs_;
     std::vector<std::uint64_t> newSigs_;
+    // The tiles being drawn: those that changed (into the image), or those a
+    // paint meets (into a window).
     std::vector<std::uint8_t> changedTiles_;
     std::vector<std::int32_t> changedSums_;
     int tileShift_ = 5;
@@ -132,6 +154,7 @@ private:
     int tileColumns_ = 0;
     int tileRows_ = 0;
     std::vector<QRect> footprint_; // per call, device pixels; empty when it draws nothing
+    std::size_t footprinted_ = 0;  // calls whose footprints are known
     std::vector<QRect> damage_;
 };
 

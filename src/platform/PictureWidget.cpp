@@ -10,6 +10,7 @@
 #include <QList>
 #include <QMetaObject>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -46,7 +47,7 @@ void PictureWidget::present()
     if (!isVisible() || window()->isMinimized())
         return; // drawn when shown again, whole
     canvas_.setDevicePixelRatio(devicePixelRatioF());
-    canvas_.image();
+    canvas_.settle();
     updateDamage({});
 }
 
@@ -128,23 +129,54 @@ void PictureWidget::paintEvent(QPaintEvent *event)
     }
     canvas_.setDevicePixelRatio(devicePixelRatioF());
     QPainter painter(this);
-    const QImage &image = canvas_.image();
-    // Whatever changed since the last present and lies outside this paint comes
-    // in the next one.
-    updateDamage(event->region());
     const double dpr = canvas_.devicePixelRatio();
-    // Only the rectangles asked for: the picture is opaque and kept whole.
     const QRect pictureRect(QPoint(0, 0), canvas_.sizeDip());
-    for (const QRect &r : event->region()) {
-        const QRect dip = r & pictureRect;
-        if (dip.isEmpty())
-            continue;
-        painter.drawImage(QRectF(dip), image, QRectF(dip.x() * dpr, dip.y() * dpr, dip.width() * dpr, dip.height() * dpr));
+    if (!paintDirectly(painter, event->region())) {
+        const QImage &image = canvas_.image();
+        // Whatever changed since the last present and lies outside this paint
+        // comes in the next one.
+        updateDamage(event->region());
+        // Only the rectangles asked for: the picture is opaque and kept whole.
+        for (const QRect &r : event->region()) {
+            const QRect dip = r & pictureRect;
+            if (dip.isEmpty())
+                continue;
+            painter.drawImage(QRectF(dip), image,
+                              QRectF(dip.x() * dpr, dip.y() * dpr, dip.width() * dpr, dip.height() * dpr));
+        }
     }
     // Beyond the picture (a window enlarged after loading) shows the back colour.
     const QRegion rest = event->region().subtracted(pictureRect);
     for (const QRect &r : rest)
         painter.fillRect(r, toQColor(canvas_.BackColor()));
+}
+
+bool PictureWidget::paintDirectly(QPainter &painter, const QRegion &painting)
+{
+    // The window's own pixels, when the painter writes into an image at whole
+    // device pixels: the picture is drawn there from its calls, with no picture
+    // image and no copy.
+    QPaintDevice *device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return false;
+    const QTransform t = painter.deviceTransform();
+    const double dpr = canvas_.devicePixelRatio();
+    const bool wholePixels = t.type() <= QTransform::TxScale && t.m11() == dpr && t.m22() == dpr &&
+                             t.dx() == std::round(t.dx()) && t.dy() == std::round(t.dy());
+    // What Qt lets this paint write, in the device's pixels.
+    const QRegion allowed = painter.paintEngine()->systemClip();
+    if (!wholePixels || allowed.isEmpty())
+        return false;
+    const QPoint origin(int(t.dx()), int(t.dy()));
+    std::vector<QRect> region;
+    region.reserve(std::size_t(allowed.rectCount()));
+    for (const QRect &r : allowed)
+        region.push_back(r.translated(-origin));
+    // Whatever changed since the last present and lies outside this paint comes
+    // in the next one.
+    canvas_.settle();
+    updateDamage(painting);
+    return canvas_.paintInto(*static_cast<QImage *>(device), origin, region);
 }
 
 void PictureWidget::resizeEvent(QResizeEvent *event)

@@ -65,6 +65,9 @@ private:
     // under way) already covers.
     void updateDamage(const QRegion &painting);
     void deliver(const MouseHandler &handler, QMouseEvent *event);
+    // Paints the picture straight into the window's pixels, when the painter
+    // writes into an image at whole device pixels; false when it does not.
+    bool paintDirectly(QPainter &painter, const QRegion &painting);
 
     PictureCanvas canvas_;
     bool followsSize_ = false;

@@ -6,6 +6,7 @@
 #include "support/HeavyCases.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QImage>
 #include <QPixmap>
 #include <QRegion>
@@ -15,16 +16,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
 namespace sinuet {
 namespace {
 
+// The picture's size in device pixels.
+QSize pixelSize(const PictureCanvas &canvas)
+{
+    const QSizeF px = QSizeF(canvas.sizeDip()) * canvas.devicePixelRatio();
+    return QSize(int(std::ceil(px.width())), int(std::ceil(px.height())));
+}
+
 // Every call drawn afresh, as a picture with no last frame would.
 QImage drawnWhole(PictureCanvas &canvas)
 {
-    QImage whole(canvas.image().size(), QImage::Format_ARGB32_Premultiplied);
+    QImage whole(pixelSize(canvas), QImage::Format_ARGB32_Premultiplied);
     canvas.renderInto(whole, QPointF(0, 0), canvas.devicePixelRatio());
     return whole;
 }
@@ -105,6 +114,39 @@ TEST_P(PictureDamage, FramesRedrawnInPartsEqualFramesDrawnWhole)
     EXPECT_LT(smallestDamage, 0.6) << run.name;
 }
 
+// The same, painted straight into a screen's pixels, only where the picture
+// reports damage: the screen keeps showing the picture, with no image of it.
+TEST_P(PictureDamage, FramesPaintedStraightOntoAScreenEqualFramesDrawnWhole)
+{
+    const heavy::Case &run = GetParam();
+    heavy::Started started(run);
+    PictureCanvas &canvas = *started.canvas;
+    // A window's pixels, the picture at (8, 24) of them.
+    const QPoint origin(8, 24);
+    QImage screen(pixelSize(canvas) + QSize(16, 32), QImage::Format_RGB32);
+    screen.fill(Qt::magenta);
+    const QRect own(origin, pixelSize(canvas));
+    for (int tick = 0; tick < 8; ++tick) {
+        if (tick > 0)
+            started.timer->fire();
+        canvas.settle();
+        const std::vector<QRect> damage = canvas.takeDamage();
+        ASSERT_TRUE(canvas.paintInto(screen, origin, damage));
+        const QImage whole = drawnWhole(canvas);
+        EXPECT_EQ(compare(screen.copy(own).convertToFormat(QImage::Format_ARGB32_Premultiplied), whole, 0).differing,
+                  0)
+            << run.name << ", tick " << tick;
+    }
+    // Around the picture, the window's own pixels as they were.
+    QImage around = screen.copy();
+    QPainter(&around).fillRect(own, Qt::magenta);
+    EXPECT_EQ(around.convertToFormat(QImage::Format_RGB32), [&] {
+        QImage m(screen.size(), QImage::Format_RGB32);
+        m.fill(Qt::magenta);
+        return m;
+    }()) << run.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Modules, PictureDamage,
     ::testing::Values(heavy::Case{"module1_default", 1, 1.0, [](Form *w) { heavy::module1(w, false, 160); }},
@@ -174,6 +216,50 @@ TEST_F(DamageFixture, OnlyWhatMovedIsRedrawnAndReported)
     EXPECT_EQ(shownDamage(), QRegion(0, 0, 320, 240));
 }
 
+// A repaint not made of whole tiles (a control over the picture, a ratio that
+// is not whole): inside it, the picture; outside it, the window's pixels untouched.
+TEST_F(DamageFixture, PaintingStraightIntoAWindowKeepsToTheRegionAskedFor)
+{
+    frame(60);
+    const QImage whole = drawnWhole(canvas);
+    const QPoint origin(3, 5);
+    const std::vector<QRect> region = {QRect(40, 85, 37, 29), QRect(33, 390, 1, 1), QRect(600, 395, 60, 20),
+                                       QRect(-20, -20, 10, 10)};
+    QRegion inside;
+    for (const QRect &r : region)
+        inside += r & QRect(QPoint(0, 0), pixelSize(canvas));
+    QImage screen(700, 500, QImage::Format_ARGB32_Premultiplied);
+    screen.fill(Qt::magenta);
+    ASSERT_TRUE(canvas.paintInto(screen, origin, region));
+    long long wrong = 0;
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x) {
+            const QPoint p(x - origin.x(), y - origin.y());
+            const QRgb expected = inside.contains(p) ? whole.pixel(p) : QColor(Qt::magenta).rgba();
+            wrong += screen.pixel(x, y) != expected;
+        }
+    EXPECT_EQ(wrong, 0);
+}
+
+// A window whose pixels the picture cannot take straight: nothing is painted, and
+// the caller shows the picture's image instead.
+TEST_F(DamageFixture, PaintingStraightIntoAnUnsuitableTargetPaintsNothing)
+{
+    frame(60);
+    const std::vector<QRect> region = {QRect(0, 0, 640, 480)};
+    QImage sixteenBits(640, 480, QImage::Format_RGB16);
+    sixteenBits.fill(Qt::magenta);
+    const QImage before16 = sixteenBits.copy();
+    EXPECT_FALSE(canvas.paintInto(sixteenBits, QPoint(0, 0), region));
+    EXPECT_EQ(sixteenBits, before16);
+    QImage screen(640, 480, QImage::Format_RGB32);
+    screen.fill(Qt::magenta);
+    const QImage before = screen.copy();
+    EXPECT_FALSE(canvas.paintInto(screen, QPoint(-1, 0), region));
+    EXPECT_FALSE(canvas.paintInto(screen, QPoint(0, 480), region));
+    EXPECT_EQ(screen, before);
+}
+
 // The window repaints only the damage, onto what it showed before: what reaches the
 // screen must still be the picture.
 TEST(PictureDamageShown, TheScreenShowsThePictureAfterPartialRepaints)
@@ -181,6 +267,14 @@ TEST(PictureDamageShown, TheScreenShowsThePictureAfterPartialRepaints)
     QWidget window;
     window.resize(400, 300);
     auto *picture = new PictureWidget(QSize(400, 300), 15.0, 15.0, &window);
+    // An opaque control over the dot's path, not on a tile's edges: the picture
+    // is painted around it and never over it.
+    auto *control = new QWidget(picture);
+    control->setGeometry(101, 43, 75, 50);
+    control->setAutoFillBackground(true);
+    QPalette green = control->palette();
+    green.setColor(QPalette::Window, Qt::green);
+    control->setPalette(green);
     window.show();
     PictureCanvas &canvas = picture->canvas();
     for (int k = 0; k < 5; ++k) {
@@ -192,11 +286,22 @@ TEST(PictureDamageShown, TheScreenShowsThePictureAfterPartialRepaints)
         QApplication::processEvents();
         QApplication::processEvents();
     }
+    QImage expected = drawnWhole(canvas);
+    QPainter(&expected).fillRect(control->geometry(), Qt::green);
     const QImage screen = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(
         QImage::Format_ARGB32_Premultiplied);
-    const QImage expected = drawnWhole(canvas);
     ASSERT_EQ(screen.size(), expected.size());
     EXPECT_EQ(compare(screen, expected, 0).differing, 0);
+
+    // Rendered where the picture cannot be painted straight (sixteen bits a
+    // pixel): shown from its image, the same picture.
+    QImage sixteenBits(window.size(), QImage::Format_RGB16);
+    window.render(&sixteenBits);
+    EXPECT_EQ(compare(sixteenBits.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                      expected.convertToFormat(QImage::Format_RGB16).convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                      0)
+                  .differing,
+              0);
 }
 
 } // namespace
