@@ -533,13 +533,7 @@ bool PictureCanvas::paintInto(QImage &target, QPoint originPx, std::span<const Q
         footprints(footprinted_, nullptr);
         sumChanged();
     }
-    // Without a clear to start from, the picture's back colour.
-    if (ops().empty() || ops().front().kind != DrawOp::Kind::Cls) {
-        Raster blank(t.bits, t.width, t.height, t.stride);
-        if (!everyTile)
-            blank.setMask(changedTiles_.data(), tileShift_, tileColumns_);
-        blank.fill(toArgb(blank_));
-    }
+    fillBlank(t, !everyTile);
     drawOps(0, t, nullptr, !everyTile);
     copyKept(true);
     return true;
@@ -743,10 +737,20 @@ void PictureCanvas::renderInto(QImage &target, QPointF originPx, double dpr)
     if (area.isEmpty())
         return;
     const Target t = Target::over(target, area, originPx, dpr);
-    // Without a clear to start from, the picture's back colour, as its own image.
-    if (ops().empty() || ops().front().kind != DrawOp::Kind::Cls)
-        Raster(t.bits, t.width, t.height, t.stride).fill(toArgb(blank_));
+    fillBlank(t, false);
     drawOps(0, t, nullptr);
+}
+
+void PictureCanvas::fillBlank(const Target &target, bool changedOnly)
+{
+    // Without a clear to start from, the picture's back colour, as its own image
+    // would show.
+    if (!ops().empty() && ops().front().kind == DrawOp::Kind::Cls)
+        return;
+    Raster blank(target.bits, target.width, target.height, target.stride);
+    if (changedOnly)
+        blank.setMask(changedTiles_.data(), tileShift_, tileColumns_);
+    blank.fill(toArgb(blank_));
 }
 
 void PictureCanvas::drawOps(std::size_t from, const Target &target, QImage *whole, bool changedOnly)

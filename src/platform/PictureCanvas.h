@@ -120,10 +120,13 @@ private:
         // of the image.
         static Target over(QImage &image, const QRect &area, QPointF originPx, double dpr);
     };
+    // The back colour into `target` (only the tiles being drawn, with
+    // `changedOnly`) when the calls do not start with a clear.
+    void fillBlank(const Target &target, bool changedOnly);
     // The calls from `from` on; `whole`, when given, is the image target covers,
     // cleared by the toolkit's fill. With `changedOnly` (the target the whole
-    // image), only the changed tiles are written, and calls whose footprints miss
-    // them are passed over.
+    // picture), only the tiles being drawn are written, and calls whose
+    // footprints miss them are passed over.
     void drawOps(std::size_t from, const Target &target, QImage *whole, bool changedOnly = false);
 
     QSize sizeDip_;
