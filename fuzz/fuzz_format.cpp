@@ -1,7 +1,7 @@
 // Pattern formatting: the program's patterns give a text that reads back within
 // half a unit of the last place shown; any pattern at all never crashes.
 #include "FuzzSupport.h"
-#include "platform/Numbers.h"
+#include "core/Numbers.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 // 16-bit rounding: within half a unit, halves to even, an error exactly outside
 // the range.
 #include "FuzzSupport.h"
-#include "platform/Numbers.h"
-#include "platform/RuntimeError.h"
+#include "core/Numbers.h"
+#include "core/RuntimeError.h"
 
 #include <cmath>
 #include <cstring>

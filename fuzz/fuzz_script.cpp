@@ -4,9 +4,9 @@
 #include "FuzzSupport.h"
 #include "app/Windows.h"
 #include "automation/ScriptRunner.h"
-#include "platform/MessageBox.h"
-#include "platform/QuietMessages.h"
-#include "platform/Timer.h"
+#include "kit/MessageBox.h"
+#include "shell/QuietMessages.h"
+#include "kit/Timer.h"
 #include "shell/Application.h"
 #include "shell/WindowRegistry.h"
 

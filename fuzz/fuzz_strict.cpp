@@ -1,8 +1,8 @@
 // The strict reading, under the C locale or Catalan: a number or one of the two
 // run-time errors, never anything else; a number read is finite.
 #include "FuzzSupport.h"
-#include "platform/Numbers.h"
-#include "platform/RuntimeError.h"
+#include "core/Numbers.h"
+#include "core/RuntimeError.h"
 
 #include <cmath>
 

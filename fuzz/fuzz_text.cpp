@@ -1,7 +1,7 @@
 // Number texts: a float or double written and read back (with the system
 // separator) is the same number to the digits the text keeps.
 #include "FuzzSupport.h"
-#include "platform/Numbers.h"
+#include "core/Numbers.h"
 
 #include <cmath>
 

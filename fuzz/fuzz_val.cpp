@@ -3,8 +3,8 @@
 // system's separator read as the point). Every input runs under the C locale and
 // under Catalan.
 #include "FuzzSupport.h"
-#include "platform/Numbers.h"
-#include "platform/RuntimeError.h"
+#include "core/Numbers.h"
+#include "core/RuntimeError.h"
 
 #include <cmath>
 

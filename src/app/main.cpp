@@ -1,6 +1,6 @@
 #include "app/Windows.h"
 #include "automation/ScriptRunner.h"
-#include "platform/QuietMessages.h"
+#include "shell/QuietMessages.h"
 #include "shell/Application.h"
 #include "shell/WindowRegistry.h"
 

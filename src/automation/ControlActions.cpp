@@ -1,7 +1,7 @@
 #include "ControlActions.h"
 
-#include "platform/Form.h"
-#include "platform/PictureWidget.h"
+#include "kit/Form.h"
+#include "render/PictureWidget.h"
 
 #include <QAbstractButton>
 #include <QAction>

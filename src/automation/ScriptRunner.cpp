@@ -1,11 +1,11 @@
 #include "ScriptRunner.h"
 
 #include "ControlActions.h"
-#include "platform/Form.h"
-#include "platform/ImageFile.h"
-#include "platform/MessageBox.h"
-#include "platform/PictureWidget.h"
-#include "platform/Timer.h"
+#include "kit/Form.h"
+#include "shell/ImageFile.h"
+#include "kit/MessageBox.h"
+#include "render/PictureWidget.h"
+#include "kit/Timer.h"
 #include "shell/WindowRegistry.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "ChainModel.h"
 
-#include "platform/Numbers.h"
-#include "platform/RuntimeError.h"
+#include "core/Numbers.h"
+#include "core/RuntimeError.h"
 
 #include <cmath>
 

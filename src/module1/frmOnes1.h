@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ChainModel.h"
-#include "platform/Form.h"
+#include "kit/Form.h"
 #include "shell/ModuleFrame.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "StringModel.h"
 
-#include "platform/Numbers.h"
+#include "core/Numbers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Canvas.h"
+#include "core/Canvas.h"
 
 #include <array>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "InfoTexts.h"
 
-#include "platform/InfoText.h"
+#include "core/InfoText.h"
 
 namespace sinuet::module3 {
 

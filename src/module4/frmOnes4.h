@@ -1,8 +1,8 @@
 #pragma once
 
 #include "MediaModel.h"
-#include "platform/ControlArray.h"
-#include "platform/Form.h"
+#include "kit/ControlArray.h"
+#include "kit/Form.h"
 #include "shell/ModuleFrame.h"
 
 #include <map>

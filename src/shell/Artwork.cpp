@@ -1,6 +1,6 @@
 #include "Artwork.h"
 
-#include "platform/QtColour.h"
+#include "render/QtColour.h"
 
 #include <QPainter>
 #include <QPainterPath>

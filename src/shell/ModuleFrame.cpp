@@ -1,14 +1,14 @@
 #include "ModuleFrame.h"
 
 #include "WindowRegistry.h"
-#include "platform/Controls.h"
-#include "platform/Form.h"
-#include "platform/ImageFile.h"
-#include "platform/MessageBox.h"
-#include "platform/PictureWidget.h"
-#include "platform/Numbers.h"
-#include "platform/TextBox.h"
-#include "platform/Timer.h"
+#include "kit/Controls.h"
+#include "kit/Form.h"
+#include "shell/ImageFile.h"
+#include "kit/MessageBox.h"
+#include "render/PictureWidget.h"
+#include "core/Numbers.h"
+#include "kit/TextBox.h"
+#include "kit/Timer.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 #include "WindowRegistry.h"
 
-#include "platform/Form.h"
-#include "platform/Timer.h"
+#include "kit/Form.h"
+#include "kit/Timer.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 #include "frmAbout.h"
 
 #include "Artwork.h"
-#include "platform/ColourButton.h"
-#include "platform/Controls.h"
+#include "kit/ColourButton.h"
+#include "kit/Controls.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ControlArray.h"
-#include "platform/Form.h"
+#include "kit/ControlArray.h"
+#include "kit/Form.h"
 
 class QFrame;
 class QLabel;

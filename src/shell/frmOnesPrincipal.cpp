@@ -2,8 +2,8 @@
 
 #include "Artwork.h"
 #include "WindowRegistry.h"
-#include "platform/ColourButton.h"
-#include "platform/Controls.h"
+#include "kit/ColourButton.h"
+#include "kit/Controls.h"
 
 #include <QApplication>
 #include <QLabel>

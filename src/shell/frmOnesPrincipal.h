@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/ColourButton.h"
-#include "platform/ControlArray.h"
-#include "platform/Form.h"
+#include "kit/ColourButton.h"
+#include "kit/ControlArray.h"
+#include "kit/Form.h"
 
 class QLabel;
 class QPushButton;

@@ -1,7 +1,7 @@
 // The random-input driver as a command:
 //   sinuet_random_driver [--seed N] [--events N] [--check-memory]
 #include "RandomDriver.h"
-#include "platform/QuietMessages.h"
+#include "shell/QuietMessages.h"
 #include "shell/Application.h"
 
 #include <QApplication>

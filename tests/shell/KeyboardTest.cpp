@@ -1,8 +1,8 @@
 // Every module window, as a keyboard or a screen reader meets it.
 #include "app/Windows.h"
 #include "module1/frmOnes1.h"
-#include "platform/Form.h"
-#include "platform/TextBox.h"
+#include "kit/Form.h"
+#include "kit/TextBox.h"
 #include "shell/ModuleFrame.h"
 #include "shell/WindowRegistry.h"
 

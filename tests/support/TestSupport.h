@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/MessageBox.h"
+#include "kit/MessageBox.h"
 
 #include <QLocale>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "platform/MessageBox.h"
-#include "platform/QuietMessages.h"
-#include "platform/Timer.h"
+#include "kit/MessageBox.h"
+#include "shell/QuietMessages.h"
+#include "kit/Timer.h"
 #include "shell/Application.h"
 
 #include <QApplication>

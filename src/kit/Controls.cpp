@@ -1,0 +1,365 @@
+#include "Controls.h"
+
+#include "kit/BoxedOption.h"
+#include "kit/ColourButton.h"
+#include "kit/Form.h"
+#include "render/PictureWidget.h"
+#include "kit/HScrollBar.h"
+#include "kit/ListBox.h"
+#include "kit/TextBox.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace sinuet::kit {
+
+int twipsToDip(double twips)
+{
+    return int(std::lround(twips / 15.0));
+}
+
+void place(QWidget *control, Twips at)
+{
+    control->setGeometry(twipsToDip(at.x), twipsToDip(at.y), twipsToDip(at.width), twipsToDip(at.height));
+}
+
+void setBackColour(QWidget *control, Colour colour)
+{
+    QPalette pal = control->palette();
+    pal.setColor(QPalette::Window, toQColor(colour));
+    pal.setColor(QPalette::Base, toQColor(colour));
+    pal.setColor(QPalette::Button, toQColor(colour));
+    control->setPalette(pal);
+    control->setAutoFillBackground(true);
+}
+
+void setForeColour(QWidget *control, Colour colour)
+{
+    QPalette pal = control->palette();
+    pal.setColor(QPalette::WindowText, toQColor(colour));
+    pal.setColor(QPalette::Text, toQColor(colour));
+    pal.setColor(QPalette::ButtonText, toQColor(colour));
+    control->setPalette(pal);
+}
+
+void setBackColourReadable(QWidget *control, Colour colour)
+{
+    setBackColour(control, colour);
+    // Relative luminance (ITU-R BT.709 weights) against the middle of the range.
+    const double luminance = 0.2126 * redOf(colour) + 0.7152 * greenOf(colour) + 0.0722 * blueOf(colour);
+    setForeColour(control, luminance < 110 ? colours::White : colours::Black);
+}
+
+void setPointSize(QWidget *control, double points)
+{
+    QFont f = control->font();
+    f.setPointSizeF(points);
+    control->setFont(f);
+}
+
+void fitCaption(QLabel *label)
+{
+    const int room = label->contentsRect().width() - 1;
+    const int needed = label->fontMetrics().horizontalAdvance(label->text());
+    if (room <= 0 || needed <= room)
+        return;
+    QFont narrower = label->font();
+    narrower.setStretch(std::max(70, room * 100 / needed));
+    label->setFont(narrower);
+}
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &caption, Twips at)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    // Enter presses the window's default button, not whichever button has focus
+    // by chance (the window handles Enter on a focused button itself).
+    b->setAutoDefault(false);
+    place(b, at);
+    return b;
+}
+
+ColourButton *colourButton(QWidget *parent, const QString &name, const QString &caption, Colour back, Twips at)
+{
+    auto *b = new ColourButton(caption, parent);
+    b->setObjectName(name);
+    b->setBackColour(back);
+    place(b, at);
+    return b;
+}
+
+TextBox *textBox(QWidget *parent, const QString &name, const QString &text, Twips at, bool centred)
+{
+    auto *t = new TextBox(parent);
+    t->setObjectName(name);
+    t->setText(text);
+    if (centred)
+        t->setAlignment(Qt::AlignCenter);
+    place(t, at);
+    return t;
+}
+
+QRadioButton *option(QWidget *parent, const QString &name, const QString &caption, Twips at)
+{
+    auto *o = new QRadioButton(caption, parent);
+    o->setObjectName(name);
+    place(o, at);
+    return o;
+}
+
+BoxedOption *boxedOption(QWidget *parent, const QString &name, const QString &caption, Twips at, QWidget *box)
+{
+    auto *o = new BoxedOption(caption, parent);
+    o->setObjectName(name);
+    o->setInlineBox(box);
+    place(o, at);
+    // The box stands over the option.
+    if (box)
+        box->raise();
+    return o;
+}
+
+QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, Twips at)
+{
+    auto *f = new QGroupBox(caption, parent);
+    f->setObjectName(name);
+    // A frame hides the picture behind it, as a solid control does, and its caption
+    // stands in its top border, leaving the room inside to its controls.
+    f->setAutoFillBackground(true);
+    f->setStyleSheet(QStringLiteral("QGroupBox { background-color: palette(window); border: 1px solid palette(mid); border-radius: 2px;"
+                                    " margin-top: 0.6em; }"
+                                    "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
+    place(f, at);
+    return f;
+}
+
+QLabel *label(QWidget *parent, const QString &name, const QString &caption, Twips at)
+{
+    auto *l = new QLabel(caption, parent);
+    l->setObjectName(name);
+    place(l, at);
+    return l;
+}
+
+ListBox *listBox(QWidget *parent, const QString &name, const QStringList &items, Twips at)
+{
+    auto *l = new ListBox(parent);
+    l->setObjectName(name);
+    l->addItems(items);
+    place(l, at);
+    return l;
+}
+
+HScrollBar *hScrollBar(QWidget *parent, const QString &name, int minimum, int maximum, int value, Twips at)
+{
+    auto *s = new HScrollBar(minimum, maximum, value, parent);
+    s->setObjectName(name);
+    place(s, at);
+    return s;
+}
+
+PictureWidget *picture(Form *window, double xTwipsPerUnit, Colour back, bool followsSize)
+{
+    const QSize dip(twipsToDip(window->clientTwips().width()), twipsToDip(window->clientTwips().height()));
+    auto *p = new PictureWidget(dip, xTwipsPerUnit, 1.0, window);
+    p->setObjectName(QStringLiteral("picture"));
+    p->setFollowsSize(followsSize);
+    p->setAccessibleName(QStringLiteral("Imatge de l'ona"));
+    p->canvas().setForeColor(colours::Black);
+    p->canvas().setBackColor(back);
+    window->setCentralWidget(p);
+    return p;
+}
+
+void onClick(QPushButton *button, const QObject *context, std::function<void()> handler)
+{
+    QObject::connect(button, &QPushButton::clicked, context, [handler = std::move(handler)] { handler(); });
+}
+
+void onClick(QRadioButton *option, const QObject *context, std::function<void(bool wasSelected)> handler)
+{
+    // Every click (mouse, Space, the arrow keys, click()) is pressed first; the
+    // state then is the one before the click.
+    auto wasSelected = std::make_shared<bool>(option->isChecked());
+    QObject::connect(option, &QRadioButton::pressed, context,
+                     [option, wasSelected] { *wasSelected = option->isChecked(); });
+    QObject::connect(option, &QRadioButton::clicked, context,
+                     [wasSelected, handler = std::move(handler)] { handler(*wasSelected); });
+}
+
+void onChange(TextBox *box, const QObject *context, std::function<void()> handler)
+{
+    QObject::connect(box, &QLineEdit::textChanged, context, [handler = std::move(handler)] { handler(); });
+}
+
+namespace {
+
+// A caption as read aloud: without its access-key marks and spare blanks.
+QString spoken(QString text)
+{
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(u'&');
+    text.replace(u'\x01', u'&');
+    return text.simplified();
+}
+
+bool takesTab(const QWidget *w)
+{
+    return (w->focusPolicy() & Qt::TabFocus) && !w->isWindow();
+}
+
+// A control Tab stops at as a whole: its parts (a list's viewport) stay with it.
+bool isControl(const QWidget *w)
+{
+    return qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLineEdit *>(w) ||
+           qobject_cast<const QAbstractScrollArea *>(w) || qobject_cast<const QAbstractSlider *>(w);
+}
+
+// Whether a widget holds controls Tab visits (a frame, a row of controls).
+bool holdsTabStops(const QWidget *w)
+{
+    const QList<QWidget *> all = w->findChildren<QWidget *>();
+    return std::any_of(all.begin(), all.end(), [](const QWidget *c) { return takesTab(c); });
+}
+
+// The children of `parent` that Tab stops at or that hold such, in reading order:
+// rows top to bottom (items whose tops lie within half a height of the row's
+// first), each row left to right; a holder's own stops where it stands.
+QList<QWidget *> readingOrder(QWidget *parent)
+{
+    QList<QWidget *> items;
+    for (QObject *o : parent->children()) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (!w || w->isWindow())
+            continue;
+        if ((takesTab(w) && isControl(w)) || (!isControl(w) && holdsTabStops(w)) || takesTab(w))
+            items << w;
+    }
+    std::stable_sort(items.begin(), items.end(), [](QWidget *a, QWidget *b) { return a->y() < b->y(); });
+    QList<QWidget *> flat;
+    for (qsizetype k = 0; k < items.size();) {
+        const int top = items[k]->y();
+        const int reach = std::max(1, items[k]->height() / 2);
+        qsizetype end = k + 1;
+        while (end < items.size() && items[end]->y() < top + reach)
+            ++end;
+        QList<QWidget *> row = items.mid(k, end - k);
+        std::stable_sort(row.begin(), row.end(), [](QWidget *a, QWidget *b) { return a->x() < b->x(); });
+        for (QWidget *w : row) {
+            if (isControl(w) || !holdsTabStops(w))
+                flat << w;
+            else
+                flat << readingOrder(w);
+        }
+        k = end;
+    }
+    return flat;
+}
+
+// The words that name a control (a box, a scroll bar, a list): an option it stands
+// within (a box over an option's caption); else the nearest label or option on its
+// left on the same row (the row's name) and the nearest label standing over it (the
+// column's name, over a column of boxes), both when there are both ("Ona nº 1:
+// Amplitud"); else its name without the type prefix.
+QString labelFor(QWidget *control, QWidget *window)
+{
+    const QRect r(control->mapTo(window, QPoint(0, 0)), control->size());
+    const QList<QWidget *> all = window->findChildren<QWidget *>();
+    constexpr int farLeft = 400; // beyond this on the left, another control's label
+    constexpr int farAbove = 300;
+    QString left;
+    QString above;
+    int leftDistance = std::numeric_limits<int>::max();
+    int aboveDistance = std::numeric_limits<int>::max();
+    for (QWidget *w : all) {
+        auto *label = qobject_cast<QLabel *>(w);
+        auto *option = qobject_cast<QRadioButton *>(w);
+        // Hidden ones too: a frame's controls may be shown later (Module 2's waves).
+        if ((!label && !option) || w->isWindow())
+            continue;
+        const QString text = spoken(label ? label->text() : option->text());
+        if (text.isEmpty())
+            continue;
+        const QRect c(w->mapTo(window, QPoint(0, 0)), w->size());
+        if (option && c.intersects(r) && c.left() <= r.center().x() && r.center().x() <= c.right())
+            return text; // a box standing over the option's caption
+        const int overlap = std::min(r.right(), c.right()) - std::max(r.left(), c.left());
+        if (c.right() <= r.left() + 2 && c.bottom() >= r.top() && c.top() <= r.bottom() &&
+            r.left() - c.right() < std::min(farLeft, leftDistance)) {
+            leftDistance = r.left() - c.right();
+            left = text;
+        } else if (label && c.bottom() <= r.top() + 2 && overlap * 2 >= std::min(r.width(), c.width()) &&
+                   r.top() - c.bottom() < std::min(farAbove, aboveDistance)) {
+            aboveDistance = r.top() - c.bottom();
+            above = text;
+        }
+    }
+    if (!left.isEmpty() && !above.isEmpty())
+        return left + QStringLiteral(": ") + above;
+    if (!left.isEmpty())
+        return left;
+    if (!above.isEmpty())
+        return above;
+    QString name = control->objectName();
+    for (const char *prefix : {"txt", "lst", "hsb", "scr"})
+        if (name.startsWith(QLatin1String(prefix)))
+            return name.mid(3);
+    return name;
+}
+
+} // namespace
+
+void arrangeForKeyboard(QWidget *window)
+{
+    const QList<QWidget *> order = readingOrder(window);
+    for (qsizetype k = 0; k + 1 < order.size(); ++k)
+        QWidget::setTabOrder(order[k], order[k + 1]);
+
+    const QList<QWidget *> all = window->findChildren<QWidget *>();
+    for (QWidget *w : all) {
+        QString name;
+        if (auto *b = qobject_cast<QAbstractButton *>(w))
+            name = spoken(b->text());
+        else if (qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractSlider *>(w) ||
+                 qobject_cast<QAbstractItemView *>(w))
+            name = labelFor(w, window);
+        if (name.isEmpty())
+            continue;
+        // A box within a frame: the frame's title first, what the box belongs to.
+        if (!qobject_cast<QAbstractButton *>(w)) {
+            for (QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
+                if (auto *g = qobject_cast<QGroupBox *>(p)) {
+                    if (!spoken(g->title()).isEmpty())
+                        name = spoken(g->title()) + QStringLiteral(": ") + name;
+                    break;
+                }
+            }
+        }
+        w->setAccessibleName(name);
+    }
+    // Boxes that would share a name (read-outs side by side under one label) are
+    // told apart by their place, in reading order.
+    QHash<QString, QList<QWidget *>> byName;
+    for (QWidget *w : order)
+        if (!qobject_cast<QAbstractButton *>(w) && !w->accessibleName().isEmpty())
+            byName[w->accessibleName()] << w;
+    for (auto it = byName.cbegin(); it != byName.cend(); ++it)
+        if (it.value().size() > 1)
+            for (qsizetype k = 0; k < it.value().size(); ++k)
+                it.value()[k]->setAccessibleName(it.key() + QStringLiteral(" (") + QString::number(k + 1) + u')');
+}
+
+} // namespace sinuet::kit

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "core/Colour.h"
+#include "render/QtColour.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QGroupBox;
+class QLabel;
+class QObject;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace sinuet {
+
+class BoxedOption;
+class Form;
+class PictureWidget;
+class ColourButton;
+class HScrollBar;
+class ListBox;
+class TextBox;
+
+// The window kit: every control a window places is made here, named with its
+// given name and placed in twips (1/15 of a device-independent pixel) within its
+// parent.
+namespace kit {
+
+struct Twips {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+int twipsToDip(double twips);
+void place(QWidget *control, Twips at);
+
+void setBackColour(QWidget *control, Colour colour);
+void setForeColour(QWidget *control, Colour colour);
+// A back colour with its caption in black or white, whichever reads better on it.
+void setBackColourReadable(QWidget *control, Colour colour);
+void setPointSize(QWidget *control, double points);
+// Narrows a label's font (down to 70 %) when its caption is wider than the label,
+// so a caption designed for a narrower font stays whole.
+void fitCaption(QLabel *label);
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &caption, Twips at);
+ColourButton *colourButton(QWidget *parent, const QString &name, const QString &caption, Colour back, Twips at);
+TextBox *textBox(QWidget *parent, const QString &name, const QString &text, Twips at, bool centred = false);
+QRadioButton *option(QWidget *parent, const QString &name, const QString &caption, Twips at);
+// An option with a box over the blank run of its caption (see BoxedOption).
+BoxedOption *boxedOption(QWidget *parent, const QString &name, const QString &caption, Twips at, QWidget *box);
+QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, Twips at);
+QLabel *label(QWidget *parent, const QString &name, const QString &caption, Twips at);
+ListBox *listBox(QWidget *parent, const QString &name, const QStringList &items, Twips at);
+HScrollBar *hScrollBar(QWidget *parent, const QString &name, int minimum, int maximum, int value, Twips at);
+
+// The picture a module window draws on, as its central widget: the window's
+// designed client size, mapped by the window's twips per logical unit, drawn in
+// black on the given back colour. With `followsSize` it covers the whole window
+// whatever its size (the windows that open maximised), behind the controls.
+PictureWidget *picture(Form *window, double xTwipsPerUnit, Colour back, bool followsSize);
+
+// Runs the handler on a click of the button (mouse, keyboard or program); for an
+// option, with whether it was already selected before the click.
+void onClick(QPushButton *button, const QObject *context, std::function<void()> handler);
+void onClick(QRadioButton *option, const QObject *context, std::function<void(bool wasSelected)> handler);
+// Runs the handler on every real change of the text, nested in whatever set it.
+void onChange(TextBox *box, const QObject *context, std::function<void()> handler);
+
+// For the keyboard and screen readers: Tab visits the window's controls in
+// reading order (top to bottom, left to right; a frame's controls together, where
+// the frame stands), and every box, option and button has an accessible name in
+// the window's words: its label or caption (a box within a frame: the frame's
+// title and the label).
+void arrangeForKeyboard(QWidget *window);
+
+} // namespace kit
+} // namespace sinuet
