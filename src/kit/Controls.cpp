@@ -2,8 +2,6 @@
 
 #include "kit/BoxedOption.h"
 #include "kit/ColourButton.h"
-#include "kit/Form.h"
-#include "render/PictureWidget.h"
 #include "kit/HScrollBar.h"
 #include "kit/ListBox.h"
 #include "kit/TextBox.h"
@@ -169,19 +167,6 @@ HScrollBar *hScrollBar(QWidget *parent, const QString &name, int minimum, int ma
     s->setObjectName(name);
     place(s, at);
     return s;
-}
-
-PictureWidget *picture(Form *window, double xTwipsPerUnit, Colour back, bool followsSize)
-{
-    const QSize dip(twipsToDip(window->clientTwips().width()), twipsToDip(window->clientTwips().height()));
-    auto *p = new PictureWidget(dip, xTwipsPerUnit, 1.0, window);
-    p->setObjectName(QStringLiteral("picture"));
-    p->setFollowsSize(followsSize);
-    p->setAccessibleName(QStringLiteral("Imatge de l'ona"));
-    p->canvas().setForeColor(colours::Black);
-    p->canvas().setBackColor(back);
-    window->setCentralWidget(p);
-    return p;
 }
 
 void onClick(QPushButton *button, const QObject *context, std::function<void()> handler)

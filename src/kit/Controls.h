@@ -18,8 +18,6 @@ class QWidget;
 namespace sinuet {
 
 class BoxedOption;
-class Form;
-class PictureWidget;
 class ColourButton;
 class HScrollBar;
 class ListBox;
@@ -59,12 +57,6 @@ QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, T
 QLabel *label(QWidget *parent, const QString &name, const QString &caption, Twips at);
 ListBox *listBox(QWidget *parent, const QString &name, const QStringList &items, Twips at);
 HScrollBar *hScrollBar(QWidget *parent, const QString &name, int minimum, int maximum, int value, Twips at);
-
-// The picture a module window draws on, as its central widget: the window's
-// designed client size, mapped by the window's twips per logical unit, drawn in
-// black on the given back colour. With `followsSize` it covers the whole window
-// whatever its size (the windows that open maximised), behind the controls.
-PictureWidget *picture(Form *window, double xTwipsPerUnit, Colour back, bool followsSize);
 
 // Runs the handler on a click of the button (mouse, keyboard or program); for an
 // option, with whether it was already selected before the click.

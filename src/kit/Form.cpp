@@ -269,4 +269,17 @@ void Form::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
 }
 
+PictureWidget *Form::addPicture(double xTwipsPerUnit, Colour back, bool followsSize)
+{
+    const QSize dip(kit::twipsToDip(clientTwips().width()), kit::twipsToDip(clientTwips().height()));
+    auto *p = new PictureWidget(dip, xTwipsPerUnit, 1.0, this);
+    p->setObjectName(QStringLiteral("picture"));
+    p->setFollowsSize(followsSize);
+    p->setAccessibleName(QStringLiteral("Imatge de l'ona"));
+    p->canvas().setForeColor(colours::Black);
+    p->canvas().setBackColor(back);
+    setCentralWidget(p);
+    return p;
+}
+
 } // namespace sinuet

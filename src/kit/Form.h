@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Colour.h"
 #include "core/ValueTable.h"
 
 #include <QFont>
@@ -15,8 +16,10 @@
 class QKeyEvent;
 class QPushButton;
 
+
 namespace sinuet {
 
+class PictureWidget;
 class WindowRegistry;
 
 // Base of every window of the program: a default button pressed by Enter and a
@@ -53,6 +56,12 @@ public:
     // its values once, in its table.
     QVariant windowValue(const QString &name) const { return values_.get(name); }
     const ValueTable &values() const { return values_; }
+
+    // The picture a module window draws on, as its central widget: the designed
+    // client size, mapped by the window's twips per logical unit, drawn in black on
+    // the given back colour. With `followsSize` it covers the whole window whatever
+    // its size (the windows that open maximised), behind the controls.
+    PictureWidget *addPicture(double xTwipsPerUnit, Colour back, bool followsSize);
 
     // What the close box does; by default the window closes.
     std::function<void()> onCloseBox;

@@ -53,7 +53,7 @@ frmOnes1::frmOnes1(WindowRegistry &registry) : Form(WindowRegistry::moduleName(1
                    | Qt::WindowSystemMenuHint);
 
     const QSize dip(kit::twipsToDip(clientWidth), kit::twipsToDip(clientHeight));
-    picture_ = kit::picture(this, xFactor, colours::White, false);
+    picture_ = addPicture(xFactor, colours::White, false);
     picture_->canvas().setFillColor(colours::Red);
 
     FrameConfig config;

@@ -62,7 +62,7 @@ frmOnes2::frmOnes2(WindowRegistry &registry) : Form(WindowRegistry::moduleName(2
     kit::setPointSize(this, 8);
 
     // The picture lies behind the controls and covers the whole window.
-    picture_ = kit::picture(this, 1.0, fromQColor(QApplication::palette().color(QPalette::Window)), true);
+    picture_ = addPicture(1.0, fromQColor(QApplication::palette().color(QPalette::Window)), true);
     picture_->canvas().setFillColor(module2::particleFill);
 
     FrameConfig config;

@@ -78,7 +78,7 @@ frmOnes3::frmOnes3(WindowRegistry &registry) : Form(WindowRegistry::moduleName(3
     kit::setPointSize(this, 8);
 
     // The picture lies behind the controls and covers the whole window.
-    picture_ = kit::picture(this, 1.0, backColour, true);
+    picture_ = addPicture(1.0, backColour, true);
 
     FrameConfig config;
     config.module = 3;

@@ -56,7 +56,7 @@ frmOnes4::frmOnes4(WindowRegistry &registry) : Form(WindowRegistry::moduleName(4
     setWindowIcon(programIcon());
     kit::setPointSize(this, 8);
 
-    picture_ = kit::picture(this, 1.0, backColour, true);
+    picture_ = addPicture(1.0, backColour, true);
     picture_->canvas().setFillColor(module4::particleFill);
 
     FrameConfig config;
