@@ -2,6 +2,7 @@
 
 #include "core/RuntimeError.h"
 
+#include <algorithm>
 #include <QLocale>
 
 #include <charconv>
@@ -468,6 +469,12 @@ QString formatNumber(float value, QStringView pattern)
 bool hasComma(QStringView text)
 {
     return text.contains(u',');
+}
+
+std::int32_t drawingCounter(double value)
+{
+    constexpr double limit = 2.0e9;
+    return toInt32(std::clamp(value, -limit, limit));
 }
 
 } // namespace sinuet

@@ -35,6 +35,11 @@ float toSingle(double value);
 // 32-bit real storage that never fails: beyond the float range the largest float of
 // the value's sign, NaN as 0. For values a drawing only has to survive.
 float toSingleSaturated(double value);
+// The same, short, for the models' formulas: each stored intermediate a float.
+inline float f32(double value) { return toSingleSaturated(value); }
+// A drawing bound or position as a loop counter: rounded to a whole unit (halves to
+// even) and held within what a 32-bit counter stepping by 1000 can reach.
+std::int32_t drawingCounter(double value);
 
 // Arithmetic that stops at the first run-time error, as a handler that recovers
 // from them needs: a quotient by 0 raises DivisionByZero (0 / 0 included); a result

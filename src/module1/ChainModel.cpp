@@ -1,5 +1,6 @@
 #include "ChainModel.h"
 
+#include "core/Grid.h"
 #include "core/Numbers.h"
 #include "core/RuntimeError.h"
 
@@ -16,15 +17,25 @@ Colour particleColour(const ChainValues &v, int i, Colour second)
     return (half < float(i) && v.NColors == 2) ? second : colours::Red;
 }
 
-void drawGrid(const ChainValues &v, Canvas &canvas)
+} // namespace
+
+AngularFrequency angularFrequency(float Pi, double frequency)
 {
-    for (int x = 0; x <= v.Amplada; x += 1000)
-        canvas.Line(x, 0, x, v.Alçada);
-    for (int y = 0; y <= v.Alçada; y += 1000)
-        canvas.Line(0, y, v.Amplada, y);
+    AngularFrequency w{toSingleSaturated(2.0 * frequency * double(Pi)), false};
+    const auto highest = float(2.0 * maxFrequency * double(Pi));
+    if (w.Omega > highest) {
+        w.Omega = highest;
+        w.capped = true;
+    }
+    return w;
 }
 
-} // namespace
+float waveNumber(float Pi, double wavelength, bool electromagnetic)
+{
+    const auto K = float(2.0 * double(Pi) / wavelength / 1000.0);
+    // Stored, then scaled: the float of the float, as the window's value holds it.
+    return electromagnetic ? float(double(K) * 100.0) : K;
+}
 
 float phaseAt(const ChainValues &v, double d)
 {
@@ -41,12 +52,12 @@ float displaced(const ChainValues &v, const ChainOptions &o, int i, float start,
     const float p = phaseAt(v, i);
     if (p >= 0 && p <= v.FaseMax)
         value = float(double(value) + sign * double(v.A) * std::sin(double(p)));
-    if (o.reflexio || o.rif) {
+    if (o.reflection || o.inversion) {
         const float q = phaseAt(v, 2.0 * v.Amplada - i);
         if (q > 0 && q < v.FaseMax) {
-            if (o.reflexio)
+            if (o.reflection)
                 value = float(double(value) + sign * double(v.A) * std::sin(double(q)));
-            if (o.rif)
+            if (o.inversion)
                 value = float(double(value) + sign * double(v.A) * std::sin(double(v.Pi) + double(q)));
         }
     }
@@ -66,8 +77,8 @@ void drawTick(ChainValues &v, const ChainOptions &o, Canvas &canvas)
     XAnt = 0;
     YAnt = v.Eix;
     canvas.Cls();
-    if (o.graella)
-        drawGrid(v, canvas);
+    if (o.grid)
+        drawGrid(canvas, v.Amplada, v.Alçada, 0, v.Alçada);
 
     int step = 0;
     try {
@@ -90,7 +101,7 @@ void drawTick(ChainValues &v, const ChainOptions &o, Canvas &canvas)
             XAnt = x;
         }
     }
-    if (!v.EsEM && o.transversal) {
+    if (!v.EsEM && o.transverse) {
         for (int i = 0; i <= last; i += step) {
             const float y = displaced(v, o, i, float(v.Eix), -1);
             canvas.setFillColor(particleColour(v, i, colours::Green));

@@ -39,14 +39,31 @@ struct ChainValues {
 // What a tick reads afresh from the window's controls.
 struct ChainOptions {
     bool longitudinal = false;
-    bool transversal = true;
-    bool reflexio = false; // reflection without phase change
-    bool rif = false;      // reflection with phase inversion
-    bool graella = false;  // grid
+    bool transverse = true;
+    bool reflection = false; // reflection without phase change
+    bool inversion = false;  // reflection with phase inversion
+    bool grid = false;
 };
 
 // The phase length of a wave train: the float nearest to 1e12.
 constexpr float trainPhaseLength = 999999995904.0f;
+
+// The highest frequency the chain shows, 5 Hz: ω at most 10π.
+constexpr double maxFrequency = 5;
+// The shortest wavelength it shows.
+constexpr double minWavelength = 0.5;
+
+// ω = 2π f as stored, held at 10π; `capped` when it was (the window then writes
+// the highest frequency back).
+struct AngularFrequency {
+    float Omega = 0;
+    bool capped = false;
+};
+AngularFrequency angularFrequency(float Pi, double frequency);
+
+// K = 2π / λ per drawing unit (a thousandth of a metre); in electromagnetic mode λ
+// is in centimetres, so K is a hundred times larger.
+float waveNumber(float Pi, double wavelength, bool electromagnetic);
 
 // Phase of the wave at distance d from the left end, rounded to a float.
 float phaseAt(const ChainValues &v, double d);

@@ -256,23 +256,19 @@ void frmOnes1::startRoutine()
     frame_->commaCheck(txtA->text());
     readAmplitude();
 
-    Omega = toSingleSaturated(2.0 * val(txtF->text()) * double(Pi));
+    const module1::AngularFrequency w = module1::angularFrequency(Pi, val(txtF->text()));
+    Omega = w.Omega;
     frame_->commaCheck(txtF->text());
-    const float omegaMax = float(10.0 * double(Pi));
-    if (Omega > omegaMax) {
-        Omega = omegaMax;
+    if (w.capped)
         txtF->setText(QStringLiteral("5"));
-    }
 
     frame_->commaCheck(txtL->text());
-    if (val(txtL->text()) < 0.5) {
+    if (val(txtL->text()) < module1::minWavelength) {
         txtL->setText(QStringLiteral("0.5"));
         MsgBox(QStringLiteral("la longitud d'ona ha de tenir un valor numèric superior a 0.5 "));
     }
     // Read again: the text may have been raised to 0.5 just above.
-    K = float(2.0 * double(Pi) / val(txtL->text()) / 1000.0);
-    if (EsEM)
-        K = float(double(K) * 100.0);
+    K = module1::waveNumber(Pi, val(txtL->text()), EsEM != 0);
 
     if (optPolsos->isChecked())
         readPulses();
@@ -451,10 +447,10 @@ module1::ChainOptions frmOnes1::chainOptions() const
 {
     module1::ChainOptions o;
     o.longitudinal = optLongitudinal->isChecked();
-    o.transversal = optTransversal->isChecked();
-    o.reflexio = optReflexió->isChecked();
-    o.rif = optRIF->isChecked();
-    o.graella = mnuGraella->isChecked();
+    o.transverse = optTransversal->isChecked();
+    o.reflection = optReflexió->isChecked();
+    o.inversion = optRIF->isChecked();
+    o.grid = mnuGraella->isChecked();
     return o;
 }
 

@@ -8,13 +8,6 @@
 namespace sinuet::module2 {
 namespace {
 
-// Every stored quantity is a float: a value beyond the float range (typed while
-// stopped) is held as the largest float of its sign and clipped by the canvas.
-float f32(double v)
-{
-    return toSingleSaturated(v);
-}
-
 std::int32_t nearest(double v)
 {
     return toInt32(v);
@@ -70,7 +63,7 @@ void polariser(StringValues &v, const Station &station, const Geometry &g, Canva
         return;
     case Polariser::Inclined: {
         const double pi = v.Pi;
-        const float a = f32(station.angle * pi / 180.0);
+        const double a = double(f32(station.angle * pi / 180.0)); // the angle rounded to a float
         const double rho = g.radius;
         const float sx = f32((std::cos(a - pi / 4) - std::cos(a + pi / 4)) * rho / 8.0);
         const float sy = f32((std::sin(a - pi / 4) - std::sin(a + pi / 4)) * rho / 8.0);

@@ -1,5 +1,6 @@
 #include "CompositionModel.h"
 
+#include "core/Grid.h"
 #include "core/Numbers.h"
 
 #include <algorithm>
@@ -8,13 +9,6 @@
 namespace sinuet::module3 {
 namespace {
 
-// A whole number of drawing units as a counter: rounded, halves to even, and held
-// within what a 32-bit counter stepping by 1000 can reach.
-std::int32_t counter(double v)
-{
-    constexpr double limit = 2.0e9;
-    return toInt32(std::clamp(v, -limit, limit));
-}
 
 int componentsDrawn(const CompositionValues &v)
 {
@@ -29,29 +23,47 @@ double wave(const CompositionValues &v, std::size_t i, double x)
 
 } // namespace
 
+bool wavelengthTooShort(double speed, double frequency)
+{
+    return speed / 670 < frequency;
+}
+
+double clearFrequency(double speed)
+{
+    return speed / 700;
+}
+
+void setComponent(CompositionValues &v, int i, double amplitude, double frequency, double speed, double phase)
+{
+    const auto k = std::size_t(i);
+    v.A[k] = f32(amplitude);
+    v.Omega[k] = f32((frequency + frequency) * double(v.Pi));
+    v.K[k] = f32(double(v.Omega[k]) / speed);
+    v.Fi[k] = f32(phase);
+}
+
+void reverseSecond(CompositionValues &v)
+{
+    v.K[1] = -v.K[1];
+}
+
 std::int32_t sampleStep(float Amplada)
 {
-    return std::max<std::int32_t>(1, counter(double(Amplada) / 80.0));
+    return std::max<std::int32_t>(1, drawingCounter(double(Amplada) / 80.0));
 }
 
 void drawGrid(const CompositionValues &v, Canvas &canvas)
 {
-    const std::int64_t right = counter(v.Amplada);
-    for (std::int64_t x = 0; x <= right; x += 1000)
-        canvas.Line(double(x), 0, double(x), v.Alçada);
-    const std::int64_t top = counter(double(v.Mig) - 4000.0);
-    const std::int64_t bottom = counter(double(v.Mig) + 4000.0);
-    for (std::int64_t y = top; y <= bottom; y += 1000)
-        canvas.Line(0, double(y), v.Amplada, double(y));
+    sinuet::drawGrid(canvas, v.Amplada, v.Alçada, double(v.Mig) - 4000.0, double(v.Mig) + 4000.0);
 }
 
-void drawTick(const CompositionValues &v, bool graella, Canvas &canvas)
+void drawTick(const CompositionValues &v, bool grid, Canvas &canvas)
 {
     canvas.Cls();
-    if (graella)
+    if (grid)
         drawGrid(v, canvas);
     const int n = componentsDrawn(v);
-    const std::int64_t last = counter(v.Amplada);
+    const std::int64_t last = drawingCounter(v.Amplada);
     const std::int64_t step = sampleStep(v.Amplada);
 
     if (v.VeureComponents) {

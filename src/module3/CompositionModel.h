@@ -33,6 +33,21 @@ constexpr double sumRadius = 60;
 constexpr Colour sumColour = 0x0000FF; // red
 constexpr Colour sumFill = 0xFFFFFF;   // white
 
+// The largest amplitude a component takes.
+constexpr double maxAmplitude = 2000;
+
+// Whether a frequency f at the common speed v gives a wavelength too short to be
+// drawn clearly (v / 670 < f), and the frequency written back instead: v / 700.
+bool wavelengthTooShort(double speed, double frequency);
+double clearFrequency(double speed);
+
+// Component i from the lenient values of its texts and the common speed, each
+// stored as a float (saturated at the float range): A, ω = 2π f, K = ω / v, φ.
+void setComponent(CompositionValues &v, int i, double amplitude, double frequency, double speed, double phase);
+
+// Standing waves: the second component travels the other way (its K negated).
+void reverseSecond(CompositionValues &v);
+
 // The distance between samples: Amplada / 80 rounded, at least 1 so the samples
 // always advance. Held in 32 bits, so a window wider than 32767 units is sampled
 // across its whole width.
@@ -44,6 +59,6 @@ void drawGrid(const CompositionValues &v, Canvas &canvas);
 
 // Clears the canvas and draws the grid (when on), the components and the sum for
 // the current Temps, as the flags say.
-void drawTick(const CompositionValues &v, bool graella, Canvas &canvas);
+void drawTick(const CompositionValues &v, bool grid, Canvas &canvas);
 
 } // namespace sinuet::module3

@@ -49,11 +49,6 @@ const QString amplitudeMessage = QStringLiteral("no s'admeten amplituds superior
 const QString wavelengthMessage =
     QStringLiteral("el programa no admet longituds d'ona massa petites per a ser representades clarament");
 
-float f32(double v)
-{
-    return toSingleSaturated(v);
-}
-
 } // namespace
 
 // What a menu example writes (Part of the "&exemples" menu): the standing-wave
@@ -266,25 +261,20 @@ void frmOnes3::LlegeixDades()
     IncTemps = 0.1f;
     const int m = HSncomponents->value();
     for (int c = 0; c < m; ++c) {
-        const auto i = std::size_t(c);
-        if (val(txtA(c)->text()) > 2000) {
+        if (val(txtA(c)->text()) > module3::maxAmplitude) {
             txtA(c)->setText(QStringLiteral("2000"));
             MsgBox(amplitudeMessage);
         }
-        A[i] = f32(val(txtA(c)->text()));
-        const double v = val(txtV->text());
-        const double f = val(txtF(c)->text());
-        if (v / 670 < f) {
-            txtF(c)->setText(formatNumber(val(txtV->text()) / 700, u"0.##"));
+        // Each text read when the Part reads it: a message box may stand between.
+        const double amplitude = val(txtA(c)->text());
+        if (module3::wavelengthTooShort(val(txtV->text()), val(txtF(c)->text()))) {
+            txtF(c)->setText(formatNumber(module3::clearFrequency(val(txtV->text())), u"0.##"));
             MsgBox(wavelengthMessage);
         }
-        const double f2 = val(txtF(c)->text());
-        Omega[i] = f32((f2 + f2) * double(Pi));
-        K[i] = f32(double(Omega[i]) / val(txtV->text()));
-        Fi[i] = f32(val(txtfi(c)->text()));
+        module3::setComponent(*this, c, amplitude, val(txtF(c)->text()), val(txtV->text()), val(txtfi(c)->text()));
     }
     if (mnuestacionàries->isChecked())
-        K[1] = -K[1];
+        module3::reverseSecond(*this);
     frame_->Timer1->setInterval(100);
 }
 

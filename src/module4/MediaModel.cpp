@@ -1,6 +1,8 @@
 #include "MediaModel.h"
 
+#include "core/Grid.h"
 #include "core/Numbers.h"
+#include "core/RuntimeError.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,25 +11,12 @@
 namespace sinuet::module4 {
 namespace {
 
-float f32(double v)
-{
-    return toSingleSaturated(v);
-}
-
 // A displacement as it is drawn: rounded to a float, held at the float range when
 // it grows past it; one that is no number at all (an infinite growth times a zero
 // sine) stays so, and the canvas refuses it.
 float drawn(double v)
 {
     return std::isnan(v) ? std::numeric_limits<float>::quiet_NaN() : toSingleSaturated(v);
-}
-
-// A bound or position rounded to a whole unit, held where a 32-bit counter
-// stepping by 1000 cannot overflow.
-std::int64_t counter(double v)
-{
-    constexpr double limit = 2.0e9;
-    return toInt32(std::clamp(v, -limit, limit));
 }
 
 void point(Canvas &canvas, std::int64_t i, float y, Colour outline)
@@ -38,6 +27,39 @@ void point(Canvas &canvas, std::int64_t i, float y, Colour outline)
 }
 
 } // namespace
+
+std::int16_t minimumSpeed(double frequency)
+{
+    const double floored = std::floor(checked(frequency * 1000.0));
+    if (floored < -32768.0 || floored > 32767.0)
+        throw RuntimeError(RuntimeError::Kind::Overflow, "overflow");
+    return std::int16_t(floored);
+}
+
+float angularFrequency(float Pi, double frequency)
+{
+    return toSingle(checked(2.0 * double(Pi) * frequency));
+}
+
+float frequencyOf(float Pi, float Omega)
+{
+    return toSingle(double(Omega) / 2.0 / double(Pi));
+}
+
+float waveNumber(float Omega, float speed)
+{
+    return toSingle(checkedDivide(double(Omega), double(speed)));
+}
+
+float wavelengthOf(float Pi, float K)
+{
+    return toSingle(checkedDivide(2.0 * double(Pi), double(K)));
+}
+
+float absorptionPerUnit(double typed)
+{
+    return toSingle(typed / 1000.0);
+}
 
 Phases phasesOf(const MediaValues &v)
 {
@@ -52,7 +74,7 @@ Phases phasesOf(const MediaValues &v)
 
 std::int32_t pointStep(float Amplada)
 {
-    return std::max<std::int32_t>(1, std::int32_t(counter(double(Amplada) / 60.0)));
+    return std::max<std::int32_t>(1, std::int32_t(drawingCounter(double(Amplada) / 60.0)));
 }
 
 void drawTick(const MediaValues &v, const MediaOptions &o, Canvas &canvas)
@@ -61,12 +83,8 @@ void drawTick(const MediaValues &v, const MediaOptions &o, Canvas &canvas)
     const double w = v.Amplada;
     canvas.Cls();
 
-    if (o.graella) {
-        for (std::int64_t x = 0; x <= counter(w); x += 1000)
-            canvas.Line(double(x), 0, double(x), v.Alçada);
-        for (std::int64_t y = counter(double(v.Mig) - 3000.0); y <= counter(double(v.Mig) + 3000.0); y += 1000)
-            canvas.Line(0, double(y), v.Amplada, double(y));
-    }
+    if (o.grid)
+        drawGrid(canvas, v.Amplada, v.Alçada, double(v.Mig) - 3000.0, double(v.Mig) + 3000.0);
 
     canvas.PSet(0, v.Mig);
     const std::int64_t s = pointStep(v.Amplada);
@@ -77,16 +95,16 @@ void drawTick(const MediaValues &v, const MediaOptions &o, Canvas &canvas)
 
     // Medium 1: the incident wave and the one reflected at the first change.
     const double invert1 = v.Vel2 < v.Vel1 ? inversion : 0.0;
-    for (std::int64_t i = 0; i <= counter(w / 3.0); i += s) {
+    for (std::int64_t i = 0; i <= drawingCounter(w / 3.0); i += s) {
         const float p = f32(wt - double(v.K1) * double(i));
         const float q = f32(wt + double(v.K1) * double(i) + double(ph.DesfaseR1) + invert1);
         const float y = drawn(mig - (std::sin(double(p)) + double(o.R1) * std::sin(double(q))) * A);
         point(canvas, i, y, fore);
     }
 
-    if (o.absorption) {
+    if (o.mode == MediaMode::Absorption) {
         // Medium 2, absorbing, across the rest of the window.
-        for (std::int64_t i = counter(w / 3.0); i <= counter(w); i += s) {
+        for (std::int64_t i = drawingCounter(w / 3.0); i <= drawingCounter(w); i += s) {
             const float p = f32(wt - double(v.K2) * double(i) + double(ph.Desfase2));
             const double damping = std::exp(-(double(i) - w / 3.0) * double(v.Alfa));
             const float y = drawn(mig - A * damping * std::sin(double(p)));
@@ -97,7 +115,7 @@ void drawTick(const MediaValues &v, const MediaOptions &o, Canvas &canvas)
 
     // Medium 2: the transmitted wave and the one reflected at the second change.
     const double invert2 = v.Vel3 < v.Vel2 ? inversion : 0.0;
-    for (std::int64_t i = counter(w / 3.0); i <= counter(2.0 * w / 3.0); i += s) {
+    for (std::int64_t i = drawingCounter(w / 3.0); i <= drawingCounter(2.0 * w / 3.0); i += s) {
         const float p = f32(wt - double(v.K2) * double(i) + double(ph.Desfase2));
         const float q = f32(wt + double(v.K2) * double(i) + double(ph.DesfaseR2) + invert2);
         const float y =
@@ -105,7 +123,7 @@ void drawTick(const MediaValues &v, const MediaOptions &o, Canvas &canvas)
         point(canvas, i, y, medium2Outline);
     }
     // Medium 3: what both changes let through.
-    for (std::int64_t i = counter(2.0 * w / 3.0); i <= counter(w); i += s) {
+    for (std::int64_t i = drawingCounter(2.0 * w / 3.0); i <= drawingCounter(w); i += s) {
         const float p = f32(wt - double(v.K3) * double(i) + double(ph.Desfase3));
         const float y = drawn(mig - (1.0 - double(o.R1)) * A * (1.0 - double(o.R2)) * std::sin(double(p)));
         point(canvas, i, y, medium3Outline);

@@ -26,13 +26,34 @@ struct MediaValues {
     float Alfa = 0;
 };
 
+// What the wave meets at the changes of medium (the Opcions menu).
+enum class MediaMode {
+    Plain,                  // neither reflection nor absorption
+    ReflectionTransmission, // part reflected at each change of medium
+    Absorption,             // the second medium absorbs the wave
+};
+
 // What a tick reads from the window's controls.
 struct MediaOptions {
-    float R1 = 0;            // fraction reflected at the first change of medium
-    float R2 = 0;            // at the second
-    bool absorption = false; // the absorption box is shown
-    bool graella = false;    // grid
+    float R1 = 0; // fraction reflected at the first change of medium
+    float R2 = 0; // at the second
+    MediaMode mode = MediaMode::Plain;
+    bool grid = false;
 };
+
+// The lowest speed shown for a frequency f: floor(1000 f), so that a wavelength
+// spans at least a metre. Overflow when it is not a 16-bit integer.
+std::int16_t minimumSpeed(double frequency);
+// ω = 2π f; Overflow when it is not a finite float.
+float angularFrequency(float Pi, double frequency);
+// The frequency ω stands for, as written back: ω / 2π.
+float frequencyOf(float Pi, float Omega);
+// K = ω / v; DivisionByZero for a speed of 0, Overflow beyond the float range.
+float waveNumber(float Omega, float speed);
+// λ = 2π / K, with the same errors.
+float wavelengthOf(float Pi, float K);
+// The absorption coefficient per unit of the coefficient typed (per metre).
+float absorptionPerUnit(double typed);
 
 constexpr double particleRadius = 60;
 constexpr double xOffset = 200;

@@ -261,11 +261,7 @@ void frmOnes4::LlegeixDades()
 
     try {
         IncTemps = 0.1f;
-        const double product = checked(val(txtFreq->text()) * 1000.0);
-        const double floored = std::floor(product);
-        if (floored < -32768.0 || floored > 32767.0)
-            throw RuntimeError(RuntimeError::Kind::Overflow, "overflow");
-        const auto VelMin = std::int16_t(floored);
+        const std::int16_t VelMin = module4::minimumSpeed(val(txtFreq->text()));
 
         TextBox *speedBoxes[3] = {txtVel1, txtVel2, txtVel3};
         float *speeds[3] = {&Vel1, &Vel2, &Vel3};
@@ -282,21 +278,21 @@ void frmOnes4::LlegeixDades()
         A = toSingle(valueOf(txtA));
         writeBack(txtA, A);
 
-        Omega = toSingle(checked(2.0 * double(Pi) * val(txtFreq->text())));
-        txtFreq->setText(signPlaceText(toSingle(double(Omega) / 2.0 / double(Pi))));
+        Omega = module4::angularFrequency(Pi, val(txtFreq->text()));
+        txtFreq->setText(signPlaceText(module4::frequencyOf(Pi, Omega)));
 
-        K1 = toSingle(checkedDivide(Omega, Vel1));
-        K2 = toSingle(checkedDivide(Omega, Vel2));
-        K3 = toSingle(checkedDivide(Omega, Vel3));
+        K1 = module4::waveNumber(Omega, Vel1);
+        K2 = module4::waveNumber(Omega, Vel2);
+        K3 = module4::waveNumber(Omega, Vel3);
 
-        if (txtAbsorció->isVisibleTo(this)) {
-            Alfa = toSingle(val(txtAbsorció->text()) / 1000.0);
+        if (mode_ == module4::MediaMode::Absorption) {
+            Alfa = module4::absorptionPerUnit(val(txtAbsorció->text()));
             txtAbsorció->setText(signPlaceText(toSingle(double(Alfa) * 1000.0)));
         }
 
         const float ks[3] = {K1, K2, K3};
         for (int k = 0; k < 3; ++k) {
-            txtLong(k)->setText(signPlaceText(toSingle(checkedDivide(2.0 * double(Pi), ks[k]))));
+            txtLong(k)->setText(signPlaceText(module4::wavelengthOf(Pi, ks[k])));
             txtLong(k)->setCursorPosition(0); // a long read-out shows its beginning
         }
 
@@ -378,6 +374,7 @@ void frmOnes4::mnuGraella_Click()
 
 void frmOnes4::mnusense_Click()
 {
+    mode_ = module4::MediaMode::Plain;
     txtRefl1->setText(intText(0));
     txtRefl2->setText(intText(0));
     for (QWidget *w : std::initializer_list<QWidget *>{txtRefl1, txtRefl2, txtAbsorció, lblR1, lblR2, lblAbs})
@@ -388,6 +385,7 @@ void frmOnes4::mnusense_Click()
 
 void frmOnes4::mnuRT_Click()
 {
+    mode_ = module4::MediaMode::ReflectionTransmission;
     txtRefl1->setVisible(true);
     txtRefl2->setVisible(true);
     txtAbsorció->setVisible(false);
@@ -400,6 +398,7 @@ void frmOnes4::mnuRT_Click()
 
 void frmOnes4::mnuabsorció_Click()
 {
+    mode_ = module4::MediaMode::Absorption;
     txtRefl1->setText(intText(0));
     txtRefl2->setText(intText(0));
     txtRefl1->setVisible(false);
@@ -423,7 +422,7 @@ void frmOnes4::mnuabsorció_Click()
                 throw;
             typed = strictNumber(txtAbsorció->text(), u'.');
         }
-        Alfa = toSingle(typed / 1000.0);
+        Alfa = module4::absorptionPerUnit(typed);
     } catch (const RuntimeError &) {
         MsgBox(invalidData);
     }
@@ -434,17 +433,19 @@ void frmOnes4::Timer1_Timer()
     frame_->Timer1_Timer();
 }
 
-void frmOnes4::prepareTick()
+module4::MediaOptions frmOnes4::mediaOptions() const
 {
-    options_.R1 = toSingleSaturated(val(txtRefl1->text()) / 100.0);
-    options_.R2 = toSingleSaturated(val(txtRefl2->text()) / 100.0);
+    module4::MediaOptions o;
+    o.R1 = toSingleSaturated(val(txtRefl1->text()) / 100.0);
+    o.R2 = toSingleSaturated(val(txtRefl2->text()) / 100.0);
+    o.mode = mode_;
+    o.grid = mnuGraella->isChecked();
+    return o;
 }
 
 void frmOnes4::drawTick()
 {
-    options_.absorption = txtAbsorció->isVisibleTo(this);
-    options_.graella = mnuGraella->isChecked();
-    module4::drawTick(*this, options_, picture_->canvas());
+    module4::drawTick(*this, mediaOptions(), picture_->canvas());
 }
 
 } // namespace sinuet

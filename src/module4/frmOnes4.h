@@ -45,6 +45,9 @@ public:
     void Timer1_Timer();
 
     ModuleFrame &frame() { return *frame_; }
+    module4::MediaMode mode() const { return mode_; }
+    // What a tick reads from the controls, all in one place.
+    module4::MediaOptions mediaOptions() const;
     PictureWidget &picture() { return *picture_; }
 
     // Nested runs of LlegeixDades through the change handlers end by themselves
@@ -90,7 +93,7 @@ private:
     // it reads everything without an error.
     void beforeRestart() override {}
     void startRoutine() override { LlegeixDades(); }
-    void prepareTick() override;
+    void prepareTick() override {}
     void drawTick() override;
     QString suffix() const override { return QStringLiteral(" s"); }
     bool usesMouse() const override { return false; }
@@ -117,7 +120,7 @@ private:
 
     std::unique_ptr<ModuleFrame> frame_;
     PictureWidget *picture_ = nullptr;
-    module4::MediaOptions options_;
+    module4::MediaMode mode_ = module4::MediaMode::Plain;
     std::map<const TextBox *, WrittenBack> writtenBack_;
     int nesting_ = 0;
 };

@@ -138,11 +138,11 @@ TEST_F(ChainTick, ReflectionAtTheRightEnd)
     const double incident = 5000 - draw(s).at(last).y;
     ASSERT_GT(std::fabs(incident), 100.0);
 
-    s.reflexio = true;
+    s.reflection = true;
     EXPECT_NEAR(5000 - draw(s).at(last).y, 2 * incident, 1e-2); // twice the amplitude
 
-    s.reflexio = false;
-    s.rif = true;
+    s.reflection = false;
+    s.inversion = true;
     EXPECT_NEAR(draw(s).at(last).y, 5000, 1e-2); // at rest with inversion
 }
 
@@ -150,12 +150,12 @@ TEST_F(ChainTick, AReflectedPulseComesBackUpsideDownWithInversion)
 {
     State s = defaults(8.0f); // reflected front at 7590, pulse over 7590..10590
     s.FaseMax = 2 * Pi;
-    s.reflexio = true;
+    s.reflection = true;
     const auto upright = draw(s);
-    s.reflexio = false;
-    s.rif = true;
+    s.reflection = false;
+    s.inversion = true;
     const auto inverted = draw(s);
-    s.rif = false;
+    s.inversion = false;
     const auto absorbed = draw(s);
     const int i = 8316; // in the leading half of the returning pulse (a multiple of 99)
     EXPECT_LT(at(upright, i).y, 5000);
@@ -172,7 +172,7 @@ TEST_F(ChainTick, TwoColoursSplitTheChainByRestPosition)
         const double i = p.x - 200;
         EXPECT_EQ(p.fill, i > 15795 / 2.0 ? colours::Green : colours::Red) << i;
     }
-    s.transversal = false;
+    s.transverse = false;
     s.longitudinal = true;
     const auto ps = draw(s);
     for (std::size_t k = 0; k < ps.size(); ++k) {
@@ -188,7 +188,7 @@ TEST_F(ChainTick, TwoColoursSplitTheChainByRestPosition)
 TEST_F(ChainTick, LongitudinalChainMovesAlongTheAxis)
 {
     State s = defaults(0.25f); // phase π/2 at the left end
-    s.transversal = false;
+    s.transverse = false;
     s.longitudinal = true;
     const auto ps = draw(s);
     EXPECT_NEAR(ps[0].x, 200 + 1000, 1e-2);
@@ -200,7 +200,7 @@ TEST_F(ChainTick, LongitudinalChainMovesAlongTheAxis)
 TEST_F(ChainTick, GridIsDrawnUnderTheChainEveryMetre)
 {
     State s = defaults(0.1f);
-    s.graella = true;
+    s.grid = true;
     draw(s);
     const auto &ops = canvas.ops();
     std::size_t k = 1;
@@ -266,4 +266,32 @@ TEST_F(ChainTick, StepCannotStallTheLoop)
 }
 
 } // namespace
+// What the start routine stores for a frequency and a wavelength: a wave that
+// repeats every period and every wavelength, at 5 Hz at most.
+TEST(ChainStart, OmegaAndKRepeatTheWaveEveryPeriodAndWavelength)
+{
+    struct Case {
+        double frequency;
+        double period; // seconds, as stored
+        bool capped;
+    };
+    for (const Case c : {Case{1, 1.0, false}, Case{0.25, 4.0, false}, Case{5, 0.2, false}, Case{6, 0.2, true},
+                         Case{1e40, 0.2, true}}) {
+        const AngularFrequency w = angularFrequency(Pi, c.frequency);
+        EXPECT_NEAR(double(w.Omega) * c.period, 2 * M_PI, 1e-5) << c.frequency;
+        EXPECT_EQ(w.capped, c.capped) << c.frequency;
+    }
+    // One metre is 1000 units; in electromagnetic mode the wavelength is in cm.
+    struct Span {
+        double wavelength;
+        bool electromagnetic;
+        double units;
+    };
+    for (const Span s : {Span{1, false, 1000}, Span{0.5, false, 500}, Span{2.5, false, 2500}, Span{200, true, 2000},
+                         Span{50, true, 500}}) {
+        const float K = waveNumber(Pi, s.wavelength, s.electromagnetic);
+        EXPECT_NEAR(double(K) * s.units, 2 * M_PI, 1e-5) << s.wavelength;
+    }
+}
+
 } // namespace sinuet::module1

@@ -184,4 +184,42 @@ TEST(CompositionModel, ValuesBeyondTheFloatRangeAreClipped)
 }
 
 } // namespace
+// What the start routine stores for each component: a wave of the typed
+// amplitude, period 1/f and wavelength v/f; frequencies whose wavelength would be
+// shorter than v/670 are refused, and v/700 offered instead (which is accepted).
+TEST(CompositionStart, ComponentsRepeatEveryPeriodAndWavelength)
+{
+    CompositionValues v;
+    v.Pi = Pi;
+    struct Case {
+        double amplitude, frequency, speed, phase;
+    };
+    const Case cases[] = {{200, 0.5, 2000, 0}, {2000, 1.5, 500, 3.141592}, {-30, 0.1, 300, -1}};
+    for (int i = 0; i < 3; ++i) {
+        const Case &c = cases[i];
+        setComponent(v, i, c.amplitude, c.frequency, c.speed, c.phase);
+        const auto k = std::size_t(i);
+        EXPECT_EQ(v.A[k], float(c.amplitude));
+        EXPECT_EQ(v.Fi[k], float(c.phase));
+        EXPECT_NEAR(double(v.Omega[k]) / c.frequency, 2 * M_PI, 1e-5);
+        EXPECT_NEAR(double(v.K[k]) * c.speed / c.frequency, 2 * M_PI, 1e-4);
+    }
+    // Typed values beyond the float range are held at its edge.
+    setComponent(v, 3, 1e300, 1, 1, -1e300);
+    EXPECT_EQ(v.A[3], FLT_MAX);
+    EXPECT_EQ(v.Fi[3], -FLT_MAX);
+
+    for (const double speed : {2000.0, 670.0, 35.0}) {
+        EXPECT_FALSE(wavelengthTooShort(speed, speed / 670));
+        EXPECT_TRUE(wavelengthTooShort(speed, speed / 660));
+        EXPECT_FALSE(wavelengthTooShort(speed, clearFrequency(speed)));
+    }
+
+    // Standing waves: the second component, and only it, turns round.
+    const float K0 = v.K[0], K1 = v.K[1];
+    reverseSecond(v);
+    EXPECT_EQ(v.K[0], K0);
+    EXPECT_EQ(v.K[1], -K1);
+}
+
 } // namespace sinuet::module3

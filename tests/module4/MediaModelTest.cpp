@@ -1,5 +1,7 @@
 #include "module4/MediaModel.h"
 
+#include "core/RuntimeError.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -99,7 +101,7 @@ TEST(MediaModel, FullReflectionAtTheFirstChange)
     // At 6.9 s the standing pattern is at its fullest: 2 A at the change itself.
     MediaValues v = defaults(15360, 6.9f);
     RecordingCanvas canvas;
-    drawTick(v, {1.0f, 0.0f, false, false}, canvas);
+    drawTick(v, {1.0f, 0.0f, MediaMode::ReflectionTransmission, false}, canvas);
     const auto ps = points(canvas);
     double largest = 0;
     for (std::size_t k = 0; k < 21; ++k)
@@ -119,7 +121,7 @@ TEST(MediaModel, AReflectionIsTurnedOverOnlyOnASlowerMedium)
         v.Vel2 = vel2;
         v.K2 = float(double(Pi) / vel2);
         RecordingCanvas canvas;
-        drawTick(v, {1.0f, 0.0f, false, false}, canvas);
+        drawTick(v, {1.0f, 0.0f, MediaMode::ReflectionTransmission, false}, canvas);
         const Phases ph = phasesOf(v);
         const float p = float(double(Pi) * 1.3);
         const float q = float(double(Pi) * 1.3 + double(ph.DesfaseR1) + (vel2 < 800 ? 3.1416 : 0.0));
@@ -130,7 +132,7 @@ TEST(MediaModel, AReflectionIsTurnedOverOnlyOnASlowerMedium)
 TEST(MediaModel, PartialReflectionsAndTheThirdMedium)
 {
     MediaValues v = defaults(15360, 3.0f);
-    const MediaOptions o{0.3f, 0.4f, false, false};
+    const MediaOptions o{0.3f, 0.4f, MediaMode::ReflectionTransmission, false};
     RecordingCanvas canvas;
     drawTick(v, o, canvas);
     const auto ps = points(canvas);
@@ -158,7 +160,7 @@ TEST(MediaModel, AbsorptionDampsTheWaveAcrossTheRightTwoThirds)
         MediaValues v = defaults(15000, 2.2f);
         v.Alfa = c.alfa;
         RecordingCanvas canvas;
-        drawTick(v, {0.0f, 0.0f, true, false}, canvas);
+        drawTick(v, {0.0f, 0.0f, MediaMode::Absorption, false}, canvas);
         const auto ps = points(canvas);
         ASSERT_EQ(ps.size(), 21u + 41); // medium 1, then one medium to the right edge
         const Phases ph = phasesOf(v);
@@ -173,7 +175,7 @@ TEST(MediaModel, AbsorptionDampsTheWaveAcrossTheRightTwoThirds)
 TEST(MediaModel, TheGridLiesUnderTheWave)
 {
     RecordingCanvas canvas;
-    drawTick(defaults(15360, 0.1f), {0, 0, false, true}, canvas);
+    drawTick(defaults(15360, 0.1f), {0, 0, MediaMode::Plain, true}, canvas);
     std::vector<DrawOp> lines;
     for (const DrawOp &op : canvas.ops()) {
         if (op.kind == DrawOp::Kind::PSet)
@@ -200,7 +202,7 @@ TEST(MediaModel, WideWindowsAndRunawayGrowthStayDrawable)
     MediaValues growing = defaults(15360, 0.5f);
     for (float alfa : {-1.0f, -FLT_MAX}) {
         growing.Alfa = alfa;
-        drawTick(growing, {0, 0, true, false}, canvas);
+        drawTick(growing, {0, 0, MediaMode::Absorption, false}, canvas);
         EXPECT_EQ(points(canvas).back().x, 15360 + 200); // the chain goes on to the right edge
         for (const DrawOp &op : canvas.ops()) {
             if (op.clipped)
@@ -212,4 +214,46 @@ TEST(MediaModel, WideWindowsAndRunawayGrowthStayDrawable)
 }
 
 } // namespace
+// What the start routine stores: the wave keeps its frequency in every medium and
+// its wavelength is v / f there; the lowest speed is a thousand times the frequency.
+TEST(MediaStart, OneFrequencyAndAWavelengthPerMedium)
+{
+    for (const double f : {0.5, 0.1, 2.0}) {
+        const float Omega = angularFrequency(Pi, f);
+        EXPECT_NEAR(double(frequencyOf(Pi, Omega)), f, 1e-6 * f);
+        for (const float speed : {800.0f, 1600.0f, 35.5f, -400.0f}) {
+            const float lambda = wavelengthOf(Pi, waveNumber(Omega, speed));
+            EXPECT_NEAR(double(lambda), double(speed) / f, 1e-5 * std::fabs(double(speed) / f)) << f << " " << speed;
+        }
+    }
+    EXPECT_EQ(absorptionPerUnit(0.5), 0.0005f);
+
+    struct Case {
+        double frequency;
+        int lowest;
+    };
+    for (const Case c : {Case{0.5, 500}, Case{0.0015, 1}, Case{0, 0}, Case{-0.0005, -1}, Case{32.7675, 32767}})
+        EXPECT_EQ(minimumSpeed(c.frequency), c.lowest) << c.frequency;
+}
+
+TEST(MediaStart, ValuesThatCannotBeStoredStopTheStart)
+{
+    const auto kindOf = [](auto f) {
+        try {
+            f();
+        } catch (const RuntimeError &e) {
+            return int(e.kind());
+        }
+        return -1;
+    };
+    constexpr int overflow = int(RuntimeError::Kind::Overflow);
+    constexpr int byZero = int(RuntimeError::Kind::DivisionByZero);
+    EXPECT_EQ(kindOf([] { minimumSpeed(33); }), overflow);
+    EXPECT_EQ(kindOf([] { minimumSpeed(-1e308); }), overflow);
+    EXPECT_EQ(kindOf([] { angularFrequency(Pi, 1e38); }), overflow);
+    EXPECT_EQ(kindOf([] { waveNumber(Pi, 0); }), byZero);
+    EXPECT_EQ(kindOf([] { waveNumber(1e30f, 1e-30f); }), overflow);
+    EXPECT_EQ(kindOf([] { wavelengthOf(Pi, 0); }), byZero);
+}
+
 } // namespace sinuet::module4

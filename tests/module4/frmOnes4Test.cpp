@@ -221,10 +221,17 @@ TEST_F(Module4, TheOptionsShowAndHideTheirBoxes)
     struct Case {
         QAction *frmOnes4::*item;
         bool reflection, absorption;
+        module4::MediaMode mode;
     };
-    for (const Case c : {Case{&frmOnes4::mnuRT, true, false}, Case{&frmOnes4::mnuabsorció, false, true},
-                         Case{&frmOnes4::mnusense, false, false}, Case{&frmOnes4::mnuRT, true, false}}) {
+    using enum module4::MediaMode;
+    EXPECT_EQ(w->mode(), Plain);
+    for (const Case c : {Case{&frmOnes4::mnuRT, true, false, ReflectionTransmission},
+                         Case{&frmOnes4::mnuabsorció, false, true, Absorption}, Case{&frmOnes4::mnusense, false, false, Plain},
+                         Case{&frmOnes4::mnuRT, true, false, ReflectionTransmission}}) {
         (w->*c.item)->trigger();
+        // The mode the window keeps, read by its start and its ticks.
+        EXPECT_EQ(w->mode(), c.mode);
+        EXPECT_EQ(w->mediaOptions().mode, c.mode);
         for (QWidget *r : std::initializer_list<QWidget *>{w->txtRefl1, w->txtRefl2, w->lblR1, w->lblR2})
             EXPECT_EQ(r->isVisibleTo(w), c.reflection) << qPrintable(r->objectName());
         EXPECT_EQ(w->txtAbsorció->isVisibleTo(w), c.absorption);
