@@ -61,11 +61,6 @@ void Timer::setManualClock(bool on)
     }
 }
 
-bool Timer::manualClock()
-{
-    return manual;
-}
-
 const std::vector<Timer *> &Timer::all()
 {
     return registry();

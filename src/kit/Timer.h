@@ -28,7 +28,6 @@ public:
     void fire();
 
     static void setManualClock(bool manual);
-    static bool manualClock();
     // Every live timer, oldest first.
     static const std::vector<Timer *> &all();
     // One interval passes for every running timer.

@@ -213,11 +213,6 @@ void frmOnes1::Form_Load()
     Pi = float(4.0 * std::atan(1.0));
 }
 
-void frmOnes1::cmdComença_Click()
-{
-    frame_->cmdComença_Click();
-}
-
 void frmOnes1::readAmplitude()
 {
     const double a = val(txtA->text()) * 1000.0;
@@ -452,11 +447,6 @@ module1::ChainOptions frmOnes1::chainOptions() const
     o.inversion = optRIF->isChecked();
     o.grid = mnuGraella->isChecked();
     return o;
-}
-
-void frmOnes1::Timer1_Timer()
-{
-    frame_->Timer1_Timer();
 }
 
 void frmOnes1::drawTick()

@@ -33,7 +33,6 @@ public:
     static constexpr double xFactor = 0.8781645;
 
     void Form_Load() override;
-    void cmdComença_Click();
     // `reselected`: the option clicked was already the selected one.
     void optem_Click(bool reselected = false);
     void optmecanica_Click(bool reselected = false);
@@ -51,7 +50,6 @@ public:
     void Form_MouseDown(int button, int shift, float x, float y);
     void Form_MouseMove(int button, int shift, float x, float y);
     void Form_MouseUp(int button, int shift, float x, float y);
-    void Timer1_Timer();
 
     ModuleFrame &frame() { return *frame_; }
     PictureWidget &picture() { return *picture_; }

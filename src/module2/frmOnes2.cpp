@@ -184,11 +184,6 @@ void frmOnes2::Form_Load()
     lstOpcions->setListIndex(2);
 }
 
-void frmOnes2::cmdComença_Click()
-{
-    frame_->cmdComença_Click();
-}
-
 void frmOnes2::lstOpcions_MouseDown(int, int, float, float)
 {
     AplicaOpcio();
@@ -249,11 +244,6 @@ void frmOnes2::txtfi_Change(int index)
 void frmOnes2::txtInclinació_Change(int index)
 {
     frame_->commaCheck(txtInclinació(index)->text());
-}
-
-void frmOnes2::Timer1_Timer()
-{
-    frame_->Timer1_Timer();
 }
 
 void frmOnes2::prepareTick()

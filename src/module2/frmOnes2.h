@@ -30,7 +30,6 @@ public:
     static constexpr int kinds = 7;
 
     void Form_Load() override;
-    void cmdComença_Click();
     void lstOpcions_MouseDown(int button, int shift, float x, float y);
     void AplicaOpcio();
     void txtA_Change(int index);
@@ -38,7 +37,6 @@ public:
     void txtL_Change(int index);
     void txtfi_Change(int index);
     void txtInclinació_Change(int index);
-    void Timer1_Timer();
 
     ModuleFrame &frame() { return *frame_; }
     PictureWidget &picture() { return *picture_; }

@@ -246,11 +246,6 @@ void frmOnes3::Form_Load()
     }
 }
 
-void frmOnes3::cmdComença_Click()
-{
-    frame_->cmdComença_Click();
-}
-
 void frmOnes3::LlegeixDades()
 {
     try {
@@ -451,11 +446,6 @@ void frmOnes3::mnuestacionàries_Click()
 {
     applyPreset({Preset::Mark::Inverted, 2, {t(u"400"), t(u"400")}, {t(u"0.3"), t(u"0.3")}, {t(u"0"), t(u"0")}, false,
                  false, false});
-}
-
-void frmOnes3::Timer1_Timer()
-{
-    frame_->Timer1_Timer();
 }
 
 void frmOnes3::prepareTick()

@@ -27,7 +27,6 @@ public:
     ~frmOnes3() override;
 
     void Form_Load() override;
-    void cmdComença_Click();
     void LlegeixDades();
     void HSncomponents_Change();
     void txtNComponents_Change();
@@ -45,7 +44,6 @@ public:
     void mnuexemple1_Click();
     void mnuexemple2_Click();
     void mnuestacionàries_Click();
-    void Timer1_Timer();
 
     ModuleFrame &frame() { return *frame_; }
     PictureWidget &picture() { return *picture_; }

@@ -224,11 +224,6 @@ void frmOnes4::Form_Load()
     Pi = float(4.0 * std::atan(1.0));
 }
 
-void frmOnes4::cmdComença_Click()
-{
-    frame_->cmdComença_Click();
-}
-
 bool frmOnes4::running() const
 {
     return frame_->Timer1->interval() > 0;
@@ -426,11 +421,6 @@ void frmOnes4::mnuabsorció_Click()
     } catch (const RuntimeError &) {
         MsgBox(invalidData);
     }
-}
-
-void frmOnes4::Timer1_Timer()
-{
-    frame_->Timer1_Timer();
 }
 
 module4::MediaOptions frmOnes4::mediaOptions() const

@@ -28,7 +28,6 @@ public:
     ~frmOnes4() override;
 
     void Form_Load() override;
-    void cmdComença_Click();
     void LlegeixDades();
     void txtA_Change();
     void txtFreq_Change();
@@ -42,7 +41,6 @@ public:
     void mnusense_Click();
     void mnuRT_Click();
     void mnuabsorció_Click();
-    void Timer1_Timer();
 
     ModuleFrame &frame() { return *frame_; }
     module4::MediaMode mode() const { return mode_; }

@@ -2,6 +2,7 @@
 
 #include "core/Canvas.h"
 #include "render/Raster.h"
+#include "render/TileDamage.h"
 
 #include <QImage>
 #include <QPointF>
@@ -16,10 +17,12 @@
 
 namespace sinuet {
 
-// The persistent off-screen picture of a window. Calls are kept as ops (see Canvas)
-// and rasterised lazily, when the picture is about to be shown: a tick that draws
-// thousands of calls is turned into pixels once, and a picture can be redrawn
-// whole at another pixel ratio. Logical units map to device-independent pixels by
+// The picture of a window. Calls are kept as ops (see Canvas) and turned into
+// pixels only when the picture is shown: straight into the window's own pixels
+// (paintInto), only over the tiles that changed, or, where that cannot be, into an
+// image of the picture (image()). A tick that draws thousands of calls is turned
+// into pixels once, and a picture can be redrawn whole at another pixel ratio or
+// into any image (renderInto). Logical units map to device-independent pixels by
 // per-window factors: x × xTwips / 15, y × yTwips / 15 (one twip is 1/15 DIP).
 class PictureCanvas final : public Canvas {
 public:
@@ -46,8 +49,10 @@ public:
     // shown over sizeDip(). Made when first asked for; paintInto() lets it go.
     const QImage &image();
 
-    // Takes the calls made since the last time into account: what they change is
-    // added to the damage (and drawn into the image, when there is one).
+    // Takes the calls made since the last time into account, drawing nothing: what
+    // they change is added to the damage, and the image (when there is one) is
+    // marked for the redraw image() makes. Every way of showing the picture
+    // settles it first.
     void settle();
 
     // The parts of the picture that changed since the last call, in device pixels:
@@ -80,7 +85,6 @@ public:
     // line is drawn on its own, as recorded; the recorded calls are the same
     // either way.
     void setMergeStrokes(bool on);
-    bool mergeStrokes() const { return mergeStrokes_; }
 
     // Called once after the first call since the last image(): the owner schedules
     // a repaint.
@@ -89,26 +93,15 @@ public:
 private:
     void opAdded() override;
     void cleared() override;
-    void rasterise(std::size_t from);
     // The picture's size in device pixels and its tiles, from its size and pixel
     // ratio, when they changed.
     void layOut();
-    // A new frame over the last one: the tiles whose calls changed, found (and
-    // redrawn in the image when `drawing`).
-    void redrawChanged(bool drawing);
-    // The changed tiles as rectangles: runs along each row of tiles (or, with
-    // `wholeRows`, each row from its first changed tile to its last), joined down
-    // the rows while they span the same columns.
-    void collectChanged(std::vector<QRect> &rects, bool wholeRows) const;
-    // Sums of changedTiles_ (the tiles being drawn) over every rectangle of tiles
-    // from the first: whether a footprint meets one in four lookups.
-    void sumChanged();
-    bool changedWithin(const QRect &box) const;
-    // Each call's footprint in device pixels and, when `sigs` is given, folded into
-    // the signature of every tile it may touch.
-    // Without `sigs`, from the first call not yet measured at the latest.
-    void footprints(std::size_t from, std::vector<std::uint64_t> *sigs);
-    void damageWhole();
+    // What of the image the calls settled since it was drawn leave out of date.
+    enum class Stale { None, FromCall, Tiles, Whole };
+    void markStale(Stale what, std::size_t from = 0);
+    // Redraws that part of the image.
+    void drawStale();
+    void dropImage();
     // Where drawOps draws: pixels, and the offset of the picture's origin in them.
     struct Target {
         std::uint32_t *bits;
@@ -120,45 +113,32 @@ private:
         // of the image.
         static Target over(QImage &image, const QRect &area, QPointF originPx, double dpr);
     };
-    // The back colour into `target` (only the tiles being drawn, with
-    // `changedOnly`) when the calls do not start with a clear.
-    void fillBlank(const Target &target, bool changedOnly);
+    // The back colour into `target` (only the tiles of the mask, with `masked`)
+    // when the calls do not start with a clear.
+    void fillBlank(const Target &target, bool masked);
     // The calls from `from` on; `whole`, when given, is the image target covers,
-    // cleared by the toolkit's fill. With `changedOnly` (the target the whole
-    // picture), only the tiles being drawn are written, and calls whose
-    // footprints miss them are passed over.
-    void drawOps(std::size_t from, const Target &target, QImage *whole, bool changedOnly = false);
+    // cleared by the toolkit's fill. With `masked` (the target the whole picture),
+    // only the tiles of the mask are written, and calls whose footprints miss
+    // them are passed over.
+    void drawOps(std::size_t from, const Target &target, QImage *whole, bool masked = false);
 
     QSize sizeDip_;
     double xTwips_;
     double yTwips_;
     double dpr_ = 1.0;
     QSize pixelSize_; // empty: to be laid out
-    QImage image_;
+    QImage image_;    // only where the picture cannot be painted straight
+    Stale stale_ = Stale::None;
+    std::size_t staleFrom_ = 0;
     Colour blank_ = 0; // what the picture shows before any call
     SpriteCache sprites_;
-    std::size_t rasterised_ = 0; // ops already turned into pixels
+    std::size_t settledOps_ = 0; // calls that settle() has taken into account
     bool dirty_ = false;
     bool mergeStrokes_ = true;
     // The strokes of the runs being merged (ends x1, y1, x2, y2), kept from tick to
     // tick.
     std::vector<std::vector<std::array<double, 4>>> strokeRuns_;
-
-    // What the image shows, tile by tile: a signature of the calls that reach each
-    // tile, in order (empty when unknown: the next frame is drawn whole).
-    std::vector<std::uint64_t> tileSigs_;
-    std::vector<std::uint64_t> newSigs_;
-    // The tiles being drawn: those that changed (into the image), or those a
-    // paint meets (into a window).
-    std::vector<std::uint8_t> changedTiles_;
-    std::vector<std::int32_t> changedSums_;
-    int tileShift_ = 5;
-    int tileSize_ = 32; // device pixels
-    int tileColumns_ = 0;
-    int tileRows_ = 0;
-    std::vector<QRect> footprint_; // per call, device pixels; empty when it draws nothing
-    std::size_t footprinted_ = 0;  // calls whose footprints are known
-    std::vector<QRect> damage_;
+    TileDamage tiles_;
 };
 
 } // namespace sinuet

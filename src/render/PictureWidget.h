@@ -9,7 +9,7 @@
 
 namespace sinuet {
 
-// A window's client area: shows its persistent picture and reports mouse events in
+// A window's client area: shows its picture and reports mouse events in
 // logical units. The window's controls are its children and stand over the picture.
 class PictureWidget final : public QWidget {
     Q_OBJECT
