@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 namespace sinuet {
@@ -31,6 +32,15 @@ public:
                                 return QVariant::fromValue(values[std::size_t(i - first)]);
                             },
                             int(N)});
+    }
+
+    // Every value of `values` listed in `fields` (a tuple of ValueField), under its
+    // name.
+    template <class V, class Fields>
+    void declare(const V &values, const Fields &fields)
+    {
+        std::apply([&](const auto &...field) { (add(QString::fromUtf16(field.name), values.*(field.member)), ...); },
+                   fields);
     }
 
     // The value, or an invalid QVariant for a name the window does not have (an

@@ -152,28 +152,7 @@ void frmOnes1::buildControls()
 
 void frmOnes1::declareValues()
 {
-    values_.add(QStringLiteral("Amplada"), Amplada);
-    values_.add(QStringLiteral("Alçada"), Alçada);
-    values_.add(QStringLiteral("Eix"), Eix);
-    values_.add(QStringLiteral("A"), A);
-    values_.add(QStringLiteral("Omega"), Omega);
-    values_.add(QStringLiteral("K"), K);
-    values_.add(QStringLiteral("FaseMax"), FaseMax);
-    values_.add(QStringLiteral("Pi"), Pi);
-    values_.add(QStringLiteral("Temps"), Temps);
-    values_.add(QStringLiteral("XAnt"), XAnt);
-    values_.add(QStringLiteral("YAnt"), YAnt);
-    values_.add(QStringLiteral("EsEM"), EsEM);
-    values_.add(QStringLiteral("UnitatTemps"), UnitatTemps);
-    values_.add(QStringLiteral("NColors"), NColors);
-    values_.add(QStringLiteral("NPunts"), NPunts);
-    values_.add(QStringLiteral("Mida"), Mida);
-    values_.add(QStringLiteral("Mesurant"), Mesurant);
-    values_.add(QStringLiteral("Arrossegant"), Arrossegant);
-    values_.add(QStringLiteral("X1"), X1);
-    values_.add(QStringLiteral("Y1"), Y1);
-    values_.add(QStringLiteral("X2"), X2);
-    values_.add(QStringLiteral("Y2"), Y2);
+    values_.declare(static_cast<const module1::ChainValues &>(*this), module1::chainValueFields);
 }
 
 void frmOnes1::buildMenus()

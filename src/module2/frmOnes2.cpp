@@ -162,16 +162,7 @@ void frmOnes2::buildControls()
 
 void frmOnes2::declareValues()
 {
-    values_.add(QStringLiteral("Amplada"), Amplada);
-    values_.add(QStringLiteral("Pi"), Pi);
-    values_.add(QStringLiteral("Temps"), Temps);
-    values_.add(QStringLiteral("A"), A);
-    values_.add(QStringLiteral("Omega"), Omega);
-    values_.add(QStringLiteral("Lambda"), Lambda);
-    values_.add(QStringLiteral("K"), K);
-    values_.add(QStringLiteral("Fi"), Fi);
-    values_.add(QStringLiteral("XAnt"), XAnt);
-    values_.add(QStringLiteral("YAnt"), YAnt);
+    values_.declare(static_cast<const module2::StringValues &>(*this), module2::stringValueFields);
 }
 
 void frmOnes2::Form_Load()

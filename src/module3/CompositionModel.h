@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Canvas.h"
+#include "core/ValueFields.h"
 
 #include <array>
 #include <cstdint>
@@ -26,6 +27,27 @@ struct CompositionValues {
     float Temps = 0;
     float IncTemps = 0;
 };
+
+// Every window-level value by its given name, in declaration order: the window's
+// value table is made from this list, and a value missing from it fails to
+// compile.
+inline constexpr auto compositionValueFields = std::make_tuple(
+    valueField(u"Amplada", &CompositionValues::Amplada),
+    valueField(u"Alçada", &CompositionValues::Alçada),
+    valueField(u"Mig", &CompositionValues::Mig),
+    valueField(u"Pi", &CompositionValues::Pi),
+    valueField(u"A", &CompositionValues::A),
+    valueField(u"Omega", &CompositionValues::Omega),
+    valueField(u"K", &CompositionValues::K),
+    valueField(u"Fi", &CompositionValues::Fi),
+    valueField(u"ColorOna", &CompositionValues::ColorOna),
+    valueField(u"VeureSuma", &CompositionValues::VeureSuma),
+    valueField(u"VeureComponents", &CompositionValues::VeureComponents),
+    valueField(u"NComponents", &CompositionValues::NComponents),
+    valueField(u"Temps", &CompositionValues::Temps),
+    valueField(u"IncTemps", &CompositionValues::IncTemps));
+static_assert(std::tuple_size_v<decltype(compositionValueFields)> == memberCount<CompositionValues>(),
+              "every member of CompositionValues is in compositionValueFields");
 
 constexpr int maxComponents = 6;
 constexpr double componentRadius = 40;

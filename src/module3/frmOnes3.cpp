@@ -200,20 +200,7 @@ void frmOnes3::buildMenus()
 
 void frmOnes3::declareValues()
 {
-    values_.add(QStringLiteral("Amplada"), Amplada);
-    values_.add(QStringLiteral("Alçada"), Alçada);
-    values_.add(QStringLiteral("Mig"), Mig);
-    values_.add(QStringLiteral("Pi"), Pi);
-    values_.add(QStringLiteral("A"), A);
-    values_.add(QStringLiteral("Omega"), Omega);
-    values_.add(QStringLiteral("K"), K);
-    values_.add(QStringLiteral("Fi"), Fi);
-    values_.add(QStringLiteral("ColorOna"), ColorOna);
-    values_.add(QStringLiteral("VeureSuma"), VeureSuma);
-    values_.add(QStringLiteral("VeureComponents"), VeureComponents);
-    values_.add(QStringLiteral("NComponents"), NComponents);
-    values_.add(QStringLiteral("Temps"), Temps);
-    values_.add(QStringLiteral("IncTemps"), IncTemps);
+    values_.declare(static_cast<const module3::CompositionValues &>(*this), module3::compositionValueFields);
 }
 
 void frmOnes3::resizeEvent(QResizeEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Canvas.h"
+#include "core/ValueFields.h"
 
 #include <cstdint>
 
@@ -25,6 +26,28 @@ struct MediaValues {
     float K3 = 0;
     float Alfa = 0;
 };
+
+// Every window-level value by its given name, in declaration order: the window's
+// value table is made from this list, and a value missing from it fails to
+// compile.
+inline constexpr auto mediaValueFields = std::make_tuple(
+    valueField(u"Amplada", &MediaValues::Amplada),
+    valueField(u"Alçada", &MediaValues::Alçada),
+    valueField(u"Mig", &MediaValues::Mig),
+    valueField(u"Pi", &MediaValues::Pi),
+    valueField(u"Temps", &MediaValues::Temps),
+    valueField(u"IncTemps", &MediaValues::IncTemps),
+    valueField(u"Vel1", &MediaValues::Vel1),
+    valueField(u"Vel2", &MediaValues::Vel2),
+    valueField(u"Vel3", &MediaValues::Vel3),
+    valueField(u"A", &MediaValues::A),
+    valueField(u"Omega", &MediaValues::Omega),
+    valueField(u"K1", &MediaValues::K1),
+    valueField(u"K2", &MediaValues::K2),
+    valueField(u"K3", &MediaValues::K3),
+    valueField(u"Alfa", &MediaValues::Alfa));
+static_assert(std::tuple_size_v<decltype(mediaValueFields)> == memberCount<MediaValues>(),
+              "every member of MediaValues is in mediaValueFields");
 
 // What the wave meets at the changes of medium (the Opcions menu).
 enum class MediaMode {

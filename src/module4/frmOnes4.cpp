@@ -147,21 +147,7 @@ void frmOnes4::buildMenus()
 
 void frmOnes4::declareValues()
 {
-    values_.add(QStringLiteral("Amplada"), Amplada);
-    values_.add(QStringLiteral("Alçada"), Alçada);
-    values_.add(QStringLiteral("Mig"), Mig);
-    values_.add(QStringLiteral("Pi"), Pi);
-    values_.add(QStringLiteral("Temps"), Temps);
-    values_.add(QStringLiteral("IncTemps"), IncTemps);
-    values_.add(QStringLiteral("Vel1"), Vel1);
-    values_.add(QStringLiteral("Vel2"), Vel2);
-    values_.add(QStringLiteral("Vel3"), Vel3);
-    values_.add(QStringLiteral("A"), A);
-    values_.add(QStringLiteral("Omega"), Omega);
-    values_.add(QStringLiteral("K1"), K1);
-    values_.add(QStringLiteral("K2"), K2);
-    values_.add(QStringLiteral("K3"), K3);
-    values_.add(QStringLiteral("Alfa"), Alfa);
+    values_.declare(static_cast<const module4::MediaValues &>(*this), module4::mediaValueFields);
 }
 
 void frmOnes4::resizeEvent(QResizeEvent *event)

@@ -1,5 +1,7 @@
 #include "core/ValueTable.h"
 
+#include "core/ValueFields.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -59,6 +61,33 @@ TEST(ValueTable, ListsEveryNameItAnswers)
                                   QStringLiteral("A(3)"), QStringLiteral("A(4)"), QStringLiteral("A(5)"), QStringLiteral("Fi(1)"), QStringLiteral("Fi(2)")}));
     for (const QString &n : names)
         EXPECT_TRUE(w.values.get(n).isValid()) << qPrintable(n);
+}
+
+// A struct of values and its list: the table made from the list answers every
+// member, arrays member by member; the count of members sees arrays and strings
+// as one each, so a member left out of a list is caught when it compiles.
+struct Values {
+    std::int16_t Amplada = 15795;
+    std::array<float, 3> A{1, 2, 3};
+    QString UnitatTemps = QStringLiteral(" s");
+    float Temps = 0.5f;
+};
+constexpr auto valuesList = std::make_tuple(valueField(u"Amplada", &Values::Amplada), valueField(u"A", &Values::A),
+                                            valueField(u"UnitatTemps", &Values::UnitatTemps),
+                                            valueField(u"Temps", &Values::Temps));
+static_assert(memberCount<Values>() == 4);
+static_assert(memberCount<Values>() == std::tuple_size_v<decltype(valuesList)>);
+
+TEST(ValueTable, DeclaredFromAListOfTheValues)
+{
+    Values v;
+    ValueTable table;
+    table.declare(v, valuesList);
+    EXPECT_EQ(table.names(), (QStringList{QStringLiteral("Amplada"), QStringLiteral("A(0)"), QStringLiteral("A(1)"),
+                                          QStringLiteral("A(2)"), QStringLiteral("UnitatTemps"), QStringLiteral("Temps")}));
+    v.A[2] = 7;
+    EXPECT_EQ(table.get(QStringLiteral("A(2)")).toFloat(), 7.0f);
+    EXPECT_EQ(table.get(QStringLiteral("UnitatTemps")).toString(), u" s");
 }
 
 } // namespace
