@@ -19,7 +19,7 @@
 #include "kit/TextBox.h"
 #include "kit/Timer.h"
 #include "shell/Application.h"
-#include "shell/ModuleFrame.h"
+#include "shell/RunControl.h"
 #include "shell/WindowRegistry.h"
 #include "support/HeavyCases.h"
 
@@ -143,7 +143,7 @@ const std::vector<Case> &cases()
         {2, "default",
          [](Form *form, const Size &size) {
              frmOnes2 *w = module2Window(form, size);
-             w->frame().cmdComença_Click();
+             w->run().cmdComença_Click();
              w->Temps = 5.0f;
          }},
         {2, "heavy", [](Form *form, const Size &size) { heavy::module2(module2Window(form, size)); }},
@@ -151,7 +151,7 @@ const std::vector<Case> &cases()
         {3, "default",
          [](Form *form, const Size &size) {
              frmOnes3 *w = maximisedWindow<frmOnes3>(form, size);
-             w->frame().cmdComença_Click();
+             w->run().cmdComença_Click();
              w->Temps = 5.0f;
          }},
         {3, "heavy",
@@ -160,7 +160,7 @@ const std::vector<Case> &cases()
         {4, "default",
          [](Form *form, const Size &size) {
              frmOnes4 *w = maximisedWindow<frmOnes4>(form, size);
-             w->frame().cmdComença_Click();
+             w->run().cmdComença_Click();
              w->Temps = 5.0f;
          }},
         {4, "heavy",

@@ -10,7 +10,7 @@
 #include "kit/TextBox.h"
 #include "kit/Timer.h"
 #include "shell/Artwork.h"
-#include "shell/ModuleFrame.h"
+#include "shell/RunControl.h"
 #include "shell/WindowRegistry.h"
 
 #include <QAction>
@@ -56,14 +56,14 @@ frmOnes1::frmOnes1(WindowRegistry &registry) : Form(WindowRegistry::moduleName(1
     picture_ = addPicture(xFactor, colours::White, false);
     picture_->canvas().setFillColor(colours::Red);
 
-    FrameConfig config;
+    RunConfig config;
     config.module = 1;
     config.pattern = QStringLiteral("##0.0");
     config.commaMessage = QStringLiteral("usa el punt per als decimals");
     config.tooltips[2] = QStringLiteral("Ones a un mon en 3D");
     config.tooltips[3] = QStringLiteral("Composició d'ones");
     config.tooltips[4] = QStringLiteral("Ones i medi");
-    frame_ = std::make_unique<ModuleFrame>(*this, static_cast<FrameClient &>(*this), *picture_, registry, config, Temps);
+    run_ = std::make_unique<RunControl>(*this, static_cast<RunClient &>(*this), *picture_, registry, config, Temps);
 
     buildControls();
     buildMenus();
@@ -79,7 +79,7 @@ frmOnes1::~frmOnes1() = default;
 
 void frmOnes1::buildControls()
 {
-    ModuleFrame &f = *frame_;
+    RunControl &f = *run_;
     // Module buttons and the way back, top left.
     kit::place(f.cmdMòdul[2], {120, 120, 1335, 420});
     kit::place(f.cmdMòdul[3], {1575, 120, 1335, 420});
@@ -171,11 +171,11 @@ void frmOnes1::buildMenus()
     mnuMida = addMenuItem(mnuVeure, QStringLiteral("mnuMida"), QStringLiteral("Mida de les &Partícules"),
                           [this] { mnuMida_Click(); });
 
-    frame_->createInfoMenu();
-    mnuQR = frame_->addInfoItem(QStringLiteral("mnuQR"), QStringLiteral("Què representa"), module1::textQueRepresenta);
-    mnuUnitats = frame_->addInfoItem(QStringLiteral("mnuUnitats"), QStringLiteral("Unitats"), module1::textUnitats);
-    mnuNoVa = frame_->addInfoItem(QStringLiteral("mnuNoVa"), QStringLiteral("No em funciona..."), module1::textNoEmFunciona);
-    mnuLimitacions = frame_->addInfoItem(QStringLiteral("mnuLimitacions"), QStringLiteral("Limitacions"),
+    run_->createInfoMenu();
+    mnuQR = run_->addInfoItem(QStringLiteral("mnuQR"), QStringLiteral("Què representa"), module1::textQueRepresenta);
+    mnuUnitats = run_->addInfoItem(QStringLiteral("mnuUnitats"), QStringLiteral("Unitats"), module1::textUnitats);
+    mnuNoVa = run_->addInfoItem(QStringLiteral("mnuNoVa"), QStringLiteral("No em funciona..."), module1::textNoEmFunciona);
+    mnuLimitacions = run_->addInfoItem(QStringLiteral("mnuLimitacions"), QStringLiteral("Limitacions"),
                                          module1::textLimitacions);
 }
 
@@ -227,16 +227,16 @@ void frmOnes1::beforeRestart()
 
 void frmOnes1::startRoutine()
 {
-    frame_->commaCheck(txtA->text());
+    run_->commaCheck(txtA->text());
     readAmplitude();
 
     const module1::AngularFrequency w = module1::angularFrequency(Pi, val(txtF->text()));
     Omega = w.Omega;
-    frame_->commaCheck(txtF->text());
+    run_->commaCheck(txtF->text());
     if (w.capped)
         txtF->setText(QStringLiteral("5"));
 
-    frame_->commaCheck(txtL->text());
+    run_->commaCheck(txtL->text());
     if (val(txtL->text()) < module1::minWavelength) {
         txtL->setText(QStringLiteral("0.5"));
         MsgBox(QStringLiteral("la longitud d'ona ha de tenir un valor numèric superior a 0.5 "));
@@ -255,7 +255,7 @@ void frmOnes1::waveKindChanged(bool reselected)
     // A click on the kind already shown keeps the wave running and what the
     // student typed; only the captions and units are set again.
     if (!reselected)
-        frame_->Timer1->setInterval(0);
+        run_->Timer1->setInterval(0);
     EsEM = toBool16(optem->isChecked());
     if (EsEM) {
         optTransversal->setChecked(true);

@@ -2,7 +2,7 @@
 
 #include "ChainModel.h"
 #include "kit/Form.h"
-#include "shell/ModuleFrame.h"
+#include "shell/RunControl.h"
 
 #include <QString>
 
@@ -24,7 +24,7 @@ class WindowRegistry;
 // Module 1, introduction to waves: a chain of particles carrying a mechanical wave,
 // or the field vectors of an electromagnetic one, from the left end to the right.
 // Its window-level values are those of module1::ChainValues.
-class frmOnes1 final : public Form, public module1::ChainValues, private FrameClient {
+class frmOnes1 final : public Form, public module1::ChainValues, private RunClient {
 public:
     explicit frmOnes1(WindowRegistry &registry);
     ~frmOnes1() override;
@@ -51,7 +51,7 @@ public:
     void Form_MouseMove(int button, int shift, float x, float y);
     void Form_MouseUp(int button, int shift, float x, float y);
 
-    ModuleFrame &frame() { return *frame_; }
+    RunControl &run() { return *run_; }
     PictureWidget &picture() { return *picture_; }
     // The options a tick reads, as the controls stand now.
     module1::ChainOptions chainOptions() const;
@@ -116,7 +116,7 @@ private:
     bool readPulses();
     void showPrompt(const QString &caption, std::int16_t value);
 
-    std::unique_ptr<ModuleFrame> frame_;
+    std::unique_ptr<RunControl> run_;
     PictureWidget *picture_ = nullptr;
 };
 

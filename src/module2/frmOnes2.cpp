@@ -65,23 +65,23 @@ frmOnes2::frmOnes2(WindowRegistry &registry) : Form(WindowRegistry::moduleName(2
     picture_ = addPicture(1.0, fromQColor(QApplication::palette().color(QPalette::Window)), true);
     picture_->canvas().setFillColor(module2::particleFill);
 
-    FrameConfig config;
+    RunConfig config;
     config.module = 2;
     config.pattern = QStringLiteral("##0.0");
     config.commaMessage = QStringLiteral("usa el punt per als decimals");
     config.tooltips[1] = QStringLiteral("Introducció a les ones");
     config.tooltips[3] = QStringLiteral("Composició d'ones");
     config.tooltips[4] = QStringLiteral("Ones  i medi");
-    frame_ = std::make_unique<ModuleFrame>(*this, static_cast<FrameClient &>(*this), *picture_, registry, config,
+    run_ = std::make_unique<RunControl>(*this, static_cast<RunClient &>(*this), *picture_, registry, config,
                                            Temps);
     buildControls();
     declareValues();
 
-    frame_->createInfoMenu();
-    mnuQR = frame_->addInfoItem(QStringLiteral("mnuQR"), QStringLiteral("Què representa"), module2::textQueRepresenta);
-    mnuNoVa = frame_->addInfoItem(QStringLiteral("mnuNoVa"), QStringLiteral("No em funciona..."),
+    run_->createInfoMenu();
+    mnuQR = run_->addInfoItem(QStringLiteral("mnuQR"), QStringLiteral("Què representa"), module2::textQueRepresenta);
+    mnuNoVa = run_->addInfoItem(QStringLiteral("mnuNoVa"), QStringLiteral("No em funciona..."),
                                   module2::textNoEmFunciona);
-    mnuUnitats = frame_->addInfoItem(QStringLiteral("mnuUnitats"), QStringLiteral("Unitats"), module2::textUnitats);
+    mnuUnitats = run_->addInfoItem(QStringLiteral("mnuUnitats"), QStringLiteral("Unitats"), module2::textUnitats);
     openMaximised();
 }
 
@@ -89,7 +89,7 @@ frmOnes2::~frmOnes2() = default;
 
 void frmOnes2::buildControls()
 {
-    ModuleFrame &f = *frame_;
+    RunControl &f = *run_;
     kit::place(f.cmdSortir, {240, 120, 735, 615});
     kit::place(f.cmdMòdul[1], {1080, 120, 735, 615});
     kit::place(f.cmdMòdul[3], {240, 840, 735, 615});
@@ -197,7 +197,7 @@ void frmOnes2::AplicaOpcio()
 
 void frmOnes2::rangeCheck(TextBox *box, bool breaksRule, const QString &message, const QString &replacement)
 {
-    if (!breaksRule || frame_->Timer1->interval() <= 0)
+    if (!breaksRule || run_->Timer1->interval() <= 0)
         return;
     MsgBox(message);
     box->setText(replacement); // runs this box's check again, which the replacement passes
@@ -208,7 +208,7 @@ void frmOnes2::txtA_Change(int index)
     TextBox *box = txtA(index);
     rangeCheck(box, val(box->text()) > 3000, QStringLiteral("no s'admeten amplituds majors que 3000"),
                QStringLiteral("3000"));
-    frame_->commaCheck(box->text());
+    run_->commaCheck(box->text());
 }
 
 void frmOnes2::txtW_Change(int index)
@@ -216,7 +216,7 @@ void frmOnes2::txtW_Change(int index)
     TextBox *box = txtW(index);
     rangeCheck(box, val(box->text()) > 20, QStringLiteral("no s'admeten pulsacions majors que 20"),
                QStringLiteral("20"));
-    frame_->commaCheck(box->text());
+    run_->commaCheck(box->text());
 }
 
 void frmOnes2::txtL_Change(int index)
@@ -224,17 +224,17 @@ void frmOnes2::txtL_Change(int index)
     TextBox *box = txtL(index);
     rangeCheck(box, val(box->text()) < 500, QStringLiteral("no s'admeten longituds d'ona menors que 500"),
                QStringLiteral("500"));
-    frame_->commaCheck(box->text());
+    run_->commaCheck(box->text());
 }
 
 void frmOnes2::txtfi_Change(int index)
 {
-    frame_->commaCheck(txtFi(index)->text());
+    run_->commaCheck(txtFi(index)->text());
 }
 
 void frmOnes2::txtInclinació_Change(int index)
 {
-    frame_->commaCheck(txtInclinació(index)->text());
+    run_->commaCheck(txtInclinació(index)->text());
 }
 
 void frmOnes2::prepareTick()

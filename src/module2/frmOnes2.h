@@ -3,7 +3,7 @@
 #include "StringModel.h"
 #include "kit/ControlArray.h"
 #include "kit/Form.h"
-#include "shell/ModuleFrame.h"
+#include "shell/RunControl.h"
 
 #include <memory>
 
@@ -21,7 +21,7 @@ class WindowRegistry;
 // Module 2, waves in a three-dimensional world: a string seen in perspective
 // carrying a longitudinal and two transverse components, through up to two
 // polarisers. Its window-level values are those of module2::StringValues.
-class frmOnes2 final : public Form, public module2::StringValues, private FrameClient {
+class frmOnes2 final : public Form, public module2::StringValues, private RunClient {
 public:
     explicit frmOnes2(WindowRegistry &registry);
     ~frmOnes2() override;
@@ -38,7 +38,7 @@ public:
     void txtfi_Change(int index);
     void txtInclinació_Change(int index);
 
-    ModuleFrame &frame() { return *frame_; }
+    RunControl &run() { return *run_; }
     PictureWidget &picture() { return *picture_; }
     // The polariser stations as their controls stand now.
     module2::Stations stations() const;
@@ -79,7 +79,7 @@ private:
     // breaks the rule is reported and replaced.
     void rangeCheck(TextBox *box, bool breaksRule, const QString &message, const QString &replacement);
 
-    std::unique_ptr<ModuleFrame> frame_;
+    std::unique_ptr<RunControl> run_;
     PictureWidget *picture_ = nullptr;
 };
 

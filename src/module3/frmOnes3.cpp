@@ -75,7 +75,7 @@ frmOnes3::frmOnes3(WindowRegistry &registry) : Form(WindowRegistry::moduleName(3
     // The picture lies behind the controls and covers the whole window.
     picture_ = addPicture(1.0, backColour, true);
 
-    FrameConfig config;
+    RunConfig config;
     config.module = 3;
     config.restartAlways = true;
     config.slowMotion = true;
@@ -85,7 +85,7 @@ frmOnes3::frmOnes3(WindowRegistry &registry) : Form(WindowRegistry::moduleName(3
     config.tooltips[1] = QStringLiteral("Introducció a les ones");
     config.tooltips[2] = QStringLiteral("Ones a un món en 3D");
     config.tooltips[4] = QStringLiteral("Ones i medi");
-    frame_ = std::make_unique<ModuleFrame>(*this, static_cast<FrameClient &>(*this), *picture_, registry, config,
+    run_ = std::make_unique<RunControl>(*this, static_cast<RunClient &>(*this), *picture_, registry, config,
                                            Temps, &IncTemps);
     buildControls();
     buildMenus();
@@ -98,7 +98,7 @@ frmOnes3::~frmOnes3() = default;
 
 void frmOnes3::buildControls()
 {
-    ModuleFrame &f = *frame_;
+    RunControl &f = *run_;
     // The way out and the other modules, top left.
     kit::place(f.cmdSortir, {120, 120, 960, 375});
     kit::place(f.cmdMòdul[1], {1140, 120, 960, 375});
@@ -191,10 +191,10 @@ void frmOnes3::buildMenus()
     mnuestacionàries = addMenuItem(mnuexemples, QStringLiteral("mnuestacionàries"), QStringLiteral("ones estacionàries"),
                                    [this] { mnuestacionàries_Click(); }, true);
 
-    frame_->createInfoMenu();
-    mnuQR = frame_->addInfoItem(QStringLiteral("mnuQR"), QStringLiteral("Què representa"), module3::textQueRepresenta);
-    mnuNoVa = frame_->addInfoItem(QStringLiteral("mnuNoVa"), QStringLiteral("No em funciona"), module3::textNoEmFunciona);
-    mnuLimitacions = frame_->addInfoItem(QStringLiteral("mnuLimitacions"), QStringLiteral("Limitacions"),
+    run_->createInfoMenu();
+    mnuQR = run_->addInfoItem(QStringLiteral("mnuQR"), QStringLiteral("Què representa"), module3::textQueRepresenta);
+    mnuNoVa = run_->addInfoItem(QStringLiteral("mnuNoVa"), QStringLiteral("No em funciona"), module3::textNoEmFunciona);
+    mnuLimitacions = run_->addInfoItem(QStringLiteral("mnuLimitacions"), QStringLiteral("Limitacions"),
                                          module3::textLimitacions);
 }
 
@@ -257,7 +257,7 @@ void frmOnes3::LlegeixDades()
     }
     if (mnuestacionàries->isChecked())
         module3::reverseSecond(*this);
-    frame_->Timer1->setInterval(100);
+    run_->Timer1->setInterval(100);
 }
 
 void frmOnes3::HSncomponents_Change()
@@ -292,7 +292,7 @@ void frmOnes3::txtNComponents_Change()
 
 void frmOnes3::txtA_Change(int index)
 {
-    frame_->commaCheck(txtA(index)->text());
+    run_->commaCheck(txtA(index)->text());
 }
 
 void frmOnes3::txtF_Change(int index)
@@ -309,12 +309,12 @@ void frmOnes3::txtF_Change(int index)
 
 void frmOnes3::txtfi_Change(int index)
 {
-    frame_->commaCheck(txtfi(index)->text());
+    run_->commaCheck(txtfi(index)->text());
 }
 
 void frmOnes3::txtV_Change()
 {
-    frame_->commaCheck(txtV->text());
+    run_->commaCheck(txtV->text());
     if (val(txtV->text()) < 1)
         txtV->setText(QStringLiteral("1"));
 }
@@ -347,7 +347,7 @@ void frmOnes3::applyPreset(const Preset &p)
         mnuestacionàries->setChecked(false);
     else if (p.mark == Preset::Mark::Inverted)
         mnuestacionàries->setChecked(!mnuestacionàries->isChecked());
-    frame_->Timer1->setInterval(0);
+    run_->Timer1->setInterval(0);
     txtNComponents->setText(intText(p.count));
     const int n = p.count;
     if (p.rowByRow) {

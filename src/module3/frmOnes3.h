@@ -3,7 +3,7 @@
 #include "CompositionModel.h"
 #include "kit/ControlArray.h"
 #include "kit/Form.h"
-#include "shell/ModuleFrame.h"
+#include "shell/RunControl.h"
 
 #include <memory>
 
@@ -21,7 +21,7 @@ class WindowRegistry;
 
 // Module 3, composition of waves: up to six transverse waves along one line and
 // their sum. Its window-level values are those of module3::CompositionValues.
-class frmOnes3 final : public Form, public module3::CompositionValues, private FrameClient {
+class frmOnes3 final : public Form, public module3::CompositionValues, private RunClient {
 public:
     explicit frmOnes3(WindowRegistry &registry);
     ~frmOnes3() override;
@@ -45,7 +45,7 @@ public:
     void mnuexemple2_Click();
     void mnuestacionàries_Click();
 
-    ModuleFrame &frame() { return *frame_; }
+    RunControl &run() { return *run_; }
     PictureWidget &picture() { return *picture_; }
 
     // Controls.
@@ -98,7 +98,7 @@ private:
     struct Preset;
     void applyPreset(const Preset &preset);
 
-    std::unique_ptr<ModuleFrame> frame_;
+    std::unique_ptr<RunControl> run_;
     PictureWidget *picture_ = nullptr;
     QWidget *rows_ = nullptr;
 };

@@ -59,7 +59,7 @@ frmOnes4::frmOnes4(WindowRegistry &registry) : Form(WindowRegistry::moduleName(4
     picture_ = addPicture(1.0, backColour, true);
     picture_->canvas().setFillColor(module4::particleFill);
 
-    FrameConfig config;
+    RunConfig config;
     config.module = 4;
     config.restartAlways = true;
     config.slowMotion = true;
@@ -69,7 +69,7 @@ frmOnes4::frmOnes4(WindowRegistry &registry) : Form(WindowRegistry::moduleName(4
     config.tooltips[1] = QStringLiteral("Introducció  a les ones");
     config.tooltips[2] = QStringLiteral("Ones a un món en 3D");
     config.tooltips[3] = QStringLiteral("Composició d'ones");
-    frame_ = std::make_unique<ModuleFrame>(*this, static_cast<FrameClient &>(*this), *picture_, registry, config,
+    run_ = std::make_unique<RunControl>(*this, static_cast<RunClient &>(*this), *picture_, registry, config,
                                            Temps, &IncTemps);
     buildControls();
     buildMenus();
@@ -136,12 +136,12 @@ void frmOnes4::buildMenus()
                         [this] { mnuRT_Click(); });
     mnuabsorció = addMenuItem(mnuOpcions, QStringLiteral("mnuabsorció"), QStringLiteral("Amb absorció"),
                               [this] { mnuabsorció_Click(); });
-    frame_->createInfoMenu();
-    mnuRepr = frame_->addInfoItem(QStringLiteral("mnuRepr"), QStringLiteral("Què representa"), module4::textQueRepresenta);
-    mnuUnitats = frame_->addInfoItem(QStringLiteral("mnuUnitats"), QStringLiteral("Les unitats"), module4::textUnitats);
-    mnuLimitacions = frame_->addInfoItem(QStringLiteral("mnuLimitacions"), QStringLiteral("Limitacions"),
+    run_->createInfoMenu();
+    mnuRepr = run_->addInfoItem(QStringLiteral("mnuRepr"), QStringLiteral("Què representa"), module4::textQueRepresenta);
+    mnuUnitats = run_->addInfoItem(QStringLiteral("mnuUnitats"), QStringLiteral("Les unitats"), module4::textUnitats);
+    mnuLimitacions = run_->addInfoItem(QStringLiteral("mnuLimitacions"), QStringLiteral("Limitacions"),
                                          module4::textLimitacions);
-    mnuNoVa = frame_->addInfoItem(QStringLiteral("mnuNoVa"), QStringLiteral("&No em funciona..."),
+    mnuNoVa = run_->addInfoItem(QStringLiteral("mnuNoVa"), QStringLiteral("&No em funciona..."),
                                   module4::textNoEmFunciona);
 }
 
@@ -162,7 +162,7 @@ void frmOnes4::placeControls()
         return;
     const double W = picture_->width() * 15.0;
     const int H = picture_->height() * 15;
-    ModuleFrame &f = *frame_;
+    RunControl &f = *run_;
     // The way out and the other modules at the top left, the run buttons beside them.
     kit::place(f.cmdSortir, {120, 120, 960, 375});
     kit::place(f.cmdMòdul[1], {1140, 120, 960, 375});
@@ -212,7 +212,7 @@ void frmOnes4::Form_Load()
 
 bool frmOnes4::running() const
 {
-    return frame_->Timer1->interval() > 0;
+    return run_->Timer1->interval() > 0;
 }
 
 double frmOnes4::valueOf(const TextBox *box) const
@@ -277,7 +277,7 @@ void frmOnes4::LlegeixDades()
             txtLong(k)->setCursorPosition(0); // a long read-out shows its beginning
         }
 
-        frame_->Timer1->setInterval(100);
+        run_->Timer1->setInterval(100);
     } catch (const RuntimeError &) {
         // Nothing is undone, and the timer keeps the interval it had.
         MsgBox(invalidData);

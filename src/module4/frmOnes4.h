@@ -3,7 +3,7 @@
 #include "MediaModel.h"
 #include "kit/ControlArray.h"
 #include "kit/Form.h"
-#include "shell/ModuleFrame.h"
+#include "shell/RunControl.h"
 
 #include <map>
 #include <memory>
@@ -22,7 +22,7 @@ class WindowRegistry;
 // its frequency and changing its wavelength, with reflections at the changes of
 // medium or absorption in the second. Its window-level values are those of
 // module4::MediaValues.
-class frmOnes4 final : public Form, public module4::MediaValues, private FrameClient {
+class frmOnes4 final : public Form, public module4::MediaValues, private RunClient {
 public:
     explicit frmOnes4(WindowRegistry &registry);
     ~frmOnes4() override;
@@ -42,7 +42,7 @@ public:
     void mnuRT_Click();
     void mnuabsorció_Click();
 
-    ModuleFrame &frame() { return *frame_; }
+    RunControl &run() { return *run_; }
     module4::MediaMode mode() const { return mode_; }
     // What a tick reads from the controls, all in one place.
     module4::MediaOptions mediaOptions() const;
@@ -116,7 +116,7 @@ private:
     double valueOf(const TextBox *box) const;
     void writeBack(TextBox *box, float value);
 
-    std::unique_ptr<ModuleFrame> frame_;
+    std::unique_ptr<RunControl> run_;
     PictureWidget *picture_ = nullptr;
     module4::MediaMode mode_ = module4::MediaMode::Plain;
     std::map<const TextBox *, WrittenBack> writtenBack_;

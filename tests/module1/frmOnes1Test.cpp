@@ -4,7 +4,7 @@
 #include "render/PictureWidget.h"
 #include "kit/TextBox.h"
 #include "kit/Timer.h"
-#include "shell/ModuleFrame.h"
+#include "shell/RunControl.h"
 #include "shell/WindowRegistry.h"
 #include "support/TestSupport.h"
 
@@ -38,7 +38,7 @@ protected:
         QApplication::setActiveWindow(w);
     }
 
-    void start() { QTest::mouseClick(w->frame().cmdComença, Qt::LeftButton); }
+    void start() { QTest::mouseClick(w->run().cmdComença, Qt::LeftButton); }
     // On its round indicator, where a click selects it.
     static void click(QRadioButton *option)
     {
@@ -83,8 +83,8 @@ TEST_F(Module1, LoadsWithItsControlsAndValues)
     for (const char *name : {"mnu1color", "mnu2colors", "mnuMesurar", "mnuGraella", "mnuNPunts", "mnuMida", "mnuQR",
                              "mnuUnitats", "mnuNoVa", "mnuLimitacions"})
         EXPECT_NE(w->findChild<QAction *>(QString::fromUtf8(name)), nullptr) << name;
-    EXPECT_EQ(w->frame().cmdMòdul[2]->toolTip().left(19), u"Ones a un mon en 3D");
-    EXPECT_EQ(w->frame().cmdLenta, nullptr);
+    EXPECT_EQ(w->run().cmdMòdul[2]->toolTip().left(19), u"Ones a un mon en 3D");
+    EXPECT_EQ(w->run().cmdLenta, nullptr);
     EXPECT_TRUE(w->optmecanica->isChecked());
     EXPECT_TRUE(w->optTransversal->isChecked());
     EXPECT_TRUE(w->optTrenOnes->isChecked());
@@ -94,7 +94,7 @@ TEST_F(Module1, LoadsWithItsControlsAndValues)
     EXPECT_EQ(w->txtL->text(), u"3");
     EXPECT_EQ(w->Frame4->title(), u"Comportament a l'extrem");
     EXPECT_FALSE(w->txtDist->isVisible());
-    EXPECT_EQ(w->frame().Timer1->interval(), 0);
+    EXPECT_EQ(w->run().Timer1->interval(), 0);
     // The frames stand in a row along the bottom, in order (as designed: the test
     // screen is smaller than the window, which is scaled to fit it).
     w->setContentScale(1.0);
@@ -111,7 +111,7 @@ TEST_F(Module1, DefaultStart)
     EXPECT_EQ(w->Omega, 6.28318548f); // 2π
     EXPECT_EQ(w->K, 0.00209439523f); // 2π / 3000
     EXPECT_EQ(w->FaseMax, 999999995904.0f);
-    EXPECT_EQ(w->frame().Timer1->interval(), 100);
+    EXPECT_EQ(w->run().Timer1->interval(), 100);
     EXPECT_TRUE(messages.list.isEmpty());
     EXPECT_EQ(ops().size(), 0u); // nothing drawn by the start itself
 }
@@ -194,8 +194,8 @@ TEST_F(Module1, SwitchingToElectromagneticWavesAndBack)
 {
     start();
     click(w->optem);
-    EXPECT_EQ(w->frame().Timer1->interval(), 0);
-    EXPECT_EQ(w->frame().cmdComença->text(), u"Comença");
+    EXPECT_EQ(w->run().Timer1->interval(), 0);
+    EXPECT_EQ(w->run().cmdComença->text(), u"Comença");
     EXPECT_TRUE(w->optTransversal->isChecked());
     EXPECT_FALSE(w->optLongitudinal->isEnabled());
     EXPECT_EQ(w->Label1->text(), u"amplitut (N/C)");
@@ -208,7 +208,7 @@ TEST_F(Module1, SwitchingToElectromagneticWavesAndBack)
     EXPECT_EQ(w->K, 0.00314159272f); // 2π / 2000
     EXPECT_EQ(w->EsEM, -1);
     tick();
-    EXPECT_EQ(w->frame().txtTemps->text(), u"0.1 ns");
+    EXPECT_EQ(w->run().txtTemps->text(), u"0.1 ns");
 
     w->txtL->setText(QStringLiteral("60"));
     w->txtF->setText(QStringLiteral("2"));
@@ -238,12 +238,12 @@ TEST_F(Module1, ClickingTheSelectedWaveKindAgainLosesNothing)
         tick();
         const float temps = w->Temps;
         click(kind);
-        EXPECT_EQ(w->frame().Timer1->interval(), 100) << qPrintable(kind->objectName());
+        EXPECT_EQ(w->run().Timer1->interval(), 100) << qPrintable(kind->objectName());
         EXPECT_EQ(w->txtL->text(), u"0.75");
         EXPECT_EQ(w->txtF->text(), u"4");
         tick();
         EXPECT_GT(w->Temps, temps);
-        w->frame().cmdPara_Click();
+        w->run().cmdPara_Click();
     }
     EXPECT_TRUE(messages.list.isEmpty());
 }
@@ -280,12 +280,12 @@ TEST_F(Module1, UnreadablePulsesKeepThePhaseLengthAndTheStartGoesOn)
     click(w->optPolsos);
     for (const char *bad : {"", "dos", "1e38", "1,5"}) {
         messages.list.clear();
-        w->frame().cmdPara_Click();
+        w->run().cmdPara_Click();
         w->txtNPolsos->setText(QString::fromUtf8(bad));
         start();
         EXPECT_EQ(messages.list.size(), 1) << bad;
         EXPECT_EQ(w->FaseMax, 12.566371f) << bad;
-        EXPECT_EQ(w->frame().Timer1->interval(), 100) << bad;
+        EXPECT_EQ(w->run().Timer1->interval(), 100) << bad;
         EXPECT_EQ(w->A, 1000.0f);
     }
 }
@@ -294,14 +294,14 @@ TEST_F(Module1, FirstReadOutDependsOnTheWaveKindClicked)
 {
     start();
     tick();
-    EXPECT_EQ(w->frame().txtTemps->text(), u"0.1s");
+    EXPECT_EQ(w->run().txtTemps->text(), u"0.1s");
     click(w->optmecanica);
     start(); // caption "Comença": from 0
     tick();
-    EXPECT_EQ(w->frame().txtTemps->text(), u"0.1 s");
+    EXPECT_EQ(w->run().txtTemps->text(), u"0.1 s");
     testing::LocaleScope ca(testing::catalan());
     tick();
-    EXPECT_EQ(w->frame().txtTemps->text(), u"0,2 s");
+    EXPECT_EQ(w->run().txtTemps->text(), u"0,2 s");
 }
 
 TEST_F(Module1, FirstTickDrawsTheChainUpToThreeHundredUnits)
@@ -456,10 +456,10 @@ TEST_F(Module1, ScaledToFitASmallScreenWithEveryValueAsDesigned)
 
     // Fonts too, those of the controls within the frames included.
     const QFontInfo scaled(w->optTransversal->font());
-    const QFontInfo scaledButton(w->frame().cmdSortir->font());
+    const QFontInfo scaledButton(w->run().cmdSortir->font());
     w->setContentScale(1.0);
     EXPECT_LT(scaled.pixelSize(), QFontInfo(w->optTransversal->font()).pixelSize());
-    EXPECT_LT(scaledButton.pixelSize(), QFontInfo(w->frame().cmdSortir->font()).pixelSize());
+    EXPECT_LT(scaledButton.pixelSize(), QFontInfo(w->run().cmdSortir->font()).pixelSize());
 
     // Drawn the same, smaller: the picture's pixels map to the designed units.
     EXPECT_EQ(w->Frame1->y(), kit::twipsToDip(8040));
@@ -518,7 +518,7 @@ TEST_F(Module1, InformationItemsShowTheirTexts)
     w->mnuLimitacions->trigger();
     EXPECT_EQ(messages.list, (QStringList{module1::textQueRepresenta(), module1::textUnitats(),
                                           module1::textNoEmFunciona(), module1::textLimitacions()}));
-    EXPECT_EQ(w->frame().mnuInf->title(), u"&Informació");
+    EXPECT_EQ(w->run().mnuInf->title(), u"&Informació");
     EXPECT_EQ(w->mnuVeure->title(), u"&Veure");
 }
 

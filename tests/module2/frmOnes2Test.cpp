@@ -4,7 +4,7 @@
 #include "render/PictureWidget.h"
 #include "kit/TextBox.h"
 #include "kit/Timer.h"
-#include "shell/ModuleFrame.h"
+#include "shell/RunControl.h"
 #include "shell/WindowRegistry.h"
 #include "support/TestSupport.h"
 
@@ -36,9 +36,9 @@ protected:
         QApplication::setActiveWindow(w);
     }
 
-    void start() { QTest::mouseClick(w->frame().cmdComença, Qt::LeftButton); }
-    void pause() { QTest::mouseClick(w->frame().cmdPausa, Qt::LeftButton); }
-    void stop() { QTest::mouseClick(w->frame().cmdPara, Qt::LeftButton); }
+    void start() { QTest::mouseClick(w->run().cmdComença, Qt::LeftButton); }
+    void pause() { QTest::mouseClick(w->run().cmdPausa, Qt::LeftButton); }
+    void stop() { QTest::mouseClick(w->run().cmdPara, Qt::LeftButton); }
     void tick(int n = 1)
     {
         for (int k = 0; k < n; ++k)
@@ -104,13 +104,13 @@ TEST_F(Module2, LoadsStoppedWithNoPresetApplied)
         EXPECT_EQ(w->txtInclinació(j)->text(), u"0");
     }
     // (This registry has no other module: the tooltips say so after the title.)
-    EXPECT_TRUE(w->frame().cmdMòdul[1]->toolTip().startsWith(u"Introducció a les ones"));
-    EXPECT_TRUE(w->frame().cmdMòdul[3]->toolTip().startsWith(u"Composició d'ones"));
-    EXPECT_TRUE(w->frame().cmdMòdul[4]->toolTip().startsWith(u"Ones  i medi"));
-    EXPECT_EQ(w->frame().cmdMòdul[2], nullptr);
-    EXPECT_EQ(w->frame().cmdLenta, nullptr);
-    EXPECT_EQ(w->frame().Timer1->interval(), 0);
-    EXPECT_TRUE(w->frame().txtTemps->text().isEmpty());
+    EXPECT_TRUE(w->run().cmdMòdul[1]->toolTip().startsWith(u"Introducció a les ones"));
+    EXPECT_TRUE(w->run().cmdMòdul[3]->toolTip().startsWith(u"Composició d'ones"));
+    EXPECT_TRUE(w->run().cmdMòdul[4]->toolTip().startsWith(u"Ones  i medi"));
+    EXPECT_EQ(w->run().cmdMòdul[2], nullptr);
+    EXPECT_EQ(w->run().cmdLenta, nullptr);
+    EXPECT_EQ(w->run().Timer1->interval(), 0);
+    EXPECT_TRUE(w->run().txtTemps->text().isEmpty());
     EXPECT_TRUE(w->picture().canvas().ops().empty());
     EXPECT_TRUE(messages.list.isEmpty());
 }
@@ -120,7 +120,7 @@ TEST_F(Module2, TheFirstStartShowsTheYComponent)
     start();
     EXPECT_EQ(framesShown(), (QList<bool>{false, false, true}));
     EXPECT_EQ(amplitudes(), (QStringList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("300")}));
-    EXPECT_EQ(w->frame().Timer1->interval(), 100);
+    EXPECT_EQ(w->run().Timer1->interval(), 100);
     EXPECT_TRUE(messages.list.isEmpty());
 }
 
@@ -186,7 +186,7 @@ TEST_F(Module2, EveryStartAndContinuationReappliesTheKindUnlessItIsQualsevol)
     pause();
     w->txtA(2)->setText(QStringLiteral("5000")); // stopped: no range check
     start(); // a continuation: the time goes on, the preset comes back
-    EXPECT_EQ(w->frame().cmdComença->text(), u"Continua");
+    EXPECT_EQ(w->run().cmdComença->text(), u"Continua");
     EXPECT_FLOAT_EQ(w->Temps, 0.4f);
     EXPECT_EQ(w->txtA(2)->text(), u"300");
 
@@ -262,7 +262,7 @@ TEST_F(Module2, TicksReadTheBoxesAndShowTheTime)
     w->txtL(1)->setText(QStringLiteral("100")); // typed while stopped: drawn as 500
     start();
     tick(10);
-    EXPECT_EQ(w->frame().txtTemps->text(), u"1.0");
+    EXPECT_EQ(w->run().txtTemps->text(), u"1.0");
     EXPECT_EQ(w->Lambda[1], 500.0f);
     EXPECT_EQ(w->txtL(1)->text(), u"100");
     EXPECT_EQ(w->A[1], 300.0f);
@@ -283,7 +283,7 @@ TEST_F(Module2, TicksReadTheBoxesAndShowTheTime)
     EXPECT_EQ(w->A[1], 0.0f);
     testing::LocaleScope ca(testing::catalan());
     tick();
-    EXPECT_EQ(w->frame().txtTemps->text(), u"1,2");
+    EXPECT_EQ(w->run().txtTemps->text(), u"1,2");
     EXPECT_EQ(w->windowValue(QStringLiteral("A(1)")).toFloat(), 0.0f);
     EXPECT_EQ(w->windowValue(QStringLiteral("Lambda(1)")).toFloat(), 500.0f);
 }
@@ -297,7 +297,7 @@ TEST_F(Module2, InformationItemsShowTheirTexts)
     EXPECT_EQ(messages.list,
               (QStringList{module2::textQueRepresenta(), module2::textNoEmFunciona(), module2::textUnitats()}));
     EXPECT_EQ(w->mnuNoVa->text(), u"No em funciona...");
-    EXPECT_EQ(w->frame().Timer1->interval(), 100);
+    EXPECT_EQ(w->run().Timer1->interval(), 100);
     EXPECT_EQ(w->Temps, temps);
 }
 

@@ -6,7 +6,7 @@
 #include "render/QtColour.h"
 #include "kit/TextBox.h"
 #include "kit/Timer.h"
-#include "shell/ModuleFrame.h"
+#include "shell/RunControl.h"
 #include "shell/WindowRegistry.h"
 #include "support/TestSupport.h"
 
@@ -43,7 +43,7 @@ protected:
         QApplication::setActiveWindow(w);
     }
 
-    void start() { QTest::mouseClick(w->frame().cmdComença, Qt::LeftButton); }
+    void start() { QTest::mouseClick(w->run().cmdComença, Qt::LeftButton); }
     void tick(int n = 1)
     {
         for (int k = 0; k < n; ++k)
@@ -109,9 +109,9 @@ TEST_F(Module3, LoadsStoppedWithTwoRows)
     EXPECT_EQ(w->cmdMostraSuma->text(), u"Mostra Suma");
     EXPECT_EQ(w->cmdOcultaComponents->text(), u"Oculta Components");
     EXPECT_EQ(w->cmdMostraSuma->palette().color(QPalette::Button), toQColor(0xC0FFFF));
-    EXPECT_EQ(w->frame().cmdLenta->text(), u"C.Lenta");
-    EXPECT_TRUE(w->frame().cmdMòdul[2]->toolTip().startsWith(u"Ones a un món en 3D"));
-    EXPECT_EQ(w->frame().Timer1->interval(), 0);
+    EXPECT_EQ(w->run().cmdLenta->text(), u"C.Lenta");
+    EXPECT_TRUE(w->run().cmdMòdul[2]->toolTip().startsWith(u"Ones a un món en 3D"));
+    EXPECT_EQ(w->run().Timer1->interval(), 0);
     EXPECT_FALSE(w->mnuGraella->isChecked());
     EXPECT_FALSE(w->mnuestacionàries->isChecked());
     EXPECT_EQ(w->mnuNoVa->text(), u"No em funciona");
@@ -122,7 +122,7 @@ TEST_F(Module3, LoadsStoppedWithTwoRows)
 TEST_F(Module3, AStartReadsTheRowsAndRunsFromZero)
 {
     start();
-    EXPECT_EQ(w->frame().Timer1->interval(), 100);
+    EXPECT_EQ(w->run().Timer1->interval(), 100);
     EXPECT_EQ(w->NComponents, 2);
     EXPECT_EQ(w->A[0], 200.0f);
     EXPECT_EQ(w->A[1], 100.0f);
@@ -130,11 +130,11 @@ TEST_F(Module3, AStartReadsTheRowsAndRunsFromZero)
     EXPECT_EQ(w->K[0], 0.00157079636f);      // Omega / 2000
     EXPECT_EQ(w->A[2], 0.0f);                // rows beyond the count are not read
     tick(3);
-    EXPECT_EQ(w->frame().txtTemps->text(), u"0.3");
+    EXPECT_EQ(w->run().txtTemps->text(), u"0.3");
     start(); // while running: from 0 again, the texts read again
     EXPECT_EQ(w->Temps, 0.0f);
     tick();
-    EXPECT_EQ(w->frame().txtTemps->text(), u"0.1");
+    EXPECT_EQ(w->run().txtTemps->text(), u"0.1");
     EXPECT_TRUE(messages.list.isEmpty());
 }
 
@@ -255,17 +255,17 @@ TEST_F(Module3, StandingWaveModeSendsTheSecondComponentLeftOnEveryStart)
 TEST_F(Module3, SlowMotionAndTheReadOut)
 {
     start();
-    QTest::mouseClick(w->frame().cmdLenta, Qt::LeftButton);
-    QTest::mouseClick(w->frame().cmdLenta, Qt::LeftButton);
+    QTest::mouseClick(w->run().cmdLenta, Qt::LeftButton);
+    QTest::mouseClick(w->run().cmdLenta, Qt::LeftButton);
     EXPECT_FLOAT_EQ(w->IncTemps, 0.001f);
     tick(40);
-    EXPECT_EQ(w->frame().txtTemps->text(), u"0.0");
+    EXPECT_EQ(w->run().txtTemps->text(), u"0.0");
     start();
     EXPECT_EQ(w->IncTemps, 0.1f);
     tick(2);
     testing::LocaleScope ca(testing::catalan());
     tick();
-    EXPECT_EQ(w->frame().txtTemps->text(), u"0,3");
+    EXPECT_EQ(w->run().txtTemps->text(), u"0,3");
 }
 
 TEST_F(Module3, DisplayButtonsAndTheGrid)
@@ -282,7 +282,7 @@ TEST_F(Module3, DisplayButtonsAndTheGrid)
     EXPECT_EQ(w->cmdOcultaComponents->text(), u"Oculta Components");
 
     // The grid at once over the picture there is; cleared with the wave.
-    w->frame().cmdPausa_Click();
+    w->run().cmdPausa_Click();
     const std::size_t before = w->picture().canvas().ops().size();
     w->mnuGraella->trigger();
     EXPECT_TRUE(w->mnuGraella->isChecked());
@@ -340,7 +340,7 @@ TEST_F(Module3, EachExampleWritesItsValuesAndGoesOnFromTheTimeThere)
         EXPECT_EQ(texts(w->txtF, c.count), c.frequencies) << c.name;
         EXPECT_EQ(texts(w->txtfi, c.count), c.phases) << c.name;
         EXPECT_EQ(w->VeureSuma, c.sum ? -1 : 0) << c.name;
-        EXPECT_EQ(w->frame().Timer1->interval(), 100) << c.name;
+        EXPECT_EQ(w->run().Timer1->interval(), 100) << c.name;
         EXPECT_EQ(w->IncTemps, 0.1f) << c.name;
         tick();
     }
@@ -406,7 +406,7 @@ TEST_F(Module3, InformationItemsShowTheirTexts)
         item->trigger();
     EXPECT_EQ(messages.list, (QStringList{module3::textQueRepresenta(), module3::textNoEmFunciona(),
                                           module3::textLimitacions()}));
-    EXPECT_EQ(w->frame().Timer1->interval(), 100);
+    EXPECT_EQ(w->run().Timer1->interval(), 100);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "render/PictureWidget.h"
 #include "kit/TextBox.h"
 #include "kit/Timer.h"
-#include "shell/ModuleFrame.h"
+#include "shell/RunControl.h"
 #include "shell/WindowRegistry.h"
 #include "support/TestSupport.h"
 
@@ -34,13 +34,13 @@ protected:
         QApplication::setActiveWindow(w);
     }
 
-    void start() { QTest::mouseClick(w->frame().cmdComença, Qt::LeftButton); }
+    void start() { QTest::mouseClick(w->run().cmdComença, Qt::LeftButton); }
     void tick(int n = 1)
     {
         for (int k = 0; k < n; ++k)
             Timer::tickAll();
     }
-    bool running() const { return w->frame().Timer1->interval() == 100; }
+    bool running() const { return w->run().Timer1->interval() == 100; }
     QStringList readOuts() const { return {w->txtLong(0)->text(), w->txtLong(1)->text(), w->txtLong(2)->text()}; }
 
     testing::LocaleScope locale{testing::pointLocale()};
@@ -75,9 +75,9 @@ TEST_F(Module4, LoadsStoppedInTheLayoutOfNoReflection)
                                                              w->txtAbsorció})
         EXPECT_FALSE(hidden->isVisibleTo(w)) << qPrintable(hidden->objectName());
     EXPECT_EQ(w->txtAbsorció->text(), u"0.5");
-    EXPECT_EQ(w->frame().cmdLenta->text(), u"C.Lenta");
-    EXPECT_TRUE(w->frame().cmdMòdul[1]->toolTip().startsWith(u"Introducció  a les ones"));
-    EXPECT_EQ(w->frame().Timer1->interval(), 0);
+    EXPECT_EQ(w->run().cmdLenta->text(), u"C.Lenta");
+    EXPECT_TRUE(w->run().cmdMòdul[1]->toolTip().startsWith(u"Introducció  a les ones"));
+    EXPECT_EQ(w->run().Timer1->interval(), 0);
     EXPECT_FALSE(w->mnuGraella->isChecked());
     EXPECT_EQ(w->mnuNoVa->text(), u"&No em funciona...");
     // Each speed over its own third.
@@ -103,7 +103,7 @@ TEST_F(Module4, TheDefaultStart)
     EXPECT_EQ(w->IncTemps, 0.1f);
     EXPECT_TRUE(messages.list.isEmpty());
     tick();
-    EXPECT_EQ(w->frame().txtTemps->text(), u"0.1 s");
+    EXPECT_EQ(w->run().txtTemps->text(), u"0.1 s");
 }
 
 TEST_F(Module4, SpeedsBelowTheSmallestAreRaised)
@@ -156,7 +156,7 @@ TEST_F(Module4, AFailureWhileRunningLeavesTheWaveGoing)
     EXPECT_TRUE(running());
     EXPECT_EQ(w->Omega, omega);
     tick();
-    EXPECT_EQ(w->frame().txtTemps->text(), u"0.6 s");
+    EXPECT_EQ(w->run().txtTemps->text(), u"0.6 s");
 }
 
 TEST_F(Module4, AmplitudeAndPercentageChecks)
@@ -191,16 +191,16 @@ TEST_F(Module4, EditingWhileRunningTakesEffectAtOnceAndWhilePausedAtTheNextStart
     EXPECT_EQ(w->txtLong(1)->text(), u" 4800");
     EXPECT_EQ(w->Vel2, 2400.0f);
     tick();
-    EXPECT_EQ(w->frame().txtTemps->text(), u"1.3 s"); // the time goes on
+    EXPECT_EQ(w->run().txtTemps->text(), u"1.3 s"); // the time goes on
 
-    QTest::mouseClick(w->frame().cmdPausa, Qt::LeftButton);
+    QTest::mouseClick(w->run().cmdPausa, Qt::LeftButton);
     w->txtVel2->setText(QStringLiteral("800"));
     EXPECT_EQ(w->txtLong(1)->text(), u" 4800");
     EXPECT_EQ(w->Vel2, 2400.0f);
     start(); // from 0, with the new speed
     EXPECT_EQ(w->Temps, 0.0f);
     EXPECT_EQ(w->txtLong(1)->text(), u" 1600");
-    EXPECT_EQ(w->frame().cmdComença->text(), u"Continua");
+    EXPECT_EQ(w->run().cmdComença->text(), u"Continua");
     EXPECT_TRUE(messages.list.isEmpty());
 }
 
@@ -208,12 +208,12 @@ TEST_F(Module4, StopResetsTheTimeButNotTheReadOut)
 {
     start();
     tick(5);
-    QTest::mouseClick(w->frame().cmdPara, Qt::LeftButton);
+    QTest::mouseClick(w->run().cmdPara, Qt::LeftButton);
     EXPECT_EQ(w->Temps, 0.0f);
-    EXPECT_EQ(w->frame().txtTemps->text(), u"0.5 s");
+    EXPECT_EQ(w->run().txtTemps->text(), u"0.5 s");
     start();
     tick();
-    EXPECT_EQ(w->frame().txtTemps->text(), u"0.1 s");
+    EXPECT_EQ(w->run().txtTemps->text(), u"0.1 s");
 }
 
 TEST_F(Module4, TheOptionsShowAndHideTheirBoxes)
@@ -275,7 +275,7 @@ TEST_F(Module4, AbsorptionUnderADecimalCommaTakesTheBoxsOwnText)
     EXPECT_EQ(w->Alfa, 0.0005f);
     start();
     EXPECT_EQ(w->txtAbsorció->text(), u" .5");
-    w->frame().cmdPara_Click(); // stopped: edits are not read at once
+    w->run().cmdPara_Click(); // stopped: edits are not read at once
     w->mnusense->trigger();
     w->mnuabsorció->trigger(); // and the " .5" written back
     EXPECT_EQ(w->Alfa, 0.0005f);
@@ -310,7 +310,7 @@ TEST_F(Module4, TypedDecimalsSurviveTheirOwnWriteBackUnderADecimalComma)
     EXPECT_EQ(w->Vel1, 812.5f);
     EXPECT_EQ(w->A, 250.5f);
     tick();
-    EXPECT_EQ(w->frame().txtTemps->text(), u"0,1 s");
+    EXPECT_EQ(w->run().txtTemps->text(), u"0,1 s");
     EXPECT_TRUE(messages.list.isEmpty());
 }
 

@@ -8,7 +8,7 @@
 #include "render/PictureWidget.h"
 #include "kit/TextBox.h"
 #include "kit/Timer.h"
-#include "shell/ModuleFrame.h"
+#include "shell/RunControl.h"
 #include "shell/WindowRegistry.h"
 #include "support/TestSupport.h"
 
@@ -138,7 +138,7 @@ TEST(Module1Extremes, MostPointsDensestWave)
         w->txtF->setText(QStringLiteral("5"));
         w->mnuNPunts->trigger();
         w->txtRespostes->setText(QStringLiteral("31589"));
-        w->frame().cmdComença_Click();
+        w->run().cmdComença_Click();
         for (int tick = 1; tick <= 50; ++tick) {
             Timer::tickAll();
             expectDrawable(w->picture().canvas().ops(), em ? "em" : "mechanical");

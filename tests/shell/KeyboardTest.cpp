@@ -3,7 +3,7 @@
 #include "module1/frmOnes1.h"
 #include "kit/Form.h"
 #include "kit/TextBox.h"
-#include "shell/ModuleFrame.h"
+#include "shell/RunControl.h"
 #include "shell/WindowRegistry.h"
 
 #include <QAbstractButton>
@@ -88,7 +88,7 @@ TEST(KeyboardModule1, TabGoesThroughTheParametersInOrderAndNamesSayWhatTheyAre)
     EXPECT_LT(chain.indexOf(QStringLiteral("cmdMòdul3")), chain.indexOf(QStringLiteral("cmdComença")));
     EXPECT_LT(chain.indexOf(QStringLiteral("cmdComença")), a);
     EXPECT_EQ(w->txtA->accessibleName(), u"Paràmetres: Amplitud (m)");
-    EXPECT_EQ(w->frame().cmdSortir->accessibleName(), u"Sortir");
+    EXPECT_EQ(w->run().cmdSortir->accessibleName(), u"Sortir");
     EXPECT_EQ(w->optTransversal->accessibleName(), u"Transversal");
 }
 

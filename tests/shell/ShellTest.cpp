@@ -3,7 +3,7 @@
 #include "kit/TextBox.h"
 #include "kit/Timer.h"
 #include "shell/Application.h"
-#include "shell/ModuleFrame.h"
+#include "shell/RunControl.h"
 #include "shell/WindowRegistry.h"
 #include "shell/frmAbout.h"
 #include "shell/frmOnesPrincipal.h"
@@ -125,9 +125,9 @@ TEST_F(Shell, EnterOpensModuleOneAndItComesBackWithItsState)
     EXPECT_TRUE(one->isVisible());
     EXPECT_FALSE(menu->isVisible());
     one->txtA->setText(QStringLiteral("2"));
-    one->frame().cmdComença_Click();
+    one->run().cmdComença_Click();
     Timer::tickAll();
-    QTest::mouseClick(one->frame().cmdSortir, Qt::LeftButton);
+    QTest::mouseClick(one->run().cmdSortir, Qt::LeftButton);
     EXPECT_TRUE(menu->isVisible());
     Timer::tickAll(); // hidden and still running
     QTest::mouseClick(menu->cmd(1), Qt::LeftButton);
@@ -170,8 +170,8 @@ TEST_F(Shell, SortirEndsTheProgramEvenWithAModuleRunningHidden)
 {
     menu->cmd_Click(1);
     auto *one = static_cast<frmOnes1 *>(registry->loaded(WindowRegistry::moduleName(1)));
-    one->frame().cmdComença_Click();
-    one->frame().cmdSortir_Click();
+    one->run().cmdComença_Click();
+    one->run().cmdSortir_Click();
     QTest::mouseClick(menu->cmdSortir, Qt::LeftButton);
     EXPECT_EQ(quits, 1);
     menu->close(); // the close box does the same
@@ -182,11 +182,11 @@ TEST_F(Shell, QuitStopsEveryTimer)
 {
     menu->cmd_Click(1);
     auto *one = static_cast<frmOnes1 *>(registry->loaded(WindowRegistry::moduleName(1)));
-    one->frame().cmdComença_Click();
+    one->run().cmdComença_Click();
     registry->onQuit = nullptr;
     WindowRegistry fresh; // the default quit, on a registry of its own
     fresh.onQuit();
-    EXPECT_EQ(one->frame().Timer1->interval(), 0);
+    EXPECT_EQ(one->run().Timer1->interval(), 0);
 }
 
 } // namespace

@@ -11,7 +11,7 @@
 #include "render/PictureWidget.h"
 #include "kit/TextBox.h"
 #include "kit/Timer.h"
-#include "shell/ModuleFrame.h"
+#include "shell/RunControl.h"
 #include "shell/WindowRegistry.h"
 
 #include <QAction>
@@ -36,7 +36,7 @@ inline void module1(Form *form, bool electromagnetic, int points = mostPoints)
         w->optem->click();
     w->mnuNPunts->trigger();
     w->txtRespostes->setText(QString::number(points));
-    w->frame().cmdComença_Click();
+    w->run().cmdComença_Click();
     w->Temps = electromagnetic ? 60.0f : 6.0f;
 }
 
@@ -46,7 +46,7 @@ inline void module2(Form *form)
 {
     auto *w = static_cast<frmOnes2 *>(form);
     w->lstOpcions->setListIndex(6);
-    w->frame().cmdComença_Click();
+    w->run().cmdComença_Click();
     for (int i = 0; i < 3; ++i) {
         w->txtA(i)->setText(QStringLiteral("3000"));
         w->txtW(i)->setText(QStringLiteral("20"));
@@ -72,7 +72,7 @@ inline void module3(Form *form)
 inline void module4(Form *form)
 {
     auto *w = static_cast<frmOnes4 *>(form);
-    w->frame().cmdComença_Click();
+    w->run().cmdComença_Click();
     w->mnuRT->trigger();
     w->txtRefl1->setText(QStringLiteral("50"));
     w->txtRefl2->setText(QStringLiteral("50"));

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QImage;
@@ -15,6 +16,7 @@ class QWidget;
 
 namespace sinuet {
 
+class ClassroomTools;
 class Form;
 class Timer;
 class WindowRegistry;
@@ -22,9 +24,9 @@ class WindowRegistry;
 // What a module window supplies to its frame. Every piece is required, so a window
 // that forgets one does not compile; a window with nothing to do at a step says so
 // with an empty body.
-class FrameClient {
+class RunClient {
 public:
-    virtual ~FrameClient() = default;
+    virtual ~RunClient() = default;
 
     // Runs before the restart decision of a start (Module 1 reads its wave kind
     // there).
@@ -44,7 +46,7 @@ public:
 };
 
 // What differs between the module windows' frames.
-struct FrameConfig {
+struct RunConfig {
     int module = 1;                 // this window's module number
     bool restartAlways = false;     // Temps = 0 on every start, not only from "Comença"
     bool slowMotion = false;        // has cmdLenta; the step is IncTemps
@@ -58,14 +60,15 @@ struct FrameConfig {
 };
 
 // The run buttons, timer, time read-out, module switching and information menu that
-// every module window shares. The window supplies its part as a FrameClient and
+// every module window shares. The window supplies its part as a RunClient and
 // owns the time values the frame advances; with slow motion it must give IncTemps.
-class ModuleFrame {
+class RunControl {
 public:
     enum class RunState { Stopped, RunningStarted, Paused, RunningContinued };
 
-    ModuleFrame(Form &window, FrameClient &client, QWidget &surface, WindowRegistry &registry,
-                FrameConfig config, float &Temps, float *IncTemps = nullptr);
+    RunControl(Form &window, RunClient &client, QWidget &surface, WindowRegistry &registry,
+                RunConfig config, float &Temps, float *IncTemps = nullptr);
+    ~RunControl();
 
     static const QString captionStart;    // "Comença"
     static const QString captionContinue; // "Continua"
@@ -98,38 +101,27 @@ public:
     QAction *addInfoItem(const QString &name, const QString &caption, std::function<QString()> text);
 
     RunState runState() const;
-    const FrameConfig &config() const { return config_; }
+    const RunConfig &config() const { return config_; }
 
-    // For the classroom, beside what the window itself offers: the picture copied
-    // (Ctrl+C) or saved as PNG (Ctrl+S), one tick at a time while paused (→), full
-    // screen (F11), and the first three in a context menu on the picture.
     // One tick while paused; nothing in the other run states.
     void stepOnce();
-    // The picture at the screen's pixel ratio onto the clipboard.
-    void copyPicture();
-    // Asks where (the system's dialog) and saves the picture there.
-    void savePictureAs();
-    // Saves the picture as PNG; on failure says why in a message box, leaves no
-    // file behind and returns false.
-    bool savePicture(const QString &path);
-    // "modulN-<time read-out>.png", without blanks or characters a file name cannot hold.
-    QString suggestedPictureName() const;
-    QMenu *pictureMenu = nullptr;
-    QAction *actCopiaImatge = nullptr;
-    QAction *actDesaImatge = nullptr;
-    QAction *actAvançaPas = nullptr;
+
+    // The copy, save, step and full-screen tools of the window.
+    ClassroomTools &classroom() { return *classroom_; }
+    RunClient &client() { return client_; }
 
 private:
-    void setUpClassroomTools(QWidget &surface);
-    bool classroomKey(QKeyEvent *event);
-    QImage pictureImage() const;
 
     Form &window_;
-    FrameClient &client_;
+    RunClient &client_;
     WindowRegistry &registry_;
-    FrameConfig config_;
+    RunConfig config_;
     float &Temps_;
     float *IncTemps_;
+    // Paused since the last start: the start button reads "Continua" and the next
+    // start goes on from the time reached.
+    bool paused_ = false;
+    std::unique_ptr<ClassroomTools> classroom_;
 };
 
 } // namespace sinuet

@@ -1,7 +1,8 @@
 #include "kit/Form.h"
 #include "render/PictureWidget.h"
 #include "kit/Timer.h"
-#include "shell/ModuleFrame.h"
+#include "shell/ClassroomTools.h"
+#include "shell/RunControl.h"
 #include "shell/WindowRegistry.h"
 #include "support/TestSupport.h"
 
@@ -24,25 +25,25 @@
 namespace sinuet {
 namespace {
 
-using RunState = ModuleFrame::RunState;
+using RunState = RunControl::RunState;
 
 // A small module window that fulfils the frame contract and records what the frame
 // asked of it.
-class TestModule final : public Form, private FrameClient {
+class TestModule final : public Form, private RunClient {
 public:
-    TestModule(WindowRegistry &registry, int module, FrameConfig config)
+    TestModule(WindowRegistry &registry, int module, RunConfig config)
         : Form(WindowRegistry::moduleName(module), QSize(6000, 4000))
     {
         picture = new PictureWidget(QSize(400, 266), 15.0, 15.0, this);
         setCentralWidget(picture);
         config.module = module;
-        frame = std::make_unique<ModuleFrame>(*this, static_cast<FrameClient &>(*this), *picture, registry, config,
+        run = std::make_unique<RunControl>(*this, static_cast<RunClient &>(*this), *picture, registry, config,
                                               Temps, &IncTemps);
     }
     void Form_Load() override { ++loads; }
 
     PictureWidget *picture = nullptr;
-    std::unique_ptr<ModuleFrame> frame;
+    std::unique_ptr<RunControl> run;
     float Temps = 0;
     float IncTemps = 0;
     QString readOutSuffix;
@@ -63,8 +64,8 @@ private:
         if (startFails)
             return;
         IncTemps = 0.1f;
-        if (frame->config().startSetsInterval)
-            frame->Timer1->setInterval(100);
+        if (run->config().startSetsInterval)
+            run->Timer1->setInterval(100);
     }
     void prepareTick() override { calls << QStringLiteral("prepare %1").arg(double(Temps)); }
     void drawTick() override
@@ -96,14 +97,14 @@ protected:
     }
 };
 
-FrameConfig modules12()
+RunConfig modules12()
 {
-    return FrameConfig{};
+    return RunConfig{};
 }
 
-FrameConfig modules34()
+RunConfig modules34()
 {
-    FrameConfig c;
+    RunConfig c;
     c.restartAlways = true;
     c.slowMotion = true;
     c.pattern = QStringLiteral("#0.0");
@@ -112,7 +113,7 @@ FrameConfig modules34()
 
 class Frame : public ::testing::Test {
 protected:
-    TestModule *open(int module, FrameConfig config)
+    TestModule *open(int module, RunConfig config)
     {
         registry.add(WindowRegistry::moduleName(module),
                      [module, config](WindowRegistry &r) { return new TestModule(r, module, config); });
@@ -138,18 +139,18 @@ void runSequence(TestModule &w, const std::vector<Step> &steps, const char *name
         Timer::tickAll(); // let some time pass (when running)
         const float before = w.Temps;
         switch (steps[k].action) {
-        case Action::Start: QTest::mouseClick(w.frame->cmdComença, Qt::LeftButton); break;
-        case Action::Pause: QTest::mouseClick(w.frame->cmdPausa, Qt::LeftButton); break;
-        case Action::Stop: QTest::mouseClick(w.frame->cmdPara, Qt::LeftButton); break;
+        case Action::Start: QTest::mouseClick(w.run->cmdComença, Qt::LeftButton); break;
+        case Action::Pause: QTest::mouseClick(w.run->cmdPausa, Qt::LeftButton); break;
+        case Action::Stop: QTest::mouseClick(w.run->cmdPara, Qt::LeftButton); break;
         }
-        EXPECT_EQ(w.frame->runState(), steps[k].state) << name << " step " << k;
+        EXPECT_EQ(w.run->runState(), steps[k].state) << name << " step " << k;
         if (steps[k].timeReset)
             EXPECT_EQ(w.Temps, 0.0f) << name << " step " << k;
         else
             EXPECT_EQ(w.Temps, before) << name << " step " << k;
         const bool running = steps[k].state == RunState::RunningStarted || steps[k].state == RunState::RunningContinued;
-        EXPECT_EQ(w.frame->Timer1->interval(), running ? 100 : 0);
-        EXPECT_EQ(w.frame->cmdComença->text(),
+        EXPECT_EQ(w.run->Timer1->interval(), running ? 100 : 0);
+        EXPECT_EQ(w.run->cmdComença->text(),
                   steps[k].state == RunState::Stopped || steps[k].state == RunState::RunningStarted ? u"Comença"
                                                                                                    : u"Continua");
     }
@@ -158,7 +159,7 @@ void runSequence(TestModule &w, const std::vector<Step> &steps, const char *name
 TEST_F(Frame, RunStatesRestartOnlyFromComença)
 {
     TestModule *w = open(1, modules12());
-    EXPECT_EQ(w->frame->runState(), RunState::Stopped);
+    EXPECT_EQ(w->run->runState(), RunState::Stopped);
     runSequence(*w,
                 {
                     {Action::Start, RunState::RunningStarted, true},
@@ -195,50 +196,50 @@ TEST_F(Frame, ReadOutAfterTheFirstTickUsesThePatternSeparatorAndSuffix)
 {
     TestModule *w = open(1, modules12());
     w->readOutSuffix = QStringLiteral("s");
-    w->frame->cmdComença_Click();
+    w->run->cmdComença_Click();
     EXPECT_EQ(w->draws, 0); // the start draws nothing
     Timer::tickAll();
-    EXPECT_EQ(w->frame->txtTemps->text(), u"0.1s");
+    EXPECT_EQ(w->run->txtTemps->text(), u"0.1s");
     EXPECT_EQ(w->draws, 1);
     w->readOutSuffix = QStringLiteral(" s");
     testing::LocaleScope ca(testing::catalan());
     Timer::tickAll();
-    EXPECT_EQ(w->frame->txtTemps->text(), u"0,2 s");
+    EXPECT_EQ(w->run->txtTemps->text(), u"0,2 s");
     EXPECT_FLOAT_EQ(w->Temps, 0.2f);
 }
 
 TEST_F(Frame, SlowMotionPressedTwiceAdvancesAThousandthATick)
 {
     TestModule *w = open(4, modules34());
-    w->frame->cmdComença_Click();
-    QTest::mouseClick(w->frame->cmdLenta, Qt::LeftButton);
-    QTest::mouseClick(w->frame->cmdLenta, Qt::LeftButton);
+    w->run->cmdComença_Click();
+    QTest::mouseClick(w->run->cmdLenta, Qt::LeftButton);
+    QTest::mouseClick(w->run->cmdLenta, Qt::LeftButton);
     EXPECT_FLOAT_EQ(w->IncTemps, 0.001f);
-    EXPECT_EQ(w->frame->cmdLenta->text(), u"C.Lenta");
-    EXPECT_EQ(w->frame->Timer1->interval(), 100);
+    EXPECT_EQ(w->run->cmdLenta->text(), u"C.Lenta");
+    EXPECT_EQ(w->run->Timer1->interval(), 100);
     for (int k = 0; k < 40; ++k)
         Timer::tickAll();
     EXPECT_NEAR(w->Temps, 0.04, 1e-5);
-    EXPECT_EQ(w->frame->txtTemps->text(), u"0.0");
-    w->frame->cmdComença_Click(); // the next start restores the step
+    EXPECT_EQ(w->run->txtTemps->text(), u"0.0");
+    w->run->cmdComença_Click(); // the next start restores the step
     EXPECT_FLOAT_EQ(w->IncTemps, 0.1f);
 }
 
 TEST_F(Frame, StopThatResetsTheTimeKeepsTheReadOutUntilTheNextTick)
 {
-    FrameConfig config = modules34();
+    RunConfig config = modules34();
     config.stopResetsTemps = true;
     TestModule *w = open(4, config);
     w->readOutSuffix = QStringLiteral(" s");
-    w->frame->cmdComença_Click();
+    w->run->cmdComença_Click();
     for (int k = 0; k < 5; ++k)
         Timer::tickAll();
-    w->frame->cmdPara_Click();
+    w->run->cmdPara_Click();
     EXPECT_EQ(w->Temps, 0.0f);
-    EXPECT_EQ(w->frame->txtTemps->text(), u"0.5 s");
-    w->frame->cmdComença_Click();
+    EXPECT_EQ(w->run->txtTemps->text(), u"0.5 s");
+    w->run->cmdComença_Click();
     Timer::tickAll();
-    EXPECT_EQ(w->frame->txtTemps->text(), u"0.1 s");
+    EXPECT_EQ(w->run->txtTemps->text(), u"0.1 s");
 }
 
 TEST_F(Frame, EnterStartsAndEscapeStops)
@@ -246,9 +247,9 @@ TEST_F(Frame, EnterStartsAndEscapeStops)
     TestModule *w = open(1, modules12());
     QApplication::setActiveWindow(w);
     QTest::keyClick(w, Qt::Key_Return);
-    EXPECT_EQ(w->frame->runState(), RunState::RunningStarted);
+    EXPECT_EQ(w->run->runState(), RunState::RunningStarted);
     QTest::keyClick(w, Qt::Key_Escape);
-    EXPECT_EQ(w->frame->runState(), RunState::Stopped);
+    EXPECT_EQ(w->run->runState(), RunState::Stopped);
 }
 
 TEST_F(Frame, ModuleSwitchShowsTheOtherWindowFirstAndLeavesTimersRunning)
@@ -258,12 +259,12 @@ TEST_F(Frame, ModuleSwitchShowsTheOtherWindowFirstAndLeavesTimersRunning)
                  [](WindowRegistry &r) { return new TestModule(r, 2, modules12()); });
     TestModule *one = open(1, modules12());
     one->installEventFilter(&log);
-    one->frame->cmdComença_Click();
+    one->run->cmdComença_Click();
     Timer::tickAll();
-    ASSERT_NE(one->frame->cmdMòdul[2], nullptr);
-    EXPECT_TRUE(one->frame->cmdMòdul[2]->isEnabled());
-    EXPECT_FALSE(one->frame->cmdMòdul[3]->isEnabled()); // no window for module 3 here
-    QTest::mouseClick(one->frame->cmdMòdul[2], Qt::LeftButton);
+    ASSERT_NE(one->run->cmdMòdul[2], nullptr);
+    EXPECT_TRUE(one->run->cmdMòdul[2]->isEnabled());
+    EXPECT_FALSE(one->run->cmdMòdul[3]->isEnabled()); // no window for module 3 here
+    QTest::mouseClick(one->run->cmdMòdul[2], Qt::LeftButton);
     auto *two = static_cast<TestModule *>(registry.loaded(WindowRegistry::moduleName(2)));
     ASSERT_NE(two, nullptr);
     EXPECT_TRUE(two->isVisible());
@@ -280,7 +281,7 @@ TEST_F(Frame, ModuleSwitchShowsTheOtherWindowFirstAndLeavesTimersRunning)
     EXPECT_EQ(one->draws, 3);
 
     // Back and forth: loaded once.
-    QTest::mouseClick(two->frame->cmdMòdul[1], Qt::LeftButton);
+    QTest::mouseClick(two->run->cmdMòdul[1], Qt::LeftButton);
     EXPECT_TRUE(one->isVisible());
     EXPECT_FALSE(two->isVisible());
     EXPECT_EQ(one->loads, 1);
@@ -292,11 +293,11 @@ TEST_F(Frame, SortirAndTheCloseBoxGoBackToTheMainMenu)
     registry.add(WindowRegistry::principal,
                  [](WindowRegistry &) { return new Form(WindowRegistry::principal, QSize(1500, 1500)); });
     TestModule *w = open(1, modules12());
-    w->frame->cmdComença_Click();
-    QTest::mouseClick(w->frame->cmdSortir, Qt::LeftButton);
+    w->run->cmdComença_Click();
+    QTest::mouseClick(w->run->cmdSortir, Qt::LeftButton);
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(registry.loaded(WindowRegistry::principal)->isVisible());
-    EXPECT_EQ(w->frame->Timer1->interval(), 100);
+    EXPECT_EQ(w->run->Timer1->interval(), 100);
 
     registry.show(WindowRegistry::moduleName(1));
     registry.hide(WindowRegistry::principal);
@@ -309,7 +310,7 @@ TEST_F(Frame, SortirAndTheCloseBoxGoBackToTheMainMenu)
 TEST_F(Frame, ATickPreparesBeforeTheTimeAdvancesAndDrawsAfter)
 {
     TestModule *w = open(3, modules34());
-    w->frame->cmdComença_Click();
+    w->run->cmdComença_Click();
     Timer::tickAll();
     Timer::tickAll();
     EXPECT_EQ(w->calls, (QStringList{QStringLiteral("before 0"), QStringLiteral("start 0"), QStringLiteral("prepare 0"), QStringLiteral("draw 0.1"),
@@ -320,7 +321,7 @@ TEST_F(Frame, ATickPreparesBeforeTheTimeAdvancesAndDrawsAfter)
 // it was, whatever it was.
 TEST_F(Frame, AStartThatSetsTheTimerItselfLeavesItAsItWasWhenItFails)
 {
-    FrameConfig config = modules34();
+    RunConfig config = modules34();
     config.startSetsInterval = true;
     TestModule *w = open(4, config);
     struct Case {
@@ -330,46 +331,46 @@ TEST_F(Frame, AStartThatSetsTheTimerItselfLeavesItAsItWasWhenItFails)
     for (const Case c : {Case{Action::Stop, RunState::Stopped}, Case{Action::Pause, RunState::Paused},
                          Case{Action::Start, RunState::RunningStarted}}) {
         w->startFails = false;
-        w->frame->cmdPara_Click();
+        w->run->cmdPara_Click();
         if (c.before == Action::Pause)
-            w->frame->cmdPausa_Click();
+            w->run->cmdPausa_Click();
         if (c.before == Action::Start)
-            w->frame->cmdComença_Click();
-        ASSERT_EQ(w->frame->runState(), c.state);
+            w->run->cmdComença_Click();
+        ASSERT_EQ(w->run->runState(), c.state);
         w->startFails = true;
-        w->frame->cmdComença_Click();
-        EXPECT_EQ(w->frame->runState(), c.state) << int(c.state);
+        w->run->cmdComença_Click();
+        EXPECT_EQ(w->run->runState(), c.state) << int(c.state);
     }
     w->startFails = false;
-    w->frame->cmdPara_Click();
-    w->frame->cmdComença_Click();
-    EXPECT_EQ(w->frame->runState(), RunState::RunningStarted);
+    w->run->cmdPara_Click();
+    w->run->cmdComença_Click();
+    EXPECT_EQ(w->run->runState(), RunState::RunningStarted);
 }
 
 TEST_F(Frame, TheCommaCheckShowsTheWindowsMessageOnlyForACommaAndOnlyWhenItHasOne)
 {
     testing::Messages messages;
-    FrameConfig withMessage = modules12();
+    RunConfig withMessage = modules12();
     withMessage.commaMessage = QStringLiteral("usa el punt per als decimals");
     TestModule *w = open(1, withMessage);
-    EXPECT_FALSE(w->frame->commaCheck(QStringLiteral("1.5")));
+    EXPECT_FALSE(w->run->commaCheck(QStringLiteral("1.5")));
     EXPECT_TRUE(messages.list.isEmpty());
-    EXPECT_TRUE(w->frame->commaCheck(QStringLiteral("1,5")));
-    EXPECT_TRUE(w->frame->commaCheck(QStringLiteral(",")));
+    EXPECT_TRUE(w->run->commaCheck(QStringLiteral("1,5")));
+    EXPECT_TRUE(w->run->commaCheck(QStringLiteral(",")));
     EXPECT_EQ(messages.list, QStringList(2, QStringLiteral("usa el punt per als decimals")));
 
     TestModule *four = open(4, modules34()); // a window that checks no box
-    EXPECT_FALSE(four->frame->commaCheck(QStringLiteral("1,5")));
+    EXPECT_FALSE(four->run->commaCheck(QStringLiteral("1,5")));
     EXPECT_EQ(messages.list.size(), 2);
 }
 
 TEST_F(Frame, SlowMotionWithoutTheWindowsStepIsRefused)
 {
-    FrameConfig config = modules34();
+    RunConfig config = modules34();
     config.module = 3;
     PictureWidget surface(QSize(10, 10), 15, 15);
     Form window(QStringLiteral("frmOnes3"), QSize(1500, 1500));
-    struct Nothing final : FrameClient {
+    struct Nothing final : RunClient {
         void beforeRestart() override {}
         void startRoutine() override {}
         void prepareTick() override {}
@@ -378,7 +379,7 @@ TEST_F(Frame, SlowMotionWithoutTheWindowsStepIsRefused)
         bool usesMouse() const override { return false; }
     } client;
     float Temps = 0;
-    EXPECT_THROW(ModuleFrame(window, client, surface, registry, config, Temps), std::invalid_argument);
+    EXPECT_THROW(RunControl(window, client, surface, registry, config, Temps), std::invalid_argument);
 }
 
 } // namespace
@@ -399,9 +400,9 @@ protected:
     }
     void pause()
     {
-        w->frame->cmdComença_Click();
-        w->frame->Timer1_Timer();
-        w->frame->cmdPausa_Click();
+        w->run->cmdComença_Click();
+        w->run->Timer1_Timer();
+        w->run->cmdPausa_Click();
     }
     TestModule *w = nullptr;
 };
@@ -409,20 +410,20 @@ protected:
 TEST_F(Classroom, AStepRunsOneTickWhilePausedAndNothingOtherwise)
 {
     // Stopped: nothing.
-    w->frame->stepOnce();
+    w->run->stepOnce();
     EXPECT_EQ(w->draws, 0);
     pause();
     const float before = w->Temps;
     const int draws = w->draws;
-    w->frame->stepOnce();
+    w->run->stepOnce();
     EXPECT_FLOAT_EQ(w->Temps, before + 0.1f);
     EXPECT_EQ(w->draws, draws + 1);
-    EXPECT_EQ(w->frame->txtTemps->text(), u"0.2");
-    EXPECT_EQ(w->frame->runState(), RunState::Paused); // still paused
+    EXPECT_EQ(w->run->txtTemps->text(), u"0.2");
+    EXPECT_EQ(w->run->runState(), RunState::Paused); // still paused
     // Running: the timer's ticks alone.
-    w->frame->cmdComença_Click();
+    w->run->cmdComença_Click();
     const int running = w->draws;
-    w->frame->stepOnce();
+    w->run->stepOnce();
     EXPECT_EQ(w->draws, running);
 }
 
@@ -443,10 +444,10 @@ TEST_F(Classroom, TheRightArrowStepsUnlessAControlWantsIt)
     QTest::keyClick(w->picture, Qt::Key_Right);
     EXPECT_EQ(w->draws, draws + 1);
     QApplication::processEvents(); // the window arranges its controls once shown
-    w->frame->cmdPausa->setFocus();
-    QTest::keyClick(w->frame->cmdPausa, Qt::Key_Right);
+    w->run->cmdPausa->setFocus();
+    QTest::keyClick(w->run->cmdPausa, Qt::Key_Right);
     EXPECT_EQ(w->draws, draws + 2);
-    EXPECT_EQ(QApplication::focusWidget(), w->frame->cmdPausa);
+    EXPECT_EQ(QApplication::focusWidget(), w->run->cmdPausa);
 }
 
 TEST_F(Classroom, SuggestedNamesHoldTheModuleAndTheReadOut)
@@ -461,8 +462,8 @@ TEST_F(Classroom, SuggestedNamesHoldTheModuleAndTheReadOut)
         {QString(), QStringLiteral("modul1.png")},
     };
     for (const auto &c : cases) {
-        w->frame->txtTemps->setText(c.readOut);
-        EXPECT_EQ(w->frame->suggestedPictureName(), c.name) << c.readOut.toStdString();
+        w->run->txtTemps->setText(c.readOut);
+        EXPECT_EQ(w->run->classroom().suggestedPictureName(), c.name) << c.readOut.toStdString();
     }
 }
 
@@ -474,7 +475,7 @@ TEST_F(Classroom, SavingWritesThePictureOrSaysWhyAndLeavesNothing)
     const QString path = QDir(dir).filePath(QStringLiteral("modul1.png"));
     {
         testing::Messages messages;
-        EXPECT_TRUE(w->frame->savePicture(path));
+        EXPECT_TRUE(w->run->classroom().savePicture(path));
         EXPECT_TRUE(messages.list.isEmpty());
     }
     QImage saved(path);
@@ -493,7 +494,7 @@ TEST_F(Classroom, SavingWritesThePictureOrSaysWhyAndLeavesNothing)
                {QString(), QStringLiteral("el nom del fitxer no és vàlid")}};
     for (const Bad &b : bad) {
         testing::Messages messages;
-        EXPECT_FALSE(w->frame->savePicture(b.path));
+        EXPECT_FALSE(w->run->classroom().savePicture(b.path));
         ASSERT_EQ(messages.list.size(), 1);
         EXPECT_TRUE(messages.list[0].contains(b.why)) << messages.list[0].toStdString();
     }
@@ -506,12 +507,12 @@ TEST_F(Classroom, SavingWritesThePictureOrSaysWhyAndLeavesNothing)
     } endings[] = {{"a.jpg", "jpeg"}, {"b.PNG", "png"}, {"c.foo", "png"}};
     for (const auto &e : endings) {
         const QString p = QDir(dir).filePath(QString::fromLatin1(e.name));
-        EXPECT_TRUE(w->frame->savePicture(p)) << e.name;
+        EXPECT_TRUE(w->run->classroom().savePicture(p)) << e.name;
         EXPECT_EQ(QImageReader(p).format(), QByteArray(e.format)) << e.name;
     }
     {
         testing::Messages messages;
-        EXPECT_FALSE(w->frame->savePicture(QDir(dir).filePath(QString(300, u'x') + QStringLiteral(".png"))));
+        EXPECT_FALSE(w->run->classroom().savePicture(QDir(dir).filePath(QString(300, u'x') + QStringLiteral(".png"))));
         ASSERT_EQ(messages.list.size(), 1);
         EXPECT_TRUE(messages.list[0].contains(u"massa llarg"));
         EXPECT_LT(messages.list[0].size(), 200); // the path shortened
@@ -522,7 +523,7 @@ TEST_F(Classroom, SavingWritesThePictureOrSaysWhyAndLeavesNothing)
 TEST_F(Classroom, CopyPutsThePictureOnTheClipboard)
 {
     QGuiApplication::clipboard()->clear();
-    w->frame->copyPicture();
+    w->run->classroom().copyPicture();
     const QImage copied = QGuiApplication::clipboard()->image();
     ASSERT_FALSE(copied.isNull());
     EXPECT_EQ(copied.pixel(0, 0), qRgb(255, 255, 255));
@@ -533,23 +534,23 @@ TEST_F(Classroom, TheContextMenuOffersItsActionsUnlessTheWindowUsesTheMouse)
     w->mouseInUse = true;
     QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), w->picture->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(w->picture, &click);
-    EXPECT_FALSE(w->frame->pictureMenu->isVisible());
+    EXPECT_FALSE(w->run->classroom().pictureMenu->isVisible());
 
     w->mouseInUse = false;
     QApplication::sendEvent(w->picture, &click);
-    ASSERT_TRUE(w->frame->pictureMenu->isVisible());
+    ASSERT_TRUE(w->run->classroom().pictureMenu->isVisible());
     QStringList captions;
-    for (QAction *a : w->frame->pictureMenu->actions())
+    for (QAction *a : w->run->classroom().pictureMenu->actions())
         if (!a->isSeparator())
             captions << a->text();
     EXPECT_EQ(captions, (QStringList{QStringLiteral("Copia la imatge"), QStringLiteral("Desa la imatge…"),
                                       QStringLiteral("Avança un pas\t→")}));
-    EXPECT_FALSE(w->frame->actAvançaPas->isEnabled()); // stopped
-    w->frame->pictureMenu->hide();
+    EXPECT_FALSE(w->run->classroom().actAvançaPas->isEnabled()); // stopped
+    w->run->classroom().pictureMenu->hide();
     pause();
     QApplication::sendEvent(w->picture, &click);
-    EXPECT_TRUE(w->frame->actAvançaPas->isEnabled());
-    w->frame->pictureMenu->hide();
+    EXPECT_TRUE(w->run->classroom().actAvançaPas->isEnabled());
+    w->run->classroom().pictureMenu->hide();
 }
 
 } // namespace

@@ -1,0 +1,129 @@
+#include "ClassroomTools.h"
+
+#include "kit/Form.h"
+#include "kit/MessageBox.h"
+#include "render/PictureWidget.h"
+#include "shell/ImageFile.h"
+#include "shell/RunControl.h"
+#include "shell/WindowRegistry.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QStandardPaths>
+
+namespace sinuet {
+
+ClassroomTools::ClassroomTools(Form &window, RunControl &run, QWidget &surface, WindowRegistry &registry, int module)
+    : window_(window), run_(run), registry_(registry), module_(module)
+{
+    pictureMenu = new QMenu(&window_);
+    pictureMenu->setObjectName(QStringLiteral("mnuImatge"));
+    actCopiaImatge = pictureMenu->addAction(QStringLiteral("Copia la imatge"), [this] { copyPicture(); });
+    actCopiaImatge->setObjectName(QStringLiteral("actCopiaImatge"));
+    actCopiaImatge->setShortcut(QKeySequence::Copy);
+    actDesaImatge = pictureMenu->addAction(QStringLiteral("Desa la imatge…"), [this] { savePictureAs(); });
+    actDesaImatge->setObjectName(QStringLiteral("actDesaImatge"));
+    actDesaImatge->setShortcut(QKeySequence::Save);
+    pictureMenu->addSeparator();
+    actAvançaPas = pictureMenu->addAction(QStringLiteral("Avança un pas"), [this] { run_.stepOnce(); });
+    actAvançaPas->setObjectName(QStringLiteral("actAvançaPas"));
+    // Shown as the arrow itself: the toolkit would name the key in English.
+    actAvançaPas->setShortcut(QKeySequence(Qt::Key_Right));
+    actAvançaPas->setText(QStringLiteral("Avança un pas\t→"));
+    actAvançaPas->setShortcut({});
+    // The shortcuts are shown in the menu; the keys themselves come through the
+    // window, after the focused control has had its chance (a box keeps its arrows
+    // and copies its own selection).
+    for (QAction *a : pictureMenu->actions())
+        a->setShortcutContext(Qt::WidgetShortcut);
+    if (auto *picture = qobject_cast<PictureWidget *>(&surface)) {
+        picture->onContextMenu = [this](QPoint at) {
+            if (run_.client().usesMouse())
+                return;
+            actAvançaPas->setEnabled(run_.runState() == RunControl::RunState::Paused);
+            pictureMenu->popup(at);
+        };
+    }
+    window_.onKey = [this](QKeyEvent *event) { return classroomKey(event); };
+}
+
+bool ClassroomTools::classroomKey(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        copyPicture();
+        return true;
+    }
+    if (event->matches(QKeySequence::Save)) {
+        savePictureAs();
+        return true;
+    }
+    // Paused, → is a step; otherwise it is left to the control that has the focus.
+    if (event->key() == Qt::Key_Right && event->modifiers() == Qt::NoModifier && run_.runState() == RunControl::RunState::Paused) {
+        run_.stepOnce();
+        return true;
+    }
+    if (event->key() == Qt::Key_F11 && event->modifiers() == Qt::NoModifier) {
+        window_.toggleFullScreen();
+        return true;
+    }
+    return false;
+}
+
+QImage ClassroomTools::pictureImage() const
+{
+    auto *picture = window_.findChild<PictureWidget *>();
+    if (!picture)
+        return {};
+    return picture->pictureImage(window_.devicePixelRatioF());
+}
+
+void ClassroomTools::copyPicture()
+{
+    const QImage image = pictureImage();
+    if (!image.isNull())
+        QGuiApplication::clipboard()->setImage(image);
+}
+
+QString ClassroomTools::suggestedPictureName() const
+{
+    QString time = run_.txtTemps->text();
+    static const QString unsafe = QStringLiteral(" \t/\\:*?\"<>|");
+    time.removeIf([](QChar c) { return unsafe.contains(c) || c.category() == QChar::Other_Control; });
+    return QStringLiteral("modul") + QString::number(module_) + (time.isEmpty() ? QString() : u'-' + time) +
+           QStringLiteral(".png");
+}
+
+void ClassroomTools::savePictureAs()
+{
+    QString &folder = registry_.pictureFolder;
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!QDir(folder).exists())
+        folder = QDir::homePath();
+    QString path = askSaveFileName(&window_, QStringLiteral("Desa la imatge"),
+                                   QDir(folder).filePath(suggestedPictureName()),
+                                   QStringLiteral("Imatges PNG (*.png)"));
+    if (path.isEmpty())
+        return;
+    if (savePicture(path))
+        folder = QFileInfo(path).absolutePath();
+}
+
+bool ClassroomTools::savePicture(const QString &path)
+{
+    const QString why = writeImageFile(pictureImage(), path);
+    if (why.isEmpty())
+        return true;
+    MsgBox(QStringLiteral("No s'ha pogut desar la imatge a «") + shownPath(path) + QStringLiteral("»: ") + why +
+           u'.');
+    return false;
+}
+
+} // namespace sinuet
