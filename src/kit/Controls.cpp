@@ -34,6 +34,19 @@ void place(QWidget *control, Twips at)
     control->setGeometry(twipsToDip(at.x), twipsToDip(at.y), twipsToDip(at.width), twipsToDip(at.height));
 }
 
+void placeCentred(QWidget *control, double x, int y, int width, int height)
+{
+    place(control, {int(std::lround(x)) - width / 2, y, width, height});
+}
+
+void makeReadOut(TextBox *box)
+{
+    box->setEnabled(false);
+    QPalette pal = box->palette();
+    pal.setColor(QPalette::Disabled, QPalette::Text, pal.color(QPalette::Active, QPalette::Text));
+    box->setPalette(pal);
+}
+
 void setBackColour(QWidget *control, Colour colour)
 {
     QPalette pal = control->palette();

@@ -37,6 +37,11 @@ struct Twips {
 
 int twipsToDip(double twips);
 void place(QWidget *control, Twips at);
+// Places a control of the given size centred on x (twips).
+void placeCentred(QWidget *control, double x, int y, int width, int height);
+// A read-out: a box the user cannot change, disabled as read-outs are, but in a
+// colour that can be read.
+void makeReadOut(TextBox *box);
 
 void setBackColour(QWidget *control, Colour colour);
 void setForeColour(QWidget *control, Colour colour);

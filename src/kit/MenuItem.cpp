@@ -1,7 +1,9 @@
 #include "MenuItem.h"
 
 #include <QAction>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 
 namespace sinuet {
 
@@ -17,6 +19,18 @@ QAction *addMenuItem(QMenu *menu, const QString &name, const QString &caption, s
         handler();
     });
     return item;
+}
+
+QMenu *addMenu(QMainWindow *window, const QString &name, const QString &caption)
+{
+    QMenu *menu = window->menuBar()->addMenu(caption);
+    menu->setObjectName(name);
+    return menu;
+}
+
+QAction *addGridItem(QMenu *menu, const QString &caption, std::function<void()> handler)
+{
+    return addMenuItem(menu, QStringLiteral("mnuGraella"), caption, std::move(handler), true);
 }
 
 } // namespace sinuet

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QAction;
+class QMainWindow;
 class QMenu;
 
 namespace sinuet {
@@ -14,5 +15,11 @@ namespace sinuet {
 // runs.
 QAction *addMenuItem(QMenu *menu, const QString &name, const QString &caption, std::function<void()> handler,
                      bool checkable = false);
+
+// A menu of the window's menu bar, findable by its name.
+QMenu *addMenu(QMainWindow *window, const QString &name, const QString &caption);
+
+// The grid's check item ("mnuGraella"), off until its handler turns it on.
+QAction *addGridItem(QMenu *menu, const QString &caption, std::function<void()> handler);
 
 } // namespace sinuet

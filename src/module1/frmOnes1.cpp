@@ -157,15 +157,13 @@ void frmOnes1::declareValues()
 
 void frmOnes1::buildMenus()
 {
-    mnuVeure = menuBar()->addMenu(QStringLiteral("&Veure"));
-    mnuVeure->setObjectName(QStringLiteral("mnuVeure"));
+    mnuVeure = addMenu(this, QStringLiteral("mnuVeure"), QStringLiteral("&Veure"));
     mnu1color = addMenuItem(mnuVeure, QStringLiteral("mnu1color"), QStringLiteral("&1 color"), [this] { mnu1color_Click(); });
     mnu2colors = addMenuItem(mnuVeure, QStringLiteral("mnu2colors"), QStringLiteral("&2 colors"),
                              [this] { mnu2colors_Click(); });
     mnuMesurar = addMenuItem(mnuVeure, QStringLiteral("mnuMesurar"), QStringLiteral("&Mesurar"),
                              [this] { mnuMesurar_Click(); }, true);
-    mnuGraella = addMenuItem(mnuVeure, QStringLiteral("mnuGraella"), QStringLiteral("&Graella"),
-                             [this] { mnuGraella_Click(); }, true);
+    mnuGraella = addGridItem(mnuVeure, QStringLiteral("&Graella"), [this] { mnuGraella_Click(); });
     mnuNPunts = addMenuItem(mnuVeure, QStringLiteral("mnuNPunts"), QStringLiteral("&Nombre de Punts"),
                             [this] { mnuNPunts_Click(); });
     mnuMida = addMenuItem(mnuVeure, QStringLiteral("mnuMida"), QStringLiteral("Mida de les &Partícules"),

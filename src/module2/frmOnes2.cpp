@@ -197,7 +197,7 @@ void frmOnes2::AplicaOpcio()
 
 void frmOnes2::rangeCheck(TextBox *box, bool breaksRule, const QString &message, const QString &replacement)
 {
-    if (!breaksRule || run_->Timer1->interval() <= 0)
+    if (!breaksRule || !run_->running())
         return;
     MsgBox(message);
     box->setText(replacement); // runs this box's check again, which the replacement passes

@@ -99,16 +99,9 @@ frmOnes3::~frmOnes3() = default;
 void frmOnes3::buildControls()
 {
     RunControl &f = *run_;
-    // The way out and the other modules, top left.
-    kit::place(f.cmdSortir, {120, 120, 960, 375});
-    kit::place(f.cmdMòdul[1], {1140, 120, 960, 375});
-    kit::place(f.cmdMòdul[2], {120, 555, 960, 375});
-    kit::place(f.cmdMòdul[4], {1140, 555, 960, 375});
-    // The run buttons, the time and the two display buttons along the top.
-    kit::place(f.cmdComença, {2400, 120, 1000, 375});
-    kit::place(f.cmdPausa, {3480, 120, 1000, 375});
-    kit::place(f.cmdPara, {4560, 120, 1000, 375});
-    kit::place(f.cmdLenta, {5640, 120, 1000, 375});
+    // The way out, the other modules and the run buttons at the top left; the time
+    // and the two display buttons beside them.
+    f.placeButtonsTopLeft();
     kit::place(f.txtTemps, {6720, 120, 900, 375});
     cmdMostraSuma = kit::colourButton(picture_, QStringLiteral("cmdMostraSuma"), QStringLiteral("Mostra Suma"),
                                       displayButtonColour, {7800, 120, 1500, 375});
@@ -169,13 +162,10 @@ void frmOnes3::buildControls()
 
 void frmOnes3::buildMenus()
 {
-    mnuVeure = menuBar()->addMenu(QStringLiteral("&Veure"));
-    mnuVeure->setObjectName(QStringLiteral("mnuVeure"));
-    mnuGraella = addMenuItem(mnuVeure, QStringLiteral("mnuGraella"), QStringLiteral("graella"),
-                             [this] { mnuGraella_Click(); }, true);
+    mnuVeure = addMenu(this, QStringLiteral("mnuVeure"), QStringLiteral("&Veure"));
+    mnuGraella = addGridItem(mnuVeure, QStringLiteral("graella"), [this] { mnuGraella_Click(); });
 
-    mnuexemples = menuBar()->addMenu(QStringLiteral("&exemples"));
-    mnuexemples->setObjectName(QStringLiteral("mnuexemples"));
+    mnuexemples = addMenu(this, QStringLiteral("mnuexemples"), QStringLiteral("&exemples"));
     mnuconstructiva = addMenuItem(mnuexemples, QStringLiteral("mnuconstructiva"), QStringLiteral("suma constructiva"),
                                   [this] { mnuconstructiva_Click(); });
     mnudestructiva = addMenuItem(mnuexemples, QStringLiteral("mnudestructiva"), QStringLiteral("suma destructiva"),

@@ -8,6 +8,7 @@
 #include "render/PictureWidget.h"
 #include "core/RuntimeError.h"
 #include "kit/TextBox.h"
+#include "kit/WrittenBack.h"
 #include "kit/Timer.h"
 #include "shell/Artwork.h"
 #include "shell/WindowRegistry.h"
@@ -40,12 +41,6 @@ QLabel *label(QWidget *parent, const QString &name, const QString &caption, Colo
     l->setAlignment(Qt::AlignCenter);
     kit::setBackColour(l, back);
     return l;
-}
-
-// Places a control centred on x (twips).
-void placeCentred(QWidget *w, double x, int y, int width, int height)
-{
-    kit::place(w, {int(std::lround(x)) - width / 2, y, width, height});
 }
 
 } // namespace
@@ -95,12 +90,7 @@ void frmOnes4::buildControls()
     txtFreq = kit::textBox(p, QStringLiteral("txtFreq"), QStringLiteral("0.5"), {}, true);
     for (int k = 0; k < 3; ++k) {
         Label4.add(k, label(p, QString(), QStringLiteral("Longitud d'ona ")));
-        TextBox *readOut = txtLong.add(k, kit::textBox(p, QString(), QString(), {}, true));
-        readOut->setEnabled(false);
-        // Disabled, as read-outs are, but in a colour that can be read.
-        QPalette pal = readOut->palette();
-        pal.setColor(QPalette::Disabled, QPalette::Text, pal.color(QPalette::Active, QPalette::Text));
-        readOut->setPalette(pal);
+        kit::makeReadOut(txtLong.add(k, kit::textBox(p, QString(), QString(), {}, true)));
     }
     lblR1 = label(p, QStringLiteral("lblR1"), QStringLiteral("% reflexió"));
     txtRefl1 = kit::textBox(p, QStringLiteral("txtRefl1"), QStringLiteral("0"), {}, true);
@@ -124,12 +114,9 @@ void frmOnes4::buildControls()
 
 void frmOnes4::buildMenus()
 {
-    mnuVeure = menuBar()->addMenu(QStringLiteral("&Veure"));
-    mnuVeure->setObjectName(QStringLiteral("mnuVeure"));
-    mnuGraella = addMenuItem(mnuVeure, QStringLiteral("mnuGraella"), QStringLiteral("Graella"),
-                             [this] { mnuGraella_Click(); }, true);
-    mnuOpcions = menuBar()->addMenu(QStringLiteral("&Opcions"));
-    mnuOpcions->setObjectName(QStringLiteral("mnuOpcions"));
+    mnuVeure = addMenu(this, QStringLiteral("mnuVeure"), QStringLiteral("&Veure"));
+    mnuGraella = addGridItem(mnuVeure, QStringLiteral("Graella"), [this] { mnuGraella_Click(); });
+    mnuOpcions = addMenu(this, QStringLiteral("mnuOpcions"), QStringLiteral("&Opcions"));
     mnusense = addMenuItem(mnuOpcions, QStringLiteral("mnusense"), QStringLiteral("Sense reflexió ni absorció"),
                            [this] { mnusense_Click(); });
     mnuRT = addMenuItem(mnuOpcions, QStringLiteral("mnuRT"), QStringLiteral("Amb reflexió i transmissió"),
@@ -163,16 +150,10 @@ void frmOnes4::placeControls()
     const double W = picture_->width() * 15.0;
     const int H = picture_->height() * 15;
     RunControl &f = *run_;
-    // The way out and the other modules at the top left, the run buttons beside them.
-    kit::place(f.cmdSortir, {120, 120, 960, 375});
-    kit::place(f.cmdMòdul[1], {1140, 120, 960, 375});
-    kit::place(f.cmdMòdul[2], {120, 555, 960, 375});
-    kit::place(f.cmdMòdul[3], {1140, 555, 960, 375});
-    kit::place(f.cmdComença, {2400, 120, 1000, 375});
+    // The way out and the other modules at the top left, the run buttons beside
+    // them, the time under the start button.
+    f.placeButtonsTopLeft();
     kit::place(f.txtTemps, {2400, 555, 1000, 375});
-    kit::place(f.cmdPausa, {3480, 120, 1000, 375});
-    kit::place(f.cmdPara, {4560, 120, 1000, 375});
-    kit::place(f.cmdLenta, {5640, 120, 1000, 375});
 
     // Each speed over its own third, near the top; each wavelength under it at the
     // bottom.
@@ -180,20 +161,20 @@ void frmOnes4::placeControls()
     TextBox *speeds[3] = {txtVel1, txtVel2, txtVel3};
     for (int k = 0; k < 3; ++k) {
         const double centre = (k + 0.5) * W / 3.0;
-        placeCentred(speedLabels[k], centre, 1200, 1200, 255);
-        placeCentred(speeds[k], centre, 1500, 900, 345);
-        placeCentred(Label4(k), centre, H - 840, 1400, 255);
-        placeCentred(txtLong(k), centre, H - 540, 900, 345);
+        kit::placeCentred(speedLabels[k], centre, 1200, 1200, 255);
+        kit::placeCentred(speeds[k], centre, 1500, 900, 345);
+        kit::placeCentred(Label4(k), centre, H - 840, 1400, 255);
+        kit::placeCentred(txtLong(k), centre, H - 540, 900, 345);
     }
     // The percentages at the changes of medium and the coefficient in the middle,
     // at two thirds of the height.
     const int optionsTop = 2 * H / 3;
-    placeCentred(lblR1, W / 3.0, optionsTop, 1200, 255);
-    placeCentred(txtRefl1, W / 3.0, optionsTop + 300, 900, 345);
-    placeCentred(lblR2, 2.0 * W / 3.0, optionsTop, 1200, 255);
-    placeCentred(txtRefl2, 2.0 * W / 3.0, optionsTop + 300, 900, 345);
-    placeCentred(lblAbs, W / 2.0, optionsTop, 2000, 255);
-    placeCentred(txtAbsorció, W / 2.0, optionsTop + 300, 900, 345);
+    kit::placeCentred(lblR1, W / 3.0, optionsTop, 1200, 255);
+    kit::placeCentred(txtRefl1, W / 3.0, optionsTop + 300, 900, 345);
+    kit::placeCentred(lblR2, 2.0 * W / 3.0, optionsTop, 1200, 255);
+    kit::placeCentred(txtRefl2, 2.0 * W / 3.0, optionsTop + 300, 900, 345);
+    kit::placeCentred(lblAbs, W / 2.0, optionsTop, 2000, 255);
+    kit::placeCentred(txtAbsorció, W / 2.0, optionsTop + 300, 900, 345);
     // Amplitude and frequency at the bottom left, above the wavelengths' row.
     kit::place(Label5(0), {120, H - 1800, 1100, 255});
     kit::place(txtA, {1260, H - 1845, 900, 345});
@@ -210,35 +191,11 @@ void frmOnes4::Form_Load()
     Pi = float(4.0 * std::atan(1.0));
 }
 
-bool frmOnes4::running() const
-{
-    return run_->Timer1->interval() > 0;
-}
-
-double frmOnes4::valueOf(const TextBox *box) const
-{
-    const auto it = writtenBack_.find(box);
-    if (it != writtenBack_.end() && it->second.text == box->text())
-        return it->second.value;
-    return val(box->text());
-}
-
-void frmOnes4::writeBack(TextBox *box, float value)
-{
-    const QString text = realText(value);
-    writtenBack_[box] = {text, double(value)};
-    box->setText(text);
-}
-
 void frmOnes4::LlegeixDades()
 {
-    if (nesting_ >= maxNesting)
+    const NestingGuard guard(nesting_, maxNesting);
+    if (!guard.entered())
         return;
-    ++nesting_;
-    struct Leave {
-        int &n;
-        ~Leave() { --n; }
-    } leave{nesting_};
 
     try {
         IncTemps = 0.1f;
@@ -248,16 +205,16 @@ void frmOnes4::LlegeixDades()
         float *speeds[3] = {&Vel1, &Vel2, &Vel3};
         for (int k = 0; k < 3; ++k) {
             TextBox *box = speedBoxes[k];
-            if (valueOf(box) < double(VelMin)) {
+            if (writtenBack_.valueOf(box) < double(VelMin)) {
                 box->setText(intText(VelMin));
                 MsgBox(shortWavelength);
             }
-            *speeds[k] = toSingle(valueOf(box));
-            writeBack(box, *speeds[k]);
+            *speeds[k] = toSingle(writtenBack_.valueOf(box));
+            writtenBack_.write(box, *speeds[k]);
         }
 
-        A = toSingle(valueOf(txtA));
-        writeBack(txtA, A);
+        A = toSingle(writtenBack_.valueOf(txtA));
+        writtenBack_.write(txtA, A);
 
         Omega = module4::angularFrequency(Pi, val(txtFreq->text()));
         txtFreq->setText(signPlaceText(module4::frequencyOf(Pi, Omega)));
@@ -286,23 +243,23 @@ void frmOnes4::LlegeixDades()
 
 void frmOnes4::txtA_Change()
 {
-    if (valueOf(txtA) > 1000) {
+    if (writtenBack_.valueOf(txtA) > 1000) {
         txtA->setText(QStringLiteral("1000"));
         MsgBox(QStringLiteral("l'amplitud màxima admesa és de 1000 unitats"));
     }
-    if (running() && valueOf(txtA) != 0)
+    if (run_->running() && writtenBack_.valueOf(txtA) != 0)
         LlegeixDades();
 }
 
 void frmOnes4::txtFreq_Change()
 {
-    if (running() && val(txtFreq->text()) > 0)
+    if (run_->running() && val(txtFreq->text()) > 0)
         LlegeixDades();
 }
 
 void frmOnes4::speedChanged(TextBox *box)
 {
-    if (running() && valueOf(box) != 0)
+    if (run_->running() && writtenBack_.valueOf(box) != 0)
         LlegeixDades();
 }
 
@@ -328,7 +285,7 @@ void frmOnes4::percentageChanged(TextBox *box)
         box->setText(intText(0));
         MsgBox(QStringLiteral("Els valors vàlids estan entre 0 i 100"));
     }
-    if (running())
+    if (run_->running())
         LlegeixDades();
 }
 
@@ -344,7 +301,7 @@ void frmOnes4::txtRefl2_Change()
 
 void frmOnes4::txtAbsorció_Change()
 {
-    if (running())
+    if (run_->running())
         LlegeixDades();
 }
 

@@ -3,9 +3,9 @@
 #include "MediaModel.h"
 #include "kit/ControlArray.h"
 #include "kit/Form.h"
+#include "kit/WrittenBack.h"
 #include "shell/RunControl.h"
 
-#include <map>
 #include <memory>
 
 class QAction;
@@ -102,24 +102,14 @@ private:
     // Keeps each speed over its own third and the rows where they belong, whatever
     // the size of the window.
     void placeControls();
-    bool running() const;
     void speedChanged(TextBox *box);
     void percentageChanged(TextBox *box);
 
-    // A real text written back into a box with the system's separator: under a
-    // decimal comma the lenient reading would stop at the comma, so while the box
-    // still holds that text the value it stands for is the one in use.
-    struct WrittenBack {
-        QString text;
-        double value = 0;
-    };
-    double valueOf(const TextBox *box) const;
-    void writeBack(TextBox *box, float value);
 
     std::unique_ptr<RunControl> run_;
     PictureWidget *picture_ = nullptr;
     module4::MediaMode mode_ = module4::MediaMode::Plain;
-    std::map<const TextBox *, WrittenBack> writtenBack_;
+    WrittenBack writtenBack_;
     int nesting_ = 0;
 };
 

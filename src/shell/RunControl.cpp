@@ -5,6 +5,7 @@
 #include "WindowRegistry.h"
 #include "kit/Controls.h"
 #include "kit/Form.h"
+#include "kit/MenuItem.h"
 #include "kit/MessageBox.h"
 #include "core/Numbers.h"
 #include "kit/TextBox.h"
@@ -150,8 +151,7 @@ bool RunControl::commaCheck(const QString &text) const
 
 QMenu *RunControl::createInfoMenu()
 {
-    mnuInf = window_.menuBar()->addMenu(QStringLiteral("&Informació"));
-    mnuInf->setObjectName(QStringLiteral("mnuInf"));
+    mnuInf = addMenu(&window_, QStringLiteral("mnuInf"), QStringLiteral("&Informació"));
     return mnuInf;
 }
 
@@ -166,6 +166,32 @@ QAction *RunControl::addInfoItem(const QString &name, const QString &caption, st
 }
 
 RunControl::~RunControl() = default;
+
+bool RunControl::running() const
+{
+    return Timer1->interval() > 0;
+}
+
+void RunControl::placeButtonsTopLeft()
+{
+    // The way out and the other modules two by two, the run buttons in a row
+    // beside them.
+    QPushButton *block[4] = {cmdSortir};
+    int k = 1;
+    for (QPushButton *b : cmdMòdul)
+        if (b)
+            block[k++] = b;
+    for (int i = 0; i < 4; ++i)
+        if (block[i])
+            kit::place(block[i], {120 + (i % 2) * 1020, 120 + (i / 2) * 435, 960, 375});
+    int x = 2400;
+    for (QPushButton *b : {cmdComença, cmdPausa, cmdPara, cmdLenta}) {
+        if (!b)
+            continue;
+        kit::place(b, {x, 120, 1000, 375});
+        x += 1080;
+    }
+}
 
 RunControl::RunState RunControl::runState() const
 {

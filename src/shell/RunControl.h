@@ -101,6 +101,11 @@ public:
     QAction *addInfoItem(const QString &name, const QString &caption, std::function<QString()> text);
 
     RunState runState() const;
+    // The timer is running (started or continued).
+    bool running() const;
+    // The layout Modules 3 and 4 share: the way out and the other modules in a
+    // block at the top left, the run buttons in a row beside it.
+    void placeButtonsTopLeft();
     const RunConfig &config() const { return config_; }
 
     // One tick while paused; nothing in the other run states.
