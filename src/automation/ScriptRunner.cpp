@@ -16,6 +16,7 @@
 #include <QPixmap>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -164,158 +165,209 @@ bool ScriptRunner::runLine(const QString &rawLine, qint64 number)
     return !ended_;
 }
 
+// The script language at a glance: each command, what it takes after it, the
+// member that carries it out, and whether it answers {"ok": command} when done
+// (the others answer with what they report). What a command takes is checked
+// before it runs.
+const std::array<ScriptRunner::Command, 15> ScriptRunner::commands{{
+    {u"show", Takes::Text, &ScriptRunner::show, true},
+    {u"active", Takes::Anything, &ScriptRunner::reportActive, false},
+    {u"tick", Takes::Text, &ScriptRunner::tick, true},
+    {u"step", Takes::Nothing, &ScriptRunner::step, true},
+    {u"value", Takes::Text, &ScriptRunner::value, false},
+    {u"ops", Takes::Picture, &ScriptRunner::ops, false},
+    {u"save", Takes::Window, &ScriptRunner::save, true},
+    {u"mouse", Takes::Window, &ScriptRunner::mouse, true},
+    {u"click", Takes::Control, &ScriptRunner::click, true},
+    {u"get", Takes::Control, &ScriptRunner::get, false},
+    {u"set", Takes::ControlAndText, &ScriptRunner::set, true},
+    {u"type", Takes::ControlAndText, &ScriptRunner::type, true},
+    {u"key", Takes::ControlAndText, &ScriptRunner::key, true},
+    {u"select", Takes::ControlAndText, &ScriptRunner::selectOrScroll, true},
+    {u"scroll", Takes::ControlAndText, &ScriptRunner::selectOrScroll, true},
+}};
+
 QString ScriptRunner::execute(const QString &command, const QString &rest)
 {
-    Form *active = registry_.active();
-    const QString args = rest.trimmed();
+    const auto found = std::find_if(commands.begin(), commands.end(),
+                                    [&](const Command &c) { return command == QStringView(c.name); });
+    if (found == commands.end())
+        return QStringLiteral("unknown command '") + excerpt(command) + QStringLiteral("'");
+
+    Call call;
+    call.command = command;
+    call.active = registry_.active();
+    call.args = rest.trimmed();
     // NAME, then TEXT: the rest of the line after one blank, literal.
     qsizetype gap = 0;
     while (gap < rest.size() && !rest[gap].isSpace())
         ++gap;
     const QString name = rest.left(gap);
-    const QString text = gap < rest.size() ? unescape(rest.mid(gap + 1)) : QString();
-    auto control = [&](QObject *&out) -> QString {
+    call.text = gap < rest.size() ? unescape(rest.mid(gap + 1)) : QString();
+
+    switch (found->takes) {
+    case Takes::Anything:
+    case Takes::Text:
+        break;
+    case Takes::Nothing:
+        if (!call.args.isEmpty())
+            return command + QStringLiteral(" takes nothing after it");
+        break;
+    case Takes::Window:
+    case Takes::Picture:
+        if (!call.active)
+            return QStringLiteral("no window is shown");
+        call.picture = call.active->findChild<PictureWidget *>();
+        if (found->takes == Takes::Picture && !call.picture)
+            return QStringLiteral("the active window has no picture");
+        break;
+    case Takes::Control:
+    case Takes::ControlAndText:
         if (name.isEmpty())
             return command + QStringLiteral(" needs the name of a control");
-        if (!active)
+        if (!call.active)
             return QStringLiteral("no window is shown");
-        out = actions::find(active, name);
-        if (!out)
-            return QStringLiteral("no control '") + excerpt(name) + QStringLiteral("' in ") + active->objectName();
-        return {};
-    };
-    auto done = [&] { emitJson(QJsonObject{{QStringLiteral("ok"), command}}); };
+        call.control = actions::find(call.active, name);
+        if (!call.control)
+            return QStringLiteral("no control '") + excerpt(name) + QStringLiteral("' in ") +
+                   call.active->objectName();
+        if (found->takes == Takes::Control && !call.text.trimmed().isEmpty())
+            return command + QStringLiteral(" takes a control name alone, not '") + excerpt(call.text) + u'\'';
+        break;
+    }
+    const QString error = (this->*found->run)(call);
+    if (error.isEmpty() && found->answersOk)
+        emitJson(QJsonObject{{QStringLiteral("ok"), command}});
+    return error;
+}
 
-    if (command == u"show") {
-        if (!registry_.isAvailable(args))
-            return QStringLiteral("no window '") + excerpt(args) + QStringLiteral("'");
-        registry_.show(args);
-        done();
-        return {};
-    }
-    if (command == u"active") {
-        emitJson(QJsonObject{{QStringLiteral("active"), active ? QJsonValue(active->objectName()) : QJsonValue()}});
-        return {};
-    }
-    if (command == u"tick") {
-        bool ok = true;
-        const qint64 n = args.isEmpty() ? 1 : args.toLongLong(&ok);
-        if (!ok || n < 0 || n > maxTicks)
-            return QStringLiteral("tick needs a count from 0 to %1").arg(maxTicks);
-        for (int k = 0; k < n && !ended_; ++k)
-            Timer::tickAll();
-        done();
-        return {};
-    }
-    if (command == u"step") {
-        if (!args.isEmpty())
-            return QStringLiteral("step takes nothing after it");
-        if (!active)
-            return QStringLiteral("no window is shown");
-        if (!active->onKey)
-            return QStringLiteral("the active window has no steps");
-        // The right arrow as it reaches the window when no control takes it.
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
-        QApplication::sendEvent(active, &key);
-        done();
-        return {};
-    }
-    if (command == u"value") {
-        const QStringList parts = args.split(u' ', Qt::SkipEmptyParts);
-        if (parts.size() != 2)
-            return QStringLiteral("value needs a window and a name");
-        Form *window = registry_.loaded(parts[0]);
-        if (!window)
-            return QStringLiteral("window '") + excerpt(parts[0]) + QStringLiteral("' is not loaded");
-        const QVariant v = window->windowValue(parts[1]);
-        if (!v.isValid())
-            return QStringLiteral("no value '") + excerpt(parts[1]) + QStringLiteral("' in ") + parts[0];
-        emitJson(QJsonObject{{QStringLiteral("window"), parts[0]},
-                             {QStringLiteral("name"), parts[1]},
-                             {QStringLiteral("value"), jsonNumber(v)}});
-        return {};
-    }
-    if (command == u"ops" || command == u"save" || command == u"mouse") {
-        if (!active)
-            return QStringLiteral("no window is shown");
-        auto *picture = active->findChild<PictureWidget *>();
-        if (command == u"ops") {
-            if (!picture)
-                return QStringLiteral("the active window has no picture");
-            for (const DrawOp &op : picture->canvas().ops())
-                emitJson(opJson(op));
-            return {};
-        }
-        if (command == u"save") {
-            if (args.isEmpty())
-                return QStringLiteral("save needs a path");
-            if (args.contains(QChar(0)))
-                return QStringLiteral("a path cannot hold a NUL character");
-            // Written whole or not at all, as the windows save their pictures.
-            const QImage shot = PictureWidget::grabWindow(active);
-            if (!writeImageFile(shot, args).isEmpty())
-                return QStringLiteral("cannot write '") + excerpt(args) + QStringLiteral("'");
-            done();
-            return {};
-        }
-        const QStringList parts = args.split(u' ', Qt::SkipEmptyParts);
-        bool okx = false;
-        bool oky = false;
-        const double x = parts.size() == 3 ? parts[1].toDouble(&okx) : 0;
-        const double y = parts.size() == 3 ? parts[2].toDouble(&oky) : 0;
-        if (!okx || !oky)
-            return QStringLiteral("mouse needs down, move or up and two numbers");
-        const actions::Mouse kind = parts[0] == u"down" ? actions::Mouse::Down
-            : parts[0] == u"up"                         ? actions::Mouse::Up
-                                                        : actions::Mouse::Move;
-        if (parts[0] != u"down" && parts[0] != u"up" && parts[0] != u"move")
-            return QStringLiteral("mouse needs down, move or up");
-        const QString e = actions::mouse(picture, kind, x, y);
-        if (e.isEmpty())
-            done();
-        return e;
-    }
+QString ScriptRunner::show(const Call &call)
+{
+    if (!registry_.isAvailable(call.args))
+        return QStringLiteral("no window '") + excerpt(call.args) + QStringLiteral("'");
+    registry_.show(call.args);
+    return {};
+}
 
-    QObject *target = nullptr;
-    if (command == u"click" || command == u"get") {
-        if (QString e = control(target); !e.isEmpty())
-            return e;
-        if (!text.trimmed().isEmpty())
-            return command + QStringLiteral(" takes a control name alone, not '") + excerpt(text) + u'\'';
-        if (command == u"get") {
-            emitJson(actions::describe(target));
-            return {};
-        }
-        const QString e = actions::click(target);
-        if (e.isEmpty())
-            done();
-        return e;
-    }
-    if (command == u"set" || command == u"type" || command == u"key" || command == u"select" || command == u"scroll") {
-        if (QString e = control(target); !e.isEmpty())
-            return e;
-        QString e;
-        if (command == u"set") {
-            e = actions::setText(target, text);
-        } else if (command == u"type") {
-            if (text.size() > maxTypedLength)
-                return QStringLiteral("type takes at most %1 characters; set writes a longer text at once")
-                    .arg(maxTypedLength);
-            e = actions::typeText(target, text);
-        } else if (command == u"key") {
-            e = actions::pressKey(target, text.trimmed());
-        } else {
-            bool ok = false;
-            const int n = text.trimmed().toInt(&ok);
-            if (!ok)
-                return command + QStringLiteral(" needs a whole number");
-            e = command == u"select" ? actions::selectItem(target, n) : actions::scrollTo(target, n);
-        }
-        if (e.isEmpty())
-            done();
-        return e;
-    }
-    return QStringLiteral("unknown command '") + excerpt(command) + QStringLiteral("'");
+QString ScriptRunner::reportActive(const Call &call)
+{
+    emitJson(QJsonObject{
+        {QStringLiteral("active"), call.active ? QJsonValue(call.active->objectName()) : QJsonValue()}});
+    return {};
+}
+
+QString ScriptRunner::tick(const Call &call)
+{
+    bool ok = true;
+    const qint64 n = call.args.isEmpty() ? 1 : call.args.toLongLong(&ok);
+    if (!ok || n < 0 || n > maxTicks)
+        return QStringLiteral("tick needs a count from 0 to %1").arg(maxTicks);
+    for (int k = 0; k < n && !ended_; ++k)
+        Timer::tickAll();
+    return {};
+}
+
+QString ScriptRunner::step(const Call &call)
+{
+    if (!call.active)
+        return QStringLiteral("no window is shown");
+    if (!call.active->onKey)
+        return QStringLiteral("the active window has no steps");
+    // The right arrow as it reaches the window when no control takes it.
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(call.active, &key);
+    return {};
+}
+
+QString ScriptRunner::value(const Call &call)
+{
+    const QStringList parts = call.args.split(u' ', Qt::SkipEmptyParts);
+    if (parts.size() != 2)
+        return QStringLiteral("value needs a window and a name");
+    Form *window = registry_.loaded(parts[0]);
+    if (!window)
+        return QStringLiteral("window '") + excerpt(parts[0]) + QStringLiteral("' is not loaded");
+    const QVariant v = window->windowValue(parts[1]);
+    if (!v.isValid())
+        return QStringLiteral("no value '") + excerpt(parts[1]) + QStringLiteral("' in ") + parts[0];
+    emitJson(QJsonObject{{QStringLiteral("window"), parts[0]},
+                         {QStringLiteral("name"), parts[1]},
+                         {QStringLiteral("value"), jsonNumber(v)}});
+    return {};
+}
+
+QString ScriptRunner::ops(const Call &call)
+{
+    for (const DrawOp &op : call.picture->canvas().ops())
+        emitJson(opJson(op));
+    return {};
+}
+
+QString ScriptRunner::save(const Call &call)
+{
+    if (call.args.isEmpty())
+        return QStringLiteral("save needs a path");
+    if (call.args.contains(QChar(0)))
+        return QStringLiteral("a path cannot hold a NUL character");
+    // Written whole or not at all, as the windows save their pictures.
+    const QImage shot = PictureWidget::grabWindow(call.active);
+    if (!writeImageFile(shot, call.args).isEmpty())
+        return QStringLiteral("cannot write '") + excerpt(call.args) + QStringLiteral("'");
+    return {};
+}
+
+QString ScriptRunner::mouse(const Call &call)
+{
+    const QStringList parts = call.args.split(u' ', Qt::SkipEmptyParts);
+    bool okx = false;
+    bool oky = false;
+    const double x = parts.size() == 3 ? parts[1].toDouble(&okx) : 0;
+    const double y = parts.size() == 3 ? parts[2].toDouble(&oky) : 0;
+    if (!okx || !oky)
+        return QStringLiteral("mouse needs down, move or up and two numbers");
+    if (parts[0] != u"down" && parts[0] != u"up" && parts[0] != u"move")
+        return QStringLiteral("mouse needs down, move or up");
+    const actions::Mouse kind = parts[0] == u"down" ? actions::Mouse::Down
+        : parts[0] == u"up"                         ? actions::Mouse::Up
+                                                    : actions::Mouse::Move;
+    return actions::mouse(call.picture, kind, x, y);
+}
+
+QString ScriptRunner::click(const Call &call)
+{
+    return actions::click(call.control);
+}
+
+QString ScriptRunner::get(const Call &call)
+{
+    emitJson(actions::describe(call.control));
+    return {};
+}
+
+QString ScriptRunner::set(const Call &call)
+{
+    return actions::setText(call.control, call.text);
+}
+
+QString ScriptRunner::type(const Call &call)
+{
+    if (call.text.size() > maxTypedLength)
+        return QStringLiteral("type takes at most %1 characters; set writes a longer text at once").arg(maxTypedLength);
+    return actions::typeText(call.control, call.text);
+}
+
+QString ScriptRunner::key(const Call &call)
+{
+    return actions::pressKey(call.control, call.text.trimmed());
+}
+
+QString ScriptRunner::selectOrScroll(const Call &call)
+{
+    bool ok = false;
+    const int n = call.text.trimmed().toInt(&ok);
+    if (!ok)
+        return call.command + QStringLiteral(" needs a whole number");
+    return call.command == u"select" ? actions::selectItem(call.control, n) : actions::scrollTo(call.control, n);
 }
 
 int runScript(WindowRegistry &registry, const QString &path)

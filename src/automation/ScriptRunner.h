@@ -4,10 +4,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 
 namespace sinuet {
 
+class Form;
+class PictureWidget;
 class WindowRegistry;
 
 // Runs the program from a script of commands, one a line, writing one JSON object a
@@ -36,7 +39,48 @@ public:
     static QString unescape(const QString &text);
 
 private:
+    // What a command takes after its name.
+    enum class Takes {
+        Anything,       // whatever follows is ignored
+        Nothing,        // nothing may follow
+        Text,           // the rest of the line, read by the command
+        Window,         // a window must be shown
+        Picture,        // the active window must have a picture
+        Control,        // the name of a control of the active window, alone
+        ControlAndText, // a control's name, then a literal text
+    };
+    // One command line, its arguments checked.
+    struct Call {
+        QString command;
+        QString args; // the rest of the line, trimmed
+        QString text; // after the control's name and one blank, unescaped
+        Form *active = nullptr;
+        PictureWidget *picture = nullptr;
+        QObject *control = nullptr;
+    };
+    struct Command {
+        const char16_t *name;
+        Takes takes;
+        QString (ScriptRunner::*run)(const Call &);
+        bool answersOk;
+    };
+    static const std::array<Command, 15> commands;
+
     QString execute(const QString &command, const QString &rest);
+    QString show(const Call &call);
+    QString reportActive(const Call &call);
+    QString tick(const Call &call);
+    QString step(const Call &call);
+    QString value(const Call &call);
+    QString ops(const Call &call);
+    QString save(const Call &call);
+    QString mouse(const Call &call);
+    QString click(const Call &call);
+    QString get(const Call &call);
+    QString set(const Call &call);
+    QString type(const Call &call);
+    QString key(const Call &call);
+    QString selectOrScroll(const Call &call);
     // At most the first few characters of a bad text, for an error line.
     static QString excerpt(const QString &text);
     void emitJson(const QJsonObject &object);
