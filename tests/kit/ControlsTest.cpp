@@ -1,6 +1,7 @@
 #include "kit/ColourButton.h"
 #include "kit/ControlArray.h"
 #include "kit/Controls.h"
+#include "kit/WrittenBack.h"
 #include "kit/Form.h"
 #include "kit/HScrollBar.h"
 #include "kit/ListBox.h"
@@ -211,6 +212,46 @@ TEST(Kit, ColoursReachTheToolkitAsTheyAreMeant)
     label->resize(60, 20);
     const QImage shot = label->grab().toImage();
     EXPECT_EQ(shot.pixelColor(1, 1), QColor(255, 0xE0, 0xC0));
+}
+
+// A caption on a coloured back is written in black or white, whichever reads
+// better on it.
+TEST(Kit, ACaptionOnAColourIsWrittenInTheColourThatReadsBetter)
+{
+    const struct {
+        Colour back;
+        QColor text;
+    } cases[] = {{colours::White, Qt::black}, {colours::Black, Qt::white}, {0x00FFFF, Qt::black} /* yellow */,
+                 {0xFF0000, Qt::white} /* blue */, {0x0000FF, Qt::white} /* red */, {0x00FF00, Qt::black},
+                 {0x808080, Qt::black}, {0x404040, Qt::white}, {0xC0E0FF, Qt::black}};
+    QWidget parent;
+    for (const auto &c : cases) {
+        QLabel *label = kit::label(&parent, QString(), QStringLiteral("1"), {0, 0, 900, 300});
+        kit::setBackColourReadable(label, c.back);
+        EXPECT_EQ(label->palette().color(QPalette::Window), toQColor(c.back));
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), c.text) << std::hex << c.back;
+    }
+}
+
+// A handler that sets a box whose handler runs it again is cut off at the bound,
+// and the depth comes back to nothing.
+TEST(Kit, NestedRunsStopAtTheBound)
+{
+    int depth = 0;
+    int deepest = 0;
+    int runs = 0;
+    std::function<void()> handler = [&] {
+        const NestingGuard guard(depth, 32);
+        if (!guard.entered())
+            return;
+        ++runs;
+        deepest = std::max(deepest, depth);
+        handler(); // as a change handler that sets another box's text
+    };
+    handler();
+    EXPECT_EQ(deepest, 32);
+    EXPECT_EQ(runs, 32);
+    EXPECT_EQ(depth, 0);
 }
 
 TEST(Kit, AControlArrayNamesItsMembersAndGivesHandlersTheIndex)

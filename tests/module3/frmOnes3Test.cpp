@@ -320,17 +320,18 @@ TEST_F(Module3, EachExampleWritesItsValuesAndGoesOnFromTheTimeThere)
         {"quasidestr", &frmOnes3::mnuquasidestr, false, 2, L({"500", "500"}), L({"0.5", "0.5"}), L({"0", "3"}), true},
         {"batements", &frmOnes3::mnubatements, false, 2, L({"300", "300"}), L({"1.5", "1.8"}), L({"0", "0"}), true},
         {"exemple1", &frmOnes3::mnuexemple1, false, 4, L({"400", "200", "100", "50"}), L({"0.3", "0.6", "0.9", "1.2"}),
-         L({"0", "3.1416", "0", "3.1416"}), true},
+         L({"0", "3.1416", "0", "3.1416"}), false},
         {"exemple2", &frmOnes3::mnuexemple2, false, 6, L({"200", "200", "200", "200", "200", "200"}),
          L({"0.3", "0.6", "0.9", "1.2", "1.5", "1.8"}), L({"0", "0", "0", "0", "0", "0"}), true},
         {"estacionàries", &frmOnes3::mnuestacionàries, true, 2, L({"400", "400"}), L({"0.3", "0.3"}), L({"0", "0"}),
-         true},
+         false},
     };
     start();
     tick(123);
     w->txtV->setText(QStringLiteral("1500"));
     for (const PresetCase &c : cases) {
         const float temps = w->Temps;
+        w->VeureSuma = 0; // what each example itself does to the sum, not what the last left
         (w->*c.item)->trigger();
         EXPECT_EQ(w->Temps, temps) << c.name; // the time goes on
         EXPECT_EQ(w->mnuestacionàries->isChecked(), c.mark) << c.name;

@@ -1,4 +1,5 @@
 #include "kit/Form.h"
+#include "kit/MessageBox.h"
 #include "render/PictureWidget.h"
 #include "kit/Timer.h"
 #include "shell/ClassroomTools.h"
@@ -518,6 +519,64 @@ TEST_F(Classroom, SavingWritesThePictureOrSaysWhyAndLeavesNothing)
         EXPECT_LT(messages.list[0].size(), 200); // the path shortened
     }
     QDir(dir).removeRecursively();
+}
+
+// Ctrl+S asks where, starting in the folder of the last picture saved (by any
+// window), and a cancelled question saves nothing and keeps that folder.
+TEST_F(Classroom, CtrlSSavesWhereAskedAndTheNextSaveStartsThere)
+{
+    const QString dir = QDir::temp().filePath(QStringLiteral("sinuet-ctrl-s-test"));
+    QDir(dir).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(dir));
+    testing::Messages messages; // no real dialog: the answers below
+    QStringList suggested;
+    QString answer = QDir(dir).filePath(QStringLiteral("primera.png"));
+    const SaveNameSource previous = setSaveNameSource([&](const QString &s) {
+        suggested << s;
+        return answer;
+    });
+    const auto ctrlS = [&] { QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier); };
+    ctrlS();
+    ASSERT_EQ(suggested.size(), 1);
+    EXPECT_TRUE(suggested[0].endsWith(u"/modul1.png")) << suggested[0].toStdString();
+    EXPECT_TRUE(QFileInfo::exists(answer));
+    answer.clear(); // cancelled
+    ctrlS();
+    ASSERT_EQ(suggested.size(), 2);
+    EXPECT_EQ(QFileInfo(suggested[1]).absolutePath(), QFileInfo(dir).absoluteFilePath());
+    answer = QDir(dir).filePath(QStringLiteral("segona.png"));
+    ctrlS();
+    EXPECT_EQ(QFileInfo(suggested[2]).absolutePath(), QFileInfo(dir).absoluteFilePath());
+    EXPECT_TRUE(QFileInfo::exists(answer));
+    EXPECT_EQ(registry.pictureFolder, QFileInfo(dir).absoluteFilePath());
+    EXPECT_TRUE(messages.list.isEmpty());
+    // A folder that has gone since is not offered.
+    QDir(dir).removeRecursively();
+    answer.clear();
+    ctrlS();
+    EXPECT_NE(QFileInfo(suggested[3]).absolutePath(), QFileInfo(dir).absoluteFilePath());
+    setSaveNameSource(previous);
+}
+
+// F11 shows the window full screen, a window of fixed layout scaled to fill it,
+// and F11 again brings it back as it was.
+TEST_F(Classroom, F11TogglesFullScreen)
+{
+    QApplication::processEvents(); // shown and laid out
+    ASSERT_FALSE(w->isFullScreen());
+    const double scale = w->contentScale();
+    // The key reaches the window through the event queue, as from a keyboard.
+    const auto f11 = [this] {
+        QTest::keyClick(w, Qt::Key_F11);
+        QApplication::processEvents();
+    };
+    f11();
+    EXPECT_TRUE(w->isFullScreen());
+    EXPECT_NE(w->contentScale(), scale);
+    EXPECT_EQ(w->picture->contentScale(), w->contentScale());
+    f11();
+    EXPECT_FALSE(w->isFullScreen());
+    EXPECT_EQ(w->contentScale(), scale);
 }
 
 TEST_F(Classroom, CopyPutsThePictureOnTheClipboard)
