@@ -6,6 +6,7 @@
 #include "kit/Timer.h"
 #include "shell/RunControl.h"
 #include "shell/WindowRegistry.h"
+#include "support/ModuleWindowTest.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -29,23 +30,13 @@ namespace {
 const QString comma = QStringLiteral("usa el punt per als decimals");
 const QString shortWave = QStringLiteral("la longitud d'ona ha de tenir un valor numèric superior a 0.5 ");
 
-class Module1 : public ::testing::Test {
+class Module1 : public testing::ModuleWindowTest<frmOnes1, 1> {
 protected:
-    void SetUp() override
-    {
-        registry.add(WindowRegistry::moduleName(1), [](WindowRegistry &r) { return new frmOnes1(r); });
-        w = static_cast<frmOnes1 *>(registry.show(WindowRegistry::moduleName(1)));
-        QApplication::setActiveWindow(w);
-    }
-
-    void start() { QTest::mouseClick(w->run().cmdComença, Qt::LeftButton); }
     // On its round indicator, where a click selects it.
     static void click(QRadioButton *option)
     {
         QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
     }
-    void tick() { Timer::tickAll(); }
-    const std::vector<DrawOp> &ops() { return w->picture().canvas().ops(); }
     std::vector<DrawOp> circles()
     {
         std::vector<DrawOp> out;
@@ -54,11 +45,6 @@ protected:
                 out.push_back(op);
         return out;
     }
-
-    testing::LocaleScope locale{testing::pointLocale()};
-    testing::Messages messages;
-    WindowRegistry registry;
-    frmOnes1 *w = nullptr;
 };
 
 TEST_F(Module1, LoadsWithItsControlsAndValues)
@@ -508,18 +494,6 @@ TEST_F(Module1, ThePromptIgnoresValuesTheDrawingCannotUse)
         EXPECT_EQ(w->Mida, 60) << bad;
     }
     EXPECT_TRUE(messages.list.isEmpty());
-}
-
-TEST_F(Module1, InformationItemsShowTheirTexts)
-{
-    w->mnuQR->trigger();
-    w->mnuUnitats->trigger();
-    w->mnuNoVa->trigger();
-    w->mnuLimitacions->trigger();
-    EXPECT_EQ(messages.list, (QStringList{module1::textQueRepresenta(), module1::textUnitats(),
-                                          module1::textNoEmFunciona(), module1::textLimitacions()}));
-    EXPECT_EQ(w->run().mnuInf->title(), u"&Informació");
-    EXPECT_EQ(w->mnuVeure->title(), u"&Veure");
 }
 
 TEST_F(Module1, FieldVectorsForElectromagneticWaves)

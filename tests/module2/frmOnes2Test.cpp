@@ -6,6 +6,7 @@
 #include "kit/Timer.h"
 #include "shell/RunControl.h"
 #include "shell/WindowRegistry.h"
+#include "support/ModuleWindowTest.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -27,23 +28,8 @@ const QString tooWide = QStringLiteral("no s'admeten amplituds majors que 3000")
 const QString tooFast = QStringLiteral("no s'admeten pulsacions majors que 20");
 const QString tooShort = QStringLiteral("no s'admeten longituds d'ona menors que 500");
 
-class Module2 : public ::testing::Test {
+class Module2 : public testing::ModuleWindowTest<frmOnes2, 2> {
 protected:
-    void SetUp() override
-    {
-        registry.add(WindowRegistry::moduleName(2), [](WindowRegistry &r) { return new frmOnes2(r); });
-        w = static_cast<frmOnes2 *>(registry.show(WindowRegistry::moduleName(2)));
-        QApplication::setActiveWindow(w);
-    }
-
-    void start() { QTest::mouseClick(w->run().cmdComença, Qt::LeftButton); }
-    void pause() { QTest::mouseClick(w->run().cmdPausa, Qt::LeftButton); }
-    void stop() { QTest::mouseClick(w->run().cmdPara, Qt::LeftButton); }
-    void tick(int n = 1)
-    {
-        for (int k = 0; k < n; ++k)
-            Timer::tickAll();
-    }
     // A mouse press on an item of the list, as a student picks a wave kind.
     void pick(int item)
     {
@@ -63,11 +49,6 @@ protected:
         return {w->frmComponent(0)->isVisibleTo(w), w->frmComponent(1)->isVisibleTo(w),
                 w->frmComponent(2)->isVisibleTo(w)};
     }
-
-    testing::LocaleScope locale{testing::pointLocale()};
-    testing::Messages messages;
-    WindowRegistry registry;
-    frmOnes2 *w = nullptr;
 };
 
 TEST_F(Module2, LoadsStoppedWithNoPresetApplied)
@@ -286,19 +267,6 @@ TEST_F(Module2, TicksReadTheBoxesAndShowTheTime)
     EXPECT_EQ(w->run().txtTemps->text(), u"1,2");
     EXPECT_EQ(w->windowValue(QStringLiteral("A(1)")).toFloat(), 0.0f);
     EXPECT_EQ(w->windowValue(QStringLiteral("Lambda(1)")).toFloat(), 500.0f);
-}
-
-TEST_F(Module2, InformationItemsShowTheirTexts)
-{
-    start();
-    const float temps = w->Temps;
-    for (QAction *item : {w->mnuQR, w->mnuNoVa, w->mnuUnitats})
-        item->trigger();
-    EXPECT_EQ(messages.list,
-              (QStringList{module2::textQueRepresenta(), module2::textNoEmFunciona(), module2::textUnitats()}));
-    EXPECT_EQ(w->mnuNoVa->text(), u"No em funciona...");
-    EXPECT_EQ(w->run().Timer1->interval(), 100);
-    EXPECT_EQ(w->Temps, temps);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "kit/Timer.h"
 #include "shell/RunControl.h"
 #include "shell/WindowRegistry.h"
+#include "support/ModuleWindowTest.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -34,21 +35,8 @@ QStringList texts(const ControlArray<TextBox> &boxes, int n)
     return out;
 }
 
-class Module3 : public ::testing::Test {
+class Module3 : public testing::ModuleWindowTest<frmOnes3, 3> {
 protected:
-    void SetUp() override
-    {
-        registry.add(WindowRegistry::moduleName(3), [](WindowRegistry &r) { return new frmOnes3(r); });
-        w = static_cast<frmOnes3 *>(registry.show(WindowRegistry::moduleName(3)));
-        QApplication::setActiveWindow(w);
-    }
-
-    void start() { QTest::mouseClick(w->run().cmdComença, Qt::LeftButton); }
-    void tick(int n = 1)
-    {
-        for (int k = 0; k < n; ++k)
-            Timer::tickAll();
-    }
     QList<bool> rowsShown() const
     {
         QList<bool> out;
@@ -68,11 +56,6 @@ protected:
             out << (i < n);
         return out;
     }
-
-    testing::LocaleScope locale{testing::pointLocale()};
-    testing::Messages messages;
-    WindowRegistry registry;
-    frmOnes3 *w = nullptr;
 };
 
 TEST_F(Module3, LoadsStoppedWithTwoRows)
@@ -398,16 +381,6 @@ TEST_F(Module3, ExampleOneMeetsALowSpeed)
     EXPECT_EQ(texts(w->txtF, 4), (QStringList{QStringLiteral("0.3"), QStringLiteral("0.6"), QStringLiteral("0.9"),
                                               QStringLiteral("1")}));
     EXPECT_EQ(messages.list, QStringList{tooShort});
-}
-
-TEST_F(Module3, InformationItemsShowTheirTexts)
-{
-    start();
-    for (QAction *item : {w->mnuQR, w->mnuNoVa, w->mnuLimitacions})
-        item->trigger();
-    EXPECT_EQ(messages.list, (QStringList{module3::textQueRepresenta(), module3::textNoEmFunciona(),
-                                          module3::textLimitacions()}));
-    EXPECT_EQ(w->run().Timer1->interval(), 100);
 }
 
 } // namespace

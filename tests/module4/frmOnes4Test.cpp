@@ -5,6 +5,7 @@
 #include "kit/Timer.h"
 #include "shell/RunControl.h"
 #include "shell/WindowRegistry.h"
+#include "support/ModuleWindowTest.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -25,28 +26,9 @@ const QString shortWavelength =
 const QString tooWide = QStringLiteral("l'amplitud màxima admesa és de 1000 unitats");
 const QString badPercentage = QStringLiteral("Els valors vàlids estan entre 0 i 100");
 
-class Module4 : public ::testing::Test {
+class Module4 : public testing::ModuleWindowTest<frmOnes4, 4> {
 protected:
-    void SetUp() override
-    {
-        registry.add(WindowRegistry::moduleName(4), [](WindowRegistry &r) { return new frmOnes4(r); });
-        w = static_cast<frmOnes4 *>(registry.show(WindowRegistry::moduleName(4)));
-        QApplication::setActiveWindow(w);
-    }
-
-    void start() { QTest::mouseClick(w->run().cmdComença, Qt::LeftButton); }
-    void tick(int n = 1)
-    {
-        for (int k = 0; k < n; ++k)
-            Timer::tickAll();
-    }
-    bool running() const { return w->run().Timer1->interval() == 100; }
     QStringList readOuts() const { return {w->txtLong(0)->text(), w->txtLong(1)->text(), w->txtLong(2)->text()}; }
-
-    testing::LocaleScope locale{testing::pointLocale()};
-    testing::Messages messages;
-    WindowRegistry registry;
-    frmOnes4 *w = nullptr;
 };
 
 TEST_F(Module4, LoadsStoppedInTheLayoutOfNoReflection)
@@ -314,7 +296,7 @@ TEST_F(Module4, TypedDecimalsSurviveTheirOwnWriteBackUnderADecimalComma)
     EXPECT_TRUE(messages.list.isEmpty());
 }
 
-TEST_F(Module4, TheGridItemAndTheInformationItems)
+TEST_F(Module4, TheGridItemDrawsTheGridUnderTheWave)
 {
     start();
     w->mnuGraella->trigger();
@@ -324,10 +306,6 @@ TEST_F(Module4, TheGridItemAndTheInformationItems)
     ASSERT_GT(ops.size(), 2u);
     EXPECT_EQ(ops[1].kind, DrawOp::Kind::Line);
     EXPECT_EQ(ops[1].x1, 0);
-    for (QAction *item : {w->mnuRepr, w->mnuUnitats, w->mnuLimitacions, w->mnuNoVa})
-        item->trigger();
-    EXPECT_EQ(messages.list, (QStringList{module4::textQueRepresenta(), module4::textUnitats(),
-                                          module4::textLimitacions(), module4::textNoEmFunciona()}));
     EXPECT_TRUE(running());
 }
 
