@@ -59,6 +59,7 @@ TEST_F(Module1, LoadsWithItsControlsAndValues)
     EXPECT_EQ(w->NPunts, 160);
     EXPECT_EQ(w->Mida, 60);
     EXPECT_EQ(w->NColors, 1);
+    EXPECT_EQ(w->mnuVeure->title(), u"&Veure");
     EXPECT_EQ(w->Pi, 3.1415927f);
     EXPECT_EQ(w->picture().canvas().FillColor(), colours::Red);
     for (const char *name : {"cmdComença", "cmdPausa", "cmdPara", "cmdSortir", "cmdMòdul2", "cmdMòdul3", "cmdMòdul4",
