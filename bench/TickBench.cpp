@@ -7,18 +7,18 @@
 // times and their ratios; run with --benchmark_enable_random_interleaving=true so
 // that load falls on a tick and its baselines alike.
 #include "app/Windows.h"
+#include "kit/ListBox.h"
+#include "kit/TextBox.h"
+#include "kit/Timer.h"
 #include "module1/ChainModel.h"
 #include "module1/frmOnes1.h"
 #include "module2/frmOnes2.h"
 #include "module3/frmOnes3.h"
 #include "module4/frmOnes4.h"
-#include "kit/ListBox.h"
 #include "render/PictureWidget.h"
 #include "render/QtColour.h"
-#include "shell/QuietMessages.h"
-#include "kit/TextBox.h"
-#include "kit/Timer.h"
 #include "shell/Application.h"
+#include "shell/QuietMessages.h"
 #include "shell/RunControl.h"
 #include "shell/WindowRegistry.h"
 #include "support/HeavyCases.h"
@@ -154,8 +154,7 @@ const std::vector<Case> &cases()
              w->run().cmdComença_Click();
              w->Temps = 5.0f;
          }},
-        {3, "heavy",
-         [](Form *form, const Size &size) { heavy::module3(maximisedWindow<frmOnes3>(form, size)); }},
+        {3, "heavy", [](Form *form, const Size &size) { heavy::module3(maximisedWindow<frmOnes3>(form, size)); }},
         // The values it loads with.
         {4, "default",
          [](Form *form, const Size &size) {
@@ -163,8 +162,7 @@ const std::vector<Case> &cases()
              w->run().cmdComença_Click();
              w->Temps = 5.0f;
          }},
-        {4, "heavy",
-         [](Form *form, const Size &size) { heavy::module4(maximisedWindow<frmOnes4>(form, size)); }},
+        {4, "heavy", [](Form *form, const Size &size) { heavy::module4(maximisedWindow<frmOnes4>(form, size)); }},
     };
     return all;
 }
@@ -216,9 +214,7 @@ void naive(benchmark::State &state, Case c, Size size)
             if (op.clipped)
                 continue;
             switch (op.kind) {
-            case DrawOp::Kind::Cls:
-                picture.fill(back);
-                break;
+            case DrawOp::Kind::Cls: picture.fill(back); break;
             case DrawOp::Kind::Line:
                 p.setPen(QPen(toQColor(op.colour), size.dpr));
                 p.drawLine(QLineF(op.x1 * sx, op.y1 * sy, op.x2 * sx, op.y2 * sy));
@@ -228,8 +224,7 @@ void naive(benchmark::State &state, Case c, Size size)
                 p.setBrush(toQColor(op.fill));
                 p.drawEllipse(QPointF(op.x1 * sx, op.y1 * sy), op.r * sx, op.r * sx);
                 break;
-            case DrawOp::Kind::PSet:
-                break;
+            case DrawOp::Kind::PSet: break;
             }
         }
         p.end();

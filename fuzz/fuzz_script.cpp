@@ -5,9 +5,9 @@
 #include "app/Windows.h"
 #include "automation/ScriptRunner.h"
 #include "kit/MessageBox.h"
-#include "shell/QuietMessages.h"
 #include "kit/Timer.h"
 #include "shell/Application.h"
+#include "shell/QuietMessages.h"
 #include "shell/WindowRegistry.h"
 
 #include <QApplication>
@@ -59,9 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     registry->onQuit = [] {};
     registry->show(WindowRegistry::principal);
     {
-        ScriptRunner runner(*registry, [](const QString &out) {
-            fuzz::check(QJsonDocument::fromJson(out.toUtf8()).isObject());
-        });
+        ScriptRunner runner(*registry,
+                            [](const QString &out) { fuzz::check(QJsonDocument::fromJson(out.toUtf8()).isObject()); });
         qint64 number = 0;
         for (const QString &line : lines) {
             if (++number > maxLines)

@@ -1,7 +1,7 @@
 #include "app/Windows.h"
 #include "automation/ScriptRunner.h"
-#include "shell/QuietMessages.h"
 #include "shell/Application.h"
+#include "shell/QuietMessages.h"
 #include "shell/WindowRegistry.h"
 
 #include <QApplication>

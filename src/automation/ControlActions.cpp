@@ -166,7 +166,10 @@ QString pressKey(QObject *control, const QString &key)
         const int code = key.toInt(&ok);
         if (!ok || code <= 0 || code > 0xFFFF)
             return QStringLiteral("unknown key '") + key + QStringLiteral("'");
-        qtKey = code == 13 ? int(Qt::Key_Return) : code == 27 ? int(Qt::Key_Escape) : code == 8 ? int(Qt::Key_Backspace) : code;
+        qtKey = code == 13 ? int(Qt::Key_Return)
+            : code == 27   ? int(Qt::Key_Escape)
+            : code == 8    ? int(Qt::Key_Backspace)
+                           : code;
         text = (code >= 0x20 && code < 0x7F) ? QString(QChar(code)) : QString();
     }
     widget->setFocus();

@@ -2,10 +2,10 @@
 
 #include "ControlActions.h"
 #include "kit/Form.h"
-#include "shell/ImageFile.h"
 #include "kit/MessageBox.h"
-#include "render/PictureWidget.h"
 #include "kit/Timer.h"
+#include "render/PictureWidget.h"
+#include "shell/ImageFile.h"
 #include "shell/WindowRegistry.h"
 
 #include <QApplication>
@@ -27,9 +27,7 @@ QJsonObject opJson(const DrawOp &op)
 {
     QJsonObject o;
     switch (op.kind) {
-    case DrawOp::Kind::Cls:
-        o[QStringLiteral("op")] = QStringLiteral("cls");
-        break;
+    case DrawOp::Kind::Cls: o[QStringLiteral("op")] = QStringLiteral("cls"); break;
     case DrawOp::Kind::Line:
         o[QStringLiteral("op")] = QStringLiteral("line");
         o[QStringLiteral("x1")] = op.x1;
@@ -92,7 +90,10 @@ QString ScriptRunner::unescape(const QString &text)
         if (text[i] == u'\\' && i + 1 < text.size()) {
             const QChar next = text[i + 1];
             if (next == u't' || next == u'r' || next == u'n' || next == u'\\') {
-                out += next == u't' ? QChar(u'\t') : next == u'r' ? QChar(u'\r') : next == u'n' ? QChar(u'\n') : QChar(u'\\');
+                out += next == u't' ? QChar(u'\t')
+                    : next == u'r'  ? QChar(u'\r')
+                    : next == u'n'  ? QChar(u'\n')
+                                    : QChar(u'\\');
                 ++i;
                 continue;
             }
@@ -122,9 +123,10 @@ bool ScriptRunner::runLine(const QString &rawLine, qint64 number)
         line.chop(1);
     if (line.size() > maxLineLength) {
         failed_ = true;
-        emitJson(QJsonObject{{QStringLiteral("error"), QStringLiteral("the line is longer than %1 characters: ")
-                                                           .arg(maxLineLength) + excerpt(line)},
-                             {QStringLiteral("line"), number}});
+        emitJson(
+            QJsonObject{{QStringLiteral("error"),
+                         QStringLiteral("the line is longer than %1 characters: ").arg(maxLineLength) + excerpt(line)},
+                        {QStringLiteral("line"), number}});
         return true;
     }
     // The command is the first word; what follows starts after the blanks after it.
@@ -142,9 +144,7 @@ bool ScriptRunner::runLine(const QString &rawLine, qint64 number)
         ++restStart;
     const QString rest = line.mid(restStart);
 
-    ScopedMessageSink sink([this](const QString &text) {
-        emitJson(QJsonObject{{QStringLiteral("message"), text}});
-    });
+    ScopedMessageSink sink([this](const QString &text) { emitJson(QJsonObject{{QStringLiteral("message"), text}}); });
     QString error;
     try {
         error = execute(command, rest);
@@ -207,8 +207,7 @@ QString ScriptRunner::execute(const QString &command, const QString &rest)
 
     switch (found->takes) {
     case Takes::Anything:
-    case Takes::Text:
-        break;
+    case Takes::Text: break;
     case Takes::Nothing:
         if (!call.args.isEmpty())
             return command + QStringLiteral(" takes nothing after it");
@@ -229,8 +228,7 @@ QString ScriptRunner::execute(const QString &command, const QString &rest)
             return QStringLiteral("no window is shown");
         call.control = actions::find(call.active, name);
         if (!call.control)
-            return QStringLiteral("no control '") + excerpt(name) + QStringLiteral("' in ") +
-                   call.active->objectName();
+            return QStringLiteral("no control '") + excerpt(name) + QStringLiteral("' in ") + call.active->objectName();
         if (found->takes == Takes::Control && !call.text.trimmed().isEmpty())
             return command + QStringLiteral(" takes a control name alone, not '") + excerpt(call.text) + u'\'';
         break;
@@ -251,8 +249,8 @@ QString ScriptRunner::show(const Call &call)
 
 QString ScriptRunner::reportActive(const Call &call)
 {
-    emitJson(QJsonObject{
-        {QStringLiteral("active"), call.active ? QJsonValue(call.active->objectName()) : QJsonValue()}});
+    emitJson(
+        QJsonObject{{QStringLiteral("active"), call.active ? QJsonValue(call.active->objectName()) : QJsonValue()}});
     return {};
 }
 

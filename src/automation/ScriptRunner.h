@@ -26,7 +26,7 @@ public:
     ScriptRunner &operator=(const ScriptRunner &) = delete;
 
     // Limits on the work one line may ask for; beyond them it is an error.
-    static constexpr qint64 maxTicks = 100'000;   // timer intervals a `tick` may pass
+    static constexpr qint64 maxTicks = 100'000;        // timer intervals a `tick` may pass
     static constexpr qsizetype maxTypedLength = 1'000; // characters `type` types key by key
     static constexpr qsizetype maxLineLength = 1'000'000;
 

@@ -16,17 +16,12 @@ bool drawable(double v)
 void Canvas::add(DrawOp op)
 {
     switch (op.kind) {
-    case DrawOp::Kind::Cls:
-        break;
+    case DrawOp::Kind::Cls: break;
     case DrawOp::Kind::Line:
         op.clipped = !(drawable(op.x1) && drawable(op.y1) && drawable(op.x2) && drawable(op.y2));
         break;
-    case DrawOp::Kind::Circle:
-        op.clipped = !(drawable(op.x1) && drawable(op.y1) && drawable(op.r));
-        break;
-    case DrawOp::Kind::PSet:
-        op.clipped = !(drawable(op.x1) && drawable(op.y1));
-        break;
+    case DrawOp::Kind::Circle: op.clipped = !(drawable(op.x1) && drawable(op.y1) && drawable(op.r)); break;
+    case DrawOp::Kind::PSet: op.clipped = !(drawable(op.x1) && drawable(op.y1)); break;
     }
     ops_.push_back(op);
     opAdded();

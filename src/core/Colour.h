@@ -26,15 +26,23 @@ constexpr std::array<Colour, 16> palette = {
     0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
 };
 
-constexpr int redOf(Colour c) { return int(c & 0xFF); }
-constexpr int greenOf(Colour c) { return int((c >> 8) & 0xFF); }
-constexpr int blueOf(Colour c) { return int((c >> 16) & 0xFF); }
+constexpr int redOf(Colour c)
+{
+    return int(c & 0xFF);
+}
+constexpr int greenOf(Colour c)
+{
+    return int((c >> 8) & 0xFF);
+}
+constexpr int blueOf(Colour c)
+{
+    return int((c >> 16) & 0xFF);
+}
 
 // The same colour as 0xAARRGGBB, opaque, for Qt.
 constexpr std::uint32_t toArgb(Colour c)
 {
-    return 0xFF000000u | (std::uint32_t(redOf(c)) << 16) | (std::uint32_t(greenOf(c)) << 8)
-        | std::uint32_t(blueOf(c));
+    return 0xFF000000u | (std::uint32_t(redOf(c)) << 16) | (std::uint32_t(greenOf(c)) << 8) | std::uint32_t(blueOf(c));
 }
 
 } // namespace sinuet

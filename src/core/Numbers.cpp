@@ -2,11 +2,11 @@
 
 #include "core/RuntimeError.h"
 
-#include <algorithm>
 #include <QLocale>
+#include <algorithm>
 
-#include <charconv>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -50,8 +50,7 @@ bool parseAscii(const std::string &ascii, long long decimalExponent, double &out
         return std::isfinite(value);
     }
     if (decimalExponent > 0) {
-        out = negative ? -std::numeric_limits<double>::infinity()
-                       : std::numeric_limits<double>::infinity();
+        out = negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
         return false;
     }
     out = negative ? -0.0 : 0.0;
@@ -59,10 +58,10 @@ bool parseAscii(const std::string &ascii, long long decimalExponent, double &out
 }
 
 struct Scanned {
-    std::string ascii;          // sign, digits, '.', digits, 'e', sign, digits
-    long long magnitude = 0;    // rough decimal exponent of the value
+    std::string ascii;       // sign, digits, '.', digits, 'e', sign, digits
+    long long magnitude = 0; // rough decimal exponent of the value
     bool hasMantissa = false;
-    qsizetype end = 0;          // index just past the number
+    qsizetype end = 0; // index just past the number
 };
 
 // Scans [sign] digits [sep digits] [e|E|d|D [sign] digits] from position i.
@@ -181,8 +180,8 @@ Digits shortestDigits(T value)
     Digits d;
     d.negative = std::signbit(value) && value != T(0);
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific,
-                             significantDigits<T> - 1);
+    auto res =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, significantDigits<T> - 1);
     // Next to the largest finite value, rounding to the shown digits would write a
     // number too large to read back: write the shortest exact form there instead.
     if (std::fabs(value) > std::numeric_limits<T>::max() / T(1.0000001))
@@ -320,8 +319,8 @@ QString formatOf(T value, QStringView pattern)
     if (intPart.size() < minInt)
         intPart.insert(0, minInt - intPart.size(), '0');
 
-    const bool allZero = intPart.find_first_not_of('0') == std::string::npos
-        && fracPart.find_first_not_of('0') == std::string::npos;
+    const bool allZero =
+        intPart.find_first_not_of('0') == std::string::npos && fracPart.find_first_not_of('0') == std::string::npos;
     QString out;
     // A value that rounds to zero is written without a sign.
     if (d.negative && !allZero)

@@ -36,7 +36,10 @@ float toSingle(double value);
 // the value's sign, NaN as 0. For values a drawing only has to survive.
 float toSingleSaturated(double value);
 // The same, short, for the models' formulas: each stored intermediate a float.
-inline float f32(double value) { return toSingleSaturated(value); }
+inline float f32(double value)
+{
+    return toSingleSaturated(value);
+}
 // A drawing bound or position as a loop counter: rounded to a whole unit (halves to
 // even) and held within what a 32-bit counter stepping by 1000 can reach.
 std::int32_t drawingCounter(double value);
@@ -48,7 +51,10 @@ double checkedDivide(double dividend, double divisor);
 double checked(double result);
 
 // "1" true is -1 in the program's 16-bit booleans.
-constexpr std::int16_t toBool16(bool b) { return b ? std::int16_t(-1) : std::int16_t(0); }
+constexpr std::int16_t toBool16(bool b)
+{
+    return b ? std::int16_t(-1) : std::int16_t(0);
+}
 
 // Text forms: integers as decimal digits; reals in their shortest decimal form
 // (up to 7 significant digits for floats, 15 for doubles) with the system separator.

@@ -28,9 +28,8 @@ public:
     template <class T, std::size_t N>
     void add(const QString &name, const std::array<T, N> &values, int first = 0)
     {
-        entries_.push_back({name, first, [&values, first](int i) {
-                                return QVariant::fromValue(values[std::size_t(i - first)]);
-                            },
+        entries_.push_back({name, first,
+                            [&values, first](int i) { return QVariant::fromValue(values[std::size_t(i - first)]); },
                             int(N)});
     }
 

@@ -150,9 +150,10 @@ QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, T
     // A frame hides the picture behind it, as a solid control does, and its caption
     // stands in its top border, leaving the room inside to its controls.
     f->setAutoFillBackground(true);
-    f->setStyleSheet(QStringLiteral("QGroupBox { background-color: palette(window); border: 1px solid palette(mid); border-radius: 2px;"
-                                    " margin-top: 0.6em; }"
-                                    "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
+    f->setStyleSheet(QStringLiteral(
+        "QGroupBox { background-color: palette(window); border: 1px solid palette(mid); border-radius: 2px;"
+        " margin-top: 0.6em; }"
+        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"));
     place(f, at);
     return f;
 }
@@ -222,8 +223,8 @@ bool takesTab(const QWidget *w)
 // A control Tab stops at as a whole: its parts (a list's viewport) stay with it.
 bool isControl(const QWidget *w)
 {
-    return qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLineEdit *>(w) ||
-           qobject_cast<const QAbstractScrollArea *>(w) || qobject_cast<const QAbstractSlider *>(w);
+    return qobject_cast<const QAbstractButton *>(w) || qobject_cast<const QLineEdit *>(w)
+        || qobject_cast<const QAbstractScrollArea *>(w) || qobject_cast<const QAbstractSlider *>(w);
 }
 
 // Whether a widget holds controls Tab visits (a frame, a row of controls).
@@ -295,12 +296,12 @@ QString labelFor(QWidget *control, QWidget *window)
         if (option && c.intersects(r) && c.left() <= r.center().x() && r.center().x() <= c.right())
             return text; // a box standing over the option's caption
         const int overlap = std::min(r.right(), c.right()) - std::max(r.left(), c.left());
-        if (c.right() <= r.left() + 2 && c.bottom() >= r.top() && c.top() <= r.bottom() &&
-            r.left() - c.right() < std::min(farLeft, leftDistance)) {
+        if (c.right() <= r.left() + 2 && c.bottom() >= r.top() && c.top() <= r.bottom()
+            && r.left() - c.right() < std::min(farLeft, leftDistance)) {
             leftDistance = r.left() - c.right();
             left = text;
-        } else if (label && c.bottom() <= r.top() + 2 && overlap * 2 >= std::min(r.width(), c.width()) &&
-                   r.top() - c.bottom() < std::min(farAbove, aboveDistance)) {
+        } else if (label && c.bottom() <= r.top() + 2 && overlap * 2 >= std::min(r.width(), c.width())
+                   && r.top() - c.bottom() < std::min(farAbove, aboveDistance)) {
             aboveDistance = r.top() - c.bottom();
             above = text;
         }
@@ -331,8 +332,8 @@ void arrangeForKeyboard(QWidget *window)
         QString name;
         if (auto *b = qobject_cast<QAbstractButton *>(w))
             name = spoken(b->text());
-        else if (qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractSlider *>(w) ||
-                 qobject_cast<QAbstractItemView *>(w))
+        else if (qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractSlider *>(w)
+                 || qobject_cast<QAbstractItemView *>(w))
             name = labelFor(w, window);
         if (name.isEmpty())
             continue;

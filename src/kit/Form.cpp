@@ -5,15 +5,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFont>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QFont>
 #include <QScreen>
 
 #include <algorithm>
 #include <cmath>
-
 
 namespace sinuet {
 

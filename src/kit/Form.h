@@ -16,7 +16,6 @@
 class QKeyEvent;
 class QPushButton;
 
-
 namespace sinuet {
 
 class PictureWidget;

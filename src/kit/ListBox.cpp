@@ -28,8 +28,7 @@ void ListBox::mousePressEvent(QMouseEvent *event)
     QListWidget::mousePressEvent(event);
     if (onMouseDown) {
         const QPointF p = event->position();
-        onMouseDown(int(event->button()), shiftStateOf(event->modifiers()), float(p.x() * 15.0),
-                    float(p.y() * 15.0));
+        onMouseDown(int(event->button()), shiftStateOf(event->modifiers()), float(p.x() * 15.0), float(p.y() * 15.0));
     }
 }
 

@@ -70,8 +70,8 @@ QString askSaveFileName(QWidget *parent, const QString &title, const QString &su
         return saveNames() ? saveNames()(suggested) : QString();
     QTranslator catalan;
     const bool translated =
-        catalan.load(QStringLiteral("qtbase_ca"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
-        QCoreApplication::installTranslator(&catalan);
+        catalan.load(QStringLiteral("qtbase_ca"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        && QCoreApplication::installTranslator(&catalan);
     QFileDialog dialog(parent, title, QFileInfo(suggested).absolutePath(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // The ending is added by the dialog, before it asks about replacing a file.

@@ -45,9 +45,9 @@ void TextBox::keyPressEvent(QKeyEvent *event)
     // box. The selection goes first, quietly, in one step; the key then makes the
     // one change it always made.
     constexpr int longSelection = 256;
-    const bool removes = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete ||
-                         (!event->text().isEmpty() && event->text().at(0).isPrint() &&
-                          !(held & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)));
+    const bool removes = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete
+        || (!event->text().isEmpty() && event->text().at(0).isPrint()
+            && !(held & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)));
     if (removes && !isReadOnly() && selectedText().size() > longSelection) {
         const int start = selectionStart();
         QString rest = text();

@@ -41,28 +41,16 @@ struct ChainValues {
 // value table is made from this list, and a value missing from it fails to
 // compile.
 inline constexpr auto chainValueFields = std::make_tuple(
-    valueField(u"Amplada", &ChainValues::Amplada),
-    valueField(u"Alçada", &ChainValues::Alçada),
-    valueField(u"Eix", &ChainValues::Eix),
-    valueField(u"A", &ChainValues::A),
-    valueField(u"Omega", &ChainValues::Omega),
-    valueField(u"K", &ChainValues::K),
-    valueField(u"FaseMax", &ChainValues::FaseMax),
-    valueField(u"Pi", &ChainValues::Pi),
-    valueField(u"Temps", &ChainValues::Temps),
-    valueField(u"XAnt", &ChainValues::XAnt),
-    valueField(u"YAnt", &ChainValues::YAnt),
-    valueField(u"EsEM", &ChainValues::EsEM),
-    valueField(u"UnitatTemps", &ChainValues::UnitatTemps),
-    valueField(u"NColors", &ChainValues::NColors),
-    valueField(u"NPunts", &ChainValues::NPunts),
-    valueField(u"Mida", &ChainValues::Mida),
-    valueField(u"Mesurant", &ChainValues::Mesurant),
-    valueField(u"Arrossegant", &ChainValues::Arrossegant),
-    valueField(u"X1", &ChainValues::X1),
-    valueField(u"Y1", &ChainValues::Y1),
-    valueField(u"X2", &ChainValues::X2),
-    valueField(u"Y2", &ChainValues::Y2));
+    valueField(u"Amplada", &ChainValues::Amplada), valueField(u"Alçada", &ChainValues::Alçada),
+    valueField(u"Eix", &ChainValues::Eix), valueField(u"A", &ChainValues::A), valueField(u"Omega", &ChainValues::Omega),
+    valueField(u"K", &ChainValues::K), valueField(u"FaseMax", &ChainValues::FaseMax),
+    valueField(u"Pi", &ChainValues::Pi), valueField(u"Temps", &ChainValues::Temps),
+    valueField(u"XAnt", &ChainValues::XAnt), valueField(u"YAnt", &ChainValues::YAnt),
+    valueField(u"EsEM", &ChainValues::EsEM), valueField(u"UnitatTemps", &ChainValues::UnitatTemps),
+    valueField(u"NColors", &ChainValues::NColors), valueField(u"NPunts", &ChainValues::NPunts),
+    valueField(u"Mida", &ChainValues::Mida), valueField(u"Mesurant", &ChainValues::Mesurant),
+    valueField(u"Arrossegant", &ChainValues::Arrossegant), valueField(u"X1", &ChainValues::X1),
+    valueField(u"Y1", &ChainValues::Y1), valueField(u"X2", &ChainValues::X2), valueField(u"Y2", &ChainValues::Y2));
 static_assert(std::tuple_size_v<decltype(chainValueFields)> == memberCount<ChainValues>(),
               "every member of ChainValues is in chainValueFields");
 

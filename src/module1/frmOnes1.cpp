@@ -1,14 +1,14 @@
 #include "frmOnes1.h"
 
 #include "InfoTexts.h"
+#include "core/Numbers.h"
+#include "core/RuntimeError.h"
 #include "kit/Controls.h"
 #include "kit/MenuItem.h"
 #include "kit/MessageBox.h"
-#include "core/Numbers.h"
-#include "render/PictureWidget.h"
-#include "core/RuntimeError.h"
 #include "kit/TextBox.h"
 #include "kit/Timer.h"
+#include "render/PictureWidget.h"
 #include "shell/Artwork.h"
 #include "shell/RunControl.h"
 #include "shell/WindowRegistry.h"
@@ -103,9 +103,10 @@ void frmOnes1::buildControls()
 
     // The wave kind, top right.
     Frame5 = kit::frame(picture_, QStringLiteral("Frame5"), QString(), {11520, 60, 3960, 1080});
-    optmecanica = kit::option(Frame5, QStringLiteral("optmecanica"), QStringLiteral("Ones mecàniques"),
-                              row(240, 180, 3600));
-    optem = kit::option(Frame5, QStringLiteral("optem"), QStringLiteral("Ones electromagnètiques"), row(240, 600, 3600));
+    optmecanica =
+        kit::option(Frame5, QStringLiteral("optmecanica"), QStringLiteral("Ones mecàniques"), row(240, 180, 3600));
+    optem =
+        kit::option(Frame5, QStringLiteral("optem"), QStringLiteral("Ones electromagnètiques"), row(240, 600, 3600));
     optmecanica->setChecked(true);
     kit::onClick(optmecanica, this, [this](bool wasSelected) { optmecanica_Click(wasSelected); });
     kit::onClick(optem, this, [this](bool wasSelected) { optem_Click(wasSelected); });
@@ -114,16 +115,18 @@ void frmOnes1::buildControls()
     constexpr int top = 8040;
     constexpr int height = 2700;
     Frame1 = kit::frame(picture_, QStringLiteral("Frame1"), QStringLiteral("Tipus d'ona"), {120, top, 2520, height});
-    optTransversal = kit::option(Frame1, QStringLiteral("optTransversal"), QStringLiteral("Transversal"),
-                                 row(240, 600, 2160));
-    optLongitudinal = kit::option(Frame1, QStringLiteral("optLongitudinal"), QStringLiteral("Longitudinal"),
-                                  row(240, 1140, 2160));
+    optTransversal =
+        kit::option(Frame1, QStringLiteral("optTransversal"), QStringLiteral("Transversal"), row(240, 600, 2160));
+    optLongitudinal =
+        kit::option(Frame1, QStringLiteral("optLongitudinal"), QStringLiteral("Longitudinal"), row(240, 1140, 2160));
     optTransversal->setChecked(true);
 
     Frame2 = kit::frame(picture_, QStringLiteral("Frame2"), QStringLiteral("Paràmetres"), {2760, top, 4440, height});
-    Label1 = kit::label(Frame2, QStringLiteral("Label1"), QStringLiteral("Amplitud  (m)"), {240, 540, 2400, labelHeight});
+    Label1 =
+        kit::label(Frame2, QStringLiteral("Label1"), QStringLiteral("Amplitud  (m)"), {240, 540, 2400, labelHeight});
     txtA = kit::textBox(Frame2, QStringLiteral("txtA"), QStringLiteral("1"), row(2760, 510, 1440), true);
-    Label2 = kit::label(Frame2, QStringLiteral("Label2"), QStringLiteral("freqüència(Hz)"), {240, 1200, 2400, labelHeight});
+    Label2 =
+        kit::label(Frame2, QStringLiteral("Label2"), QStringLiteral("freqüència(Hz)"), {240, 1200, 2400, labelHeight});
     txtF = kit::textBox(Frame2, QStringLiteral("txtF"), QStringLiteral("1"), row(2760, 1170, 1440), true);
     Label3 = kit::label(Frame2, QStringLiteral("Label3"), QStringLiteral("longitud d'ona (m)"),
                         {240, 1860, 2400, labelHeight});
@@ -131,7 +134,8 @@ void frmOnes1::buildControls()
     txtA->onKeyDown = [this](int key, int shift) { return txtA_KeyDown(key, shift); };
 
     Frame3 = kit::frame(picture_, QStringLiteral("Frame3"), QStringLiteral("Durada"), {7320, top, 3240, height});
-    optTrenOnes = kit::option(Frame3, QStringLiteral("optTrenOnes"), QStringLiteral("Tren d'Ones"), row(240, 600, 2880));
+    optTrenOnes =
+        kit::option(Frame3, QStringLiteral("optTrenOnes"), QStringLiteral("Tren d'Ones"), row(240, 600, 2880));
     optPolsos = kit::option(Frame3, QStringLiteral("optPolsos"), QStringLiteral("Polsos"), row(240, 1140, 1500));
     txtNPolsos = kit::textBox(Frame3, QStringLiteral("txtNPolsos"), QStringLiteral("1"), row(1800, 1110, 1080));
     optTrenOnes->setChecked(true);
@@ -141,8 +145,8 @@ void frmOnes1::buildControls()
 
     Frame4 = kit::frame(picture_, QStringLiteral("Frame4"), QStringLiteral("Comportament a l'extrem"),
                         {10680, top, 4875, height});
-    optNoReflexió = kit::option(Frame4, QStringLiteral("optNoReflexió"), QStringLiteral("Sense Reflexió"),
-                                row(240, 600, 4440));
+    optNoReflexió =
+        kit::option(Frame4, QStringLiteral("optNoReflexió"), QStringLiteral("Sense Reflexió"), row(240, 600, 4440));
     optReflexió = kit::option(Frame4, QStringLiteral("optReflexió"), QStringLiteral("Reflexió sense Canvi de Fase"),
                               row(240, 1140, 4440));
     optRIF = kit::option(Frame4, QStringLiteral("optRIF"), QStringLiteral("Reflexió amb Inversió de Fase"),
@@ -158,11 +162,12 @@ void frmOnes1::declareValues()
 void frmOnes1::buildMenus()
 {
     mnuVeure = addMenu(this, QStringLiteral("mnuVeure"), QStringLiteral("&Veure"));
-    mnu1color = addMenuItem(mnuVeure, QStringLiteral("mnu1color"), QStringLiteral("&1 color"), [this] { mnu1color_Click(); });
+    mnu1color =
+        addMenuItem(mnuVeure, QStringLiteral("mnu1color"), QStringLiteral("&1 color"), [this] { mnu1color_Click(); });
     mnu2colors = addMenuItem(mnuVeure, QStringLiteral("mnu2colors"), QStringLiteral("&2 colors"),
                              [this] { mnu2colors_Click(); });
-    mnuMesurar = addMenuItem(mnuVeure, QStringLiteral("mnuMesurar"), QStringLiteral("&Mesurar"),
-                             [this] { mnuMesurar_Click(); }, true);
+    mnuMesurar = addMenuItem(
+        mnuVeure, QStringLiteral("mnuMesurar"), QStringLiteral("&Mesurar"), [this] { mnuMesurar_Click(); }, true);
     mnuGraella = addGridItem(mnuVeure, QStringLiteral("&Graella"), [this] { mnuGraella_Click(); });
     mnuNPunts = addMenuItem(mnuVeure, QStringLiteral("mnuNPunts"), QStringLiteral("&Nombre de Punts"),
                             [this] { mnuNPunts_Click(); });
@@ -172,9 +177,10 @@ void frmOnes1::buildMenus()
     run_->createInfoMenu();
     mnuQR = run_->addInfoItem(QStringLiteral("mnuQR"), QStringLiteral("Què representa"), module1::textQueRepresenta);
     mnuUnitats = run_->addInfoItem(QStringLiteral("mnuUnitats"), QStringLiteral("Unitats"), module1::textUnitats);
-    mnuNoVa = run_->addInfoItem(QStringLiteral("mnuNoVa"), QStringLiteral("No em funciona..."), module1::textNoEmFunciona);
-    mnuLimitacions = run_->addInfoItem(QStringLiteral("mnuLimitacions"), QStringLiteral("Limitacions"),
-                                         module1::textLimitacions);
+    mnuNoVa =
+        run_->addInfoItem(QStringLiteral("mnuNoVa"), QStringLiteral("No em funciona..."), module1::textNoEmFunciona);
+    mnuLimitacions =
+        run_->addInfoItem(QStringLiteral("mnuLimitacions"), QStringLiteral("Limitacions"), module1::textLimitacions);
 }
 
 void frmOnes1::Form_Load()

@@ -49,8 +49,7 @@ struct Geometry {
 void polariser(StringValues &v, const Station &station, const Geometry &g, Canvas &canvas)
 {
     switch (station.kind) {
-    case Polariser::None:
-        return;
+    case Polariser::None: return;
     case Polariser::Vertical:
         v.A[1] = 0;
         for (double d = -g.offset; d <= g.offset; d += g.spacing)

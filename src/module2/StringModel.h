@@ -27,17 +27,12 @@ struct StringValues {
 // Every window-level value by its given name, in declaration order: the window's
 // value table is made from this list, and a value missing from it fails to
 // compile.
-inline constexpr auto stringValueFields = std::make_tuple(
-    valueField(u"Amplada", &StringValues::Amplada),
-    valueField(u"Pi", &StringValues::Pi),
-    valueField(u"Temps", &StringValues::Temps),
-    valueField(u"A", &StringValues::A),
-    valueField(u"Omega", &StringValues::Omega),
-    valueField(u"Lambda", &StringValues::Lambda),
-    valueField(u"K", &StringValues::K),
-    valueField(u"Fi", &StringValues::Fi),
-    valueField(u"XAnt", &StringValues::XAnt),
-    valueField(u"YAnt", &StringValues::YAnt));
+inline constexpr auto stringValueFields =
+    std::make_tuple(valueField(u"Amplada", &StringValues::Amplada), valueField(u"Pi", &StringValues::Pi),
+                    valueField(u"Temps", &StringValues::Temps), valueField(u"A", &StringValues::A),
+                    valueField(u"Omega", &StringValues::Omega), valueField(u"Lambda", &StringValues::Lambda),
+                    valueField(u"K", &StringValues::K), valueField(u"Fi", &StringValues::Fi),
+                    valueField(u"XAnt", &StringValues::XAnt), valueField(u"YAnt", &StringValues::YAnt));
 static_assert(std::tuple_size_v<decltype(stringValueFields)> == memberCount<StringValues>(),
               "every member of StringValues is in stringValueFields");
 

@@ -1,14 +1,14 @@
 #include "frmOnes2.h"
 
 #include "InfoTexts.h"
+#include "core/Numbers.h"
 #include "kit/BoxedOption.h"
 #include "kit/Controls.h"
 #include "kit/ListBox.h"
 #include "kit/MessageBox.h"
-#include "core/Numbers.h"
-#include "render/PictureWidget.h"
 #include "kit/TextBox.h"
 #include "kit/Timer.h"
+#include "render/PictureWidget.h"
 #include "shell/Artwork.h"
 #include "shell/WindowRegistry.h"
 
@@ -35,13 +35,13 @@ struct Kind {
     const char16_t *phaseY;
 };
 constexpr Kind kindTable[frmOnes2::kinds] = {
-    {{true, false, false}, {u"300", u"0", u"0"}, nullptr},         // Ona Longitudinal
-    {{false, true, false}, {u"0", u"300", u"0"}, nullptr},         // Ona Transversal X
-    {{false, false, true}, {u"0", u"0", u"300"}, nullptr},         // Ona Transversal Y
-    {{false, true, true}, {u"0", u"300", u"300"}, u"1.5708"},      // Ona Circular R
-    {{false, true, true}, {u"0", u"300", u"300"}, u"-1.5708"},     // Ona Circular S
-    {{true, false, true}, {u"300", u"0", u"300"}, u"-1.5708"},     // Ona Circular TL
-    {{true, true, true}, {nullptr, nullptr, nullptr}, nullptr},   // Qualsevol
+    {{true, false, false}, {u"300", u"0", u"0"}, nullptr},      // Ona Longitudinal
+    {{false, true, false}, {u"0", u"300", u"0"}, nullptr},      // Ona Transversal X
+    {{false, false, true}, {u"0", u"0", u"300"}, nullptr},      // Ona Transversal Y
+    {{false, true, true}, {u"0", u"300", u"300"}, u"1.5708"},   // Ona Circular R
+    {{false, true, true}, {u"0", u"300", u"300"}, u"-1.5708"},  // Ona Circular S
+    {{true, false, true}, {u"300", u"0", u"300"}, u"-1.5708"},  // Ona Circular TL
+    {{true, true, true}, {nullptr, nullptr, nullptr}, nullptr}, // Qualsevol
 };
 
 // Component frames: caption and place, by index.
@@ -72,15 +72,14 @@ frmOnes2::frmOnes2(WindowRegistry &registry) : Form(WindowRegistry::moduleName(2
     config.tooltips[1] = QStringLiteral("Introducció a les ones");
     config.tooltips[3] = QStringLiteral("Composició d'ones");
     config.tooltips[4] = QStringLiteral("Ones  i medi");
-    run_ = std::make_unique<RunControl>(*this, static_cast<RunClient &>(*this), *picture_, registry, config,
-                                           Temps);
+    run_ = std::make_unique<RunControl>(*this, static_cast<RunClient &>(*this), *picture_, registry, config, Temps);
     buildControls();
     declareValues();
 
     run_->createInfoMenu();
     mnuQR = run_->addInfoItem(QStringLiteral("mnuQR"), QStringLiteral("Què representa"), module2::textQueRepresenta);
-    mnuNoVa = run_->addInfoItem(QStringLiteral("mnuNoVa"), QStringLiteral("No em funciona..."),
-                                  module2::textNoEmFunciona);
+    mnuNoVa =
+        run_->addInfoItem(QStringLiteral("mnuNoVa"), QStringLiteral("No em funciona..."), module2::textNoEmFunciona);
     mnuUnitats = run_->addInfoItem(QStringLiteral("mnuUnitats"), QStringLiteral("Unitats"), module2::textUnitats);
     openMaximised();
 }
@@ -99,19 +98,19 @@ void frmOnes2::buildControls()
     kit::place(f.cmdPara, {6600, 0, 855, 375});
     kit::place(f.txtTemps, {4440, 480, 975, 375});
 
-    lstOpcions = kit::listBox(picture_, QStringLiteral("lstOpcions"),
-                              {QStringLiteral("Ona Longitudinal"), QStringLiteral("Ona Transversal X"),
-                               QStringLiteral("Ona Transversal Y"), QStringLiteral("Ona Circular R"),
-                               QStringLiteral("Ona Circular S"), QStringLiteral("Ona Circular TL"),
-                               QStringLiteral("Qualsevol")},
-                              {120, 1680, 1815, 1425});
+    lstOpcions =
+        kit::listBox(picture_, QStringLiteral("lstOpcions"),
+                     {QStringLiteral("Ona Longitudinal"), QStringLiteral("Ona Transversal X"),
+                      QStringLiteral("Ona Transversal Y"), QStringLiteral("Ona Circular R"),
+                      QStringLiteral("Ona Circular S"), QStringLiteral("Ona Circular TL"), QStringLiteral("Qualsevol")},
+                     {120, 1680, 1815, 1425});
     lstOpcions->onMouseDown = [this](int b, int s, float x, float y) { lstOpcions_MouseDown(b, s, x, y); };
 
     // One frame of four parameters per component.
     for (int i = 0; i < 3; ++i) {
         const ComponentFrame &c = componentFrames[i];
-        QGroupBox *frame = frmComponent.add(
-            i, kit::frame(picture_, QString(), QString::fromUtf16(c.caption), {c.x, c.y, 1815, 1695}));
+        QGroupBox *frame =
+            frmComponent.add(i, kit::frame(picture_, QString(), QString::fromUtf16(c.caption), {c.x, c.y, 1815, 1695}));
         frame->setVisible(false);
         const int tops[4] = {360, 600, 840, 1080};
         Label1.add(i, kit::label(frame, QString(), QStringLiteral("Amplitud"), {120, tops[0], 735, 255}));
@@ -151,10 +150,10 @@ void frmOnes2::buildControls()
         optNo.add(j, kit::option(frame, QString(), QStringLiteral("Sense"), {120, 240, width, 255}));
         optVertical.add(j, kit::option(frame, QString(), QStringLiteral("Vertical"), {120, 600, width, 255}));
         optHoritzontal.add(j, kit::option(frame, QString(), QStringLiteral("Horitzontal"), {120, 960, width, 255}));
-        TextBox *angle =
-            txtInclinació.add(j, kit::textBox(frame, QString(), QStringLiteral("0"), {s.angleLeft, 1320, 495, 285}, true));
-        optInclinat.add(j, kit::boxedOption(frame, QString(), QString::fromUtf16(s.inclined), {120, 1320, width, 255},
-                                            angle));
+        TextBox *angle = txtInclinació.add(
+            j, kit::textBox(frame, QString(), QStringLiteral("0"), {s.angleLeft, 1320, 495, 285}, true));
+        optInclinat.add(
+            j, kit::boxedOption(frame, QString(), QString::fromUtf16(s.inclined), {120, 1320, width, 255}, angle));
         optNo(j)->setChecked(true);
     }
     txtInclinació.connect(&QLineEdit::textChanged, this, [this](int j) { txtInclinació_Change(j); });

@@ -9,7 +9,6 @@
 namespace sinuet::module3 {
 namespace {
 
-
 int componentsDrawn(const CompositionValues &v)
 {
     return std::clamp(int(v.NComponents), 0, maxComponents);

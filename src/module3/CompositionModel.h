@@ -32,19 +32,13 @@ struct CompositionValues {
 // value table is made from this list, and a value missing from it fails to
 // compile.
 inline constexpr auto compositionValueFields = std::make_tuple(
-    valueField(u"Amplada", &CompositionValues::Amplada),
-    valueField(u"Alçada", &CompositionValues::Alçada),
-    valueField(u"Mig", &CompositionValues::Mig),
-    valueField(u"Pi", &CompositionValues::Pi),
-    valueField(u"A", &CompositionValues::A),
-    valueField(u"Omega", &CompositionValues::Omega),
-    valueField(u"K", &CompositionValues::K),
-    valueField(u"Fi", &CompositionValues::Fi),
-    valueField(u"ColorOna", &CompositionValues::ColorOna),
-    valueField(u"VeureSuma", &CompositionValues::VeureSuma),
+    valueField(u"Amplada", &CompositionValues::Amplada), valueField(u"Alçada", &CompositionValues::Alçada),
+    valueField(u"Mig", &CompositionValues::Mig), valueField(u"Pi", &CompositionValues::Pi),
+    valueField(u"A", &CompositionValues::A), valueField(u"Omega", &CompositionValues::Omega),
+    valueField(u"K", &CompositionValues::K), valueField(u"Fi", &CompositionValues::Fi),
+    valueField(u"ColorOna", &CompositionValues::ColorOna), valueField(u"VeureSuma", &CompositionValues::VeureSuma),
     valueField(u"VeureComponents", &CompositionValues::VeureComponents),
-    valueField(u"NComponents", &CompositionValues::NComponents),
-    valueField(u"Temps", &CompositionValues::Temps),
+    valueField(u"NComponents", &CompositionValues::NComponents), valueField(u"Temps", &CompositionValues::Temps),
     valueField(u"IncTemps", &CompositionValues::IncTemps));
 static_assert(std::tuple_size_v<decltype(compositionValueFields)> == memberCount<CompositionValues>(),
               "every member of CompositionValues is in compositionValueFields");

@@ -1,17 +1,17 @@
 #include "frmOnes3.h"
 
 #include "InfoTexts.h"
-#include "kit/ColourButton.h"
 #include "core/Colour.h"
+#include "core/Numbers.h"
+#include "core/RuntimeError.h"
+#include "kit/ColourButton.h"
 #include "kit/Controls.h"
 #include "kit/HScrollBar.h"
 #include "kit/MenuItem.h"
 #include "kit/MessageBox.h"
-#include "core/Numbers.h"
-#include "render/PictureWidget.h"
-#include "core/RuntimeError.h"
 #include "kit/TextBox.h"
 #include "kit/Timer.h"
+#include "render/PictureWidget.h"
 #include "shell/Artwork.h"
 #include "shell/WindowRegistry.h"
 
@@ -85,8 +85,8 @@ frmOnes3::frmOnes3(WindowRegistry &registry) : Form(WindowRegistry::moduleName(3
     config.tooltips[1] = QStringLiteral("Introducció a les ones");
     config.tooltips[2] = QStringLiteral("Ones a un món en 3D");
     config.tooltips[4] = QStringLiteral("Ones i medi");
-    run_ = std::make_unique<RunControl>(*this, static_cast<RunClient &>(*this), *picture_, registry, config,
-                                           Temps, &IncTemps);
+    run_ = std::make_unique<RunControl>(*this, static_cast<RunClient &>(*this), *picture_, registry, config, Temps,
+                                        &IncTemps);
     buildControls();
     buildMenus();
     declareValues();
@@ -105,17 +105,17 @@ void frmOnes3::buildControls()
     kit::place(f.txtTemps, {6720, 120, 900, 375});
     cmdMostraSuma = kit::colourButton(picture_, QStringLiteral("cmdMostraSuma"), QStringLiteral("Mostra Suma"),
                                       displayButtonColour, {7800, 120, 1500, 375});
-    cmdOcultaComponents = kit::colourButton(picture_, QStringLiteral("cmdOcultaComponents"),
-                                            QStringLiteral("Oculta Components"), displayButtonColour,
-                                            {9420, 120, 1800, 375});
+    cmdOcultaComponents =
+        kit::colourButton(picture_, QStringLiteral("cmdOcultaComponents"), QStringLiteral("Oculta Components"),
+                          displayButtonColour, {9420, 120, 1800, 375});
     kit::onClick(cmdMostraSuma, this, [this] { cmdMostraSuma_Click(); });
     kit::onClick(cmdOcultaComponents, this, [this] { cmdOcultaComponents_Click(); });
 
     // The count and the speed, below the module buttons.
     Label1 = kit::label(picture_, QStringLiteral("Label1"), QStringLiteral("Nº Components"), {120, 1080, 2400, 255});
     HSncomponents = kit::hScrollBar(picture_, QStringLiteral("HSncomponents"), 1, 6, 2, {120, 1380, 1380, 285});
-    txtNComponents = kit::textBox(picture_, QStringLiteral("txtNComponents"), QStringLiteral("2"),
-                                  {1560, 1350, 540, 345}, true);
+    txtNComponents =
+        kit::textBox(picture_, QStringLiteral("txtNComponents"), QStringLiteral("2"), {1560, 1350, 540, 345}, true);
     Label2 = kit::label(picture_, QStringLiteral("Label2"), QStringLiteral("Velocitat propagació (mm/s)"),
                         {120, 1860, 2400, 255});
     Label2->setAlignment(Qt::AlignCenter);
@@ -141,15 +141,18 @@ void frmOnes3::buildControls()
     Label4 = head(QStringLiteral("Label4"), QStringLiteral("Freqüèn cia (Hz) "), columnF);
     Label5 = head(QStringLiteral("Label5"), QStringLiteral("F. inicial (rad)"), columnFi);
     const QString amplitudes[6] = {QStringLiteral("200"), QStringLiteral("100"), QStringLiteral("0"),
-                                   QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
+                                   QStringLiteral("0"),   QStringLiteral("0"),   QStringLiteral("0")};
     for (int i = 0; i < module3::maxComponents; ++i) {
         const int y = headHeight + i * rowHeight;
-        QLabel *l = lblComponent.add(i, kit::label(rows_, QString(), QStringLiteral("Ona nº %1").arg(i + 1),
-                                                   {columnLabel, y, columnWidth - 60, rowHeight - 30}));
+        QLabel *l = lblComponent.add(i,
+                                     kit::label(rows_, QString(), QStringLiteral("Ona nº %1").arg(i + 1),
+                                                {columnLabel, y, columnWidth - 60, rowHeight - 30}));
         l->setAlignment(Qt::AlignCenter);
         txtA.add(i, kit::textBox(rows_, QString(), amplitudes[i], {columnA, y, columnWidth, rowHeight - 30}, true));
-        txtF.add(i, kit::textBox(rows_, QString(), QStringLiteral("0.5"), {columnF, y, columnWidth, rowHeight - 30}, true));
-        txtfi.add(i, kit::textBox(rows_, QString(), QStringLiteral("0"), {columnFi, y, columnWidth, rowHeight - 30}, true));
+        txtF.add(
+            i, kit::textBox(rows_, QString(), QStringLiteral("0.5"), {columnF, y, columnWidth, rowHeight - 30}, true));
+        txtfi.add(
+            i, kit::textBox(rows_, QString(), QStringLiteral("0"), {columnFi, y, columnWidth, rowHeight - 30}, true));
         const bool shown = i < 2;
         for (QWidget *w : std::initializer_list<QWidget *>{l, txtA(i), txtF(i), txtfi(i)})
             w->setVisible(shown);
@@ -178,14 +181,15 @@ void frmOnes3::buildMenus()
                               [this] { mnuexemple1_Click(); });
     mnuexemple2 = addMenuItem(mnuexemples, QStringLiteral("mnuexemple2"), QStringLiteral("exemple2"),
                               [this] { mnuexemple2_Click(); });
-    mnuestacionàries = addMenuItem(mnuexemples, QStringLiteral("mnuestacionàries"), QStringLiteral("ones estacionàries"),
-                                   [this] { mnuestacionàries_Click(); }, true);
+    mnuestacionàries = addMenuItem(
+        mnuexemples, QStringLiteral("mnuestacionàries"), QStringLiteral("ones estacionàries"),
+        [this] { mnuestacionàries_Click(); }, true);
 
     run_->createInfoMenu();
     mnuQR = run_->addInfoItem(QStringLiteral("mnuQR"), QStringLiteral("Què representa"), module3::textQueRepresenta);
     mnuNoVa = run_->addInfoItem(QStringLiteral("mnuNoVa"), QStringLiteral("No em funciona"), module3::textNoEmFunciona);
-    mnuLimitacions = run_->addInfoItem(QStringLiteral("mnuLimitacions"), QStringLiteral("Limitacions"),
-                                         module3::textLimitacions);
+    mnuLimitacions =
+        run_->addInfoItem(QStringLiteral("mnuLimitacions"), QStringLiteral("Limitacions"), module3::textLimitacions);
 }
 
 void frmOnes3::declareValues()
@@ -372,26 +376,50 @@ QString t(const char16_t *s)
 
 void frmOnes3::mnuconstructiva_Click()
 {
-    applyPreset({Preset::Mark::Cleared, 2, {t(u"200"), t(u"300")}, {t(u"0.5"), t(u"0.5")}, {t(u"0"), t(u"0")}, true,
-                 true, false});
+    applyPreset({Preset::Mark::Cleared,
+                 2,
+                 {t(u"200"), t(u"300")},
+                 {t(u"0.5"), t(u"0.5")},
+                 {t(u"0"), t(u"0")},
+                 true,
+                 true,
+                 false});
 }
 
 void frmOnes3::mnudestructiva_Click()
 {
-    applyPreset({Preset::Mark::Cleared, 2, {t(u"200"), t(u"200")}, {t(u"0.5"), t(u"0.5")}, {t(u"0"), t(u"3.141592")},
-                 true, true, false});
+    applyPreset({Preset::Mark::Cleared,
+                 2,
+                 {t(u"200"), t(u"200")},
+                 {t(u"0.5"), t(u"0.5")},
+                 {t(u"0"), t(u"3.141592")},
+                 true,
+                 true,
+                 false});
 }
 
 void frmOnes3::mnuquasidestr_Click()
 {
-    applyPreset({Preset::Mark::Unchanged, 2, {t(u"500"), t(u"500")}, {t(u"0.5"), t(u"0.5")}, {t(u"0"), t(u"3")}, true,
-                 true, false});
+    applyPreset({Preset::Mark::Unchanged,
+                 2,
+                 {t(u"500"), t(u"500")},
+                 {t(u"0.5"), t(u"0.5")},
+                 {t(u"0"), t(u"3")},
+                 true,
+                 true,
+                 false});
 }
 
 void frmOnes3::mnubatements_Click()
 {
-    applyPreset({Preset::Mark::Unchanged, 2, {t(u"300"), t(u"300")}, {t(u"1.5"), t(u"1.8")}, {t(u"0"), t(u"0")}, true,
-                 true, false});
+    applyPreset({Preset::Mark::Unchanged,
+                 2,
+                 {t(u"300"), t(u"300")},
+                 {t(u"1.5"), t(u"1.8")},
+                 {t(u"0"), t(u"0")},
+                 true,
+                 true,
+                 false});
 }
 
 void frmOnes3::mnuexemple1_Click()
@@ -421,8 +449,14 @@ void frmOnes3::mnuexemple2_Click()
 
 void frmOnes3::mnuestacionàries_Click()
 {
-    applyPreset({Preset::Mark::Inverted, 2, {t(u"400"), t(u"400")}, {t(u"0.3"), t(u"0.3")}, {t(u"0"), t(u"0")}, false,
-                 false, false});
+    applyPreset({Preset::Mark::Inverted,
+                 2,
+                 {t(u"400"), t(u"400")},
+                 {t(u"0.3"), t(u"0.3")},
+                 {t(u"0"), t(u"0")},
+                 false,
+                 false,
+                 false});
 }
 
 void frmOnes3::prepareTick()

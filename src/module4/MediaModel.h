@@ -31,21 +31,13 @@ struct MediaValues {
 // value table is made from this list, and a value missing from it fails to
 // compile.
 inline constexpr auto mediaValueFields = std::make_tuple(
-    valueField(u"Amplada", &MediaValues::Amplada),
-    valueField(u"Alçada", &MediaValues::Alçada),
-    valueField(u"Mig", &MediaValues::Mig),
-    valueField(u"Pi", &MediaValues::Pi),
-    valueField(u"Temps", &MediaValues::Temps),
-    valueField(u"IncTemps", &MediaValues::IncTemps),
-    valueField(u"Vel1", &MediaValues::Vel1),
-    valueField(u"Vel2", &MediaValues::Vel2),
-    valueField(u"Vel3", &MediaValues::Vel3),
-    valueField(u"A", &MediaValues::A),
-    valueField(u"Omega", &MediaValues::Omega),
-    valueField(u"K1", &MediaValues::K1),
-    valueField(u"K2", &MediaValues::K2),
-    valueField(u"K3", &MediaValues::K3),
-    valueField(u"Alfa", &MediaValues::Alfa));
+    valueField(u"Amplada", &MediaValues::Amplada), valueField(u"Alçada", &MediaValues::Alçada),
+    valueField(u"Mig", &MediaValues::Mig), valueField(u"Pi", &MediaValues::Pi),
+    valueField(u"Temps", &MediaValues::Temps), valueField(u"IncTemps", &MediaValues::IncTemps),
+    valueField(u"Vel1", &MediaValues::Vel1), valueField(u"Vel2", &MediaValues::Vel2),
+    valueField(u"Vel3", &MediaValues::Vel3), valueField(u"A", &MediaValues::A),
+    valueField(u"Omega", &MediaValues::Omega), valueField(u"K1", &MediaValues::K1), valueField(u"K2", &MediaValues::K2),
+    valueField(u"K3", &MediaValues::K3), valueField(u"Alfa", &MediaValues::Alfa));
 static_assert(std::tuple_size_v<decltype(mediaValueFields)> == memberCount<MediaValues>(),
               "every member of MediaValues is in mediaValueFields");
 
@@ -80,7 +72,7 @@ float absorptionPerUnit(double typed);
 
 constexpr double particleRadius = 60;
 constexpr double xOffset = 200;
-constexpr Colour particleFill = 0x0000FF;  // red
+constexpr Colour particleFill = 0x0000FF;   // red
 constexpr Colour medium2Outline = 0x00FFFF; // yellow
 constexpr Colour medium3Outline = 0x00FF00; // green
 // The phase a reflection on a slower medium adds: the literal, not Pi.

@@ -1,15 +1,15 @@
 #include "frmOnes4.h"
 
 #include "InfoTexts.h"
+#include "core/Numbers.h"
+#include "core/RuntimeError.h"
 #include "kit/Controls.h"
 #include "kit/MenuItem.h"
 #include "kit/MessageBox.h"
-#include "core/Numbers.h"
-#include "render/PictureWidget.h"
-#include "core/RuntimeError.h"
 #include "kit/TextBox.h"
-#include "kit/WrittenBack.h"
 #include "kit/Timer.h"
+#include "kit/WrittenBack.h"
+#include "render/PictureWidget.h"
 #include "shell/Artwork.h"
 #include "shell/WindowRegistry.h"
 
@@ -64,8 +64,8 @@ frmOnes4::frmOnes4(WindowRegistry &registry) : Form(WindowRegistry::moduleName(4
     config.tooltips[1] = QStringLiteral("Introducció  a les ones");
     config.tooltips[2] = QStringLiteral("Ones a un món en 3D");
     config.tooltips[3] = QStringLiteral("Composició d'ones");
-    run_ = std::make_unique<RunControl>(*this, static_cast<RunClient &>(*this), *picture_, registry, config,
-                                           Temps, &IncTemps);
+    run_ = std::make_unique<RunControl>(*this, static_cast<RunClient &>(*this), *picture_, registry, config, Temps,
+                                        &IncTemps);
     buildControls();
     buildMenus();
     declareValues();
@@ -124,12 +124,13 @@ void frmOnes4::buildMenus()
     mnuabsorció = addMenuItem(mnuOpcions, QStringLiteral("mnuabsorció"), QStringLiteral("Amb absorció"),
                               [this] { mnuabsorció_Click(); });
     run_->createInfoMenu();
-    mnuRepr = run_->addInfoItem(QStringLiteral("mnuRepr"), QStringLiteral("Què representa"), module4::textQueRepresenta);
+    mnuRepr =
+        run_->addInfoItem(QStringLiteral("mnuRepr"), QStringLiteral("Què representa"), module4::textQueRepresenta);
     mnuUnitats = run_->addInfoItem(QStringLiteral("mnuUnitats"), QStringLiteral("Les unitats"), module4::textUnitats);
-    mnuLimitacions = run_->addInfoItem(QStringLiteral("mnuLimitacions"), QStringLiteral("Limitacions"),
-                                         module4::textLimitacions);
-    mnuNoVa = run_->addInfoItem(QStringLiteral("mnuNoVa"), QStringLiteral("&No em funciona..."),
-                                  module4::textNoEmFunciona);
+    mnuLimitacions =
+        run_->addInfoItem(QStringLiteral("mnuLimitacions"), QStringLiteral("Limitacions"), module4::textLimitacions);
+    mnuNoVa =
+        run_->addInfoItem(QStringLiteral("mnuNoVa"), QStringLiteral("&No em funciona..."), module4::textNoEmFunciona);
 }
 
 void frmOnes4::declareValues()

@@ -105,7 +105,6 @@ private:
     void speedChanged(TextBox *box);
     void percentageChanged(TextBox *box);
 
-
     std::unique_ptr<RunControl> run_;
     PictureWidget *picture_ = nullptr;
     module4::MediaMode mode_ = module4::MediaMode::Plain;

@@ -5,8 +5,8 @@
 namespace sinuet {
 
 // Liang–Barsky: clips the segment to the rectangle; false when nothing is left.
-inline bool clipSegment(double &x1, double &y1, double &x2, double &y2, double xmin, double ymin,
-                 double xmax, double ymax)
+inline bool clipSegment(double &x1, double &y1, double &x2, double &y2, double xmin, double ymin, double xmax,
+                        double ymax)
 {
     double t0 = 0.0;
     double t1 = 1.0;

@@ -115,14 +115,9 @@ void PictureCanvas::settle()
         const bool newFrame = from == 0 && !list.empty() && list.front().kind == DrawOp::Kind::Cls;
         if (newFrame && signable && tiles_.knowsShown()) {
             switch (tiles_.compareFrame(list, list.front().colour)) {
-            case TileDamage::Change::None:
-                break;
-            case TileDamage::Change::Tiles:
-                markStale(Stale::Tiles);
-                break;
-            case TileDamage::Change::Whole:
-                markStale(Stale::Whole);
-                break;
+            case TileDamage::Change::None: break;
+            case TileDamage::Change::Tiles: markStale(Stale::Tiles); break;
+            case TileDamage::Change::Whole: markStale(Stale::Whole); break;
             }
         } else {
             if (from == 0) {
@@ -167,14 +162,9 @@ void PictureCanvas::drawStale()
 {
     const Target whole = Target::over(image_, image_.rect(), QPointF(0, 0), dpr_);
     switch (stale_) {
-    case Stale::None:
-        break;
-    case Stale::Whole:
-        drawOps(0, whole, &image_);
-        break;
-    case Stale::FromCall:
-        drawOps(staleFrom_, whole, &image_);
-        break;
+    case Stale::None: break;
+    case Stale::Whole: drawOps(0, whole, &image_); break;
+    case Stale::FromCall: drawOps(staleFrom_, whole, &image_); break;
     case Stale::Tiles:
         // The changed tiles cleared and redrawn in one pass, every call that
         // reaches one drawn whole and written only within them.
@@ -362,11 +352,8 @@ void PictureCanvas::drawOps(std::size_t from, const Target &target, QImage *whol
         }
         merger.flush(); // whatever comes next is drawn over the strokes before it
         switch (op.kind) {
-        case DrawOp::Kind::Cls:
-            raster.fill(toArgb(op.colour));
-            break;
-        case DrawOp::Kind::Line:
-            break;
+        case DrawOp::Kind::Cls: raster.fill(toArgb(op.colour)); break;
+        case DrawOp::Kind::Line: break;
         case DrawOp::Kind::Circle: {
             double cx = op.x1 * sx + ox;
             double cy = op.y1 * sy + oy;
@@ -387,9 +374,7 @@ void PictureCanvas::drawOps(std::size_t from, const Target &target, QImage *whol
             raster.circle(cx, cy, r, halfWidth, toArgb(op.colour), toArgb(op.fill));
             break;
         }
-        case DrawOp::Kind::PSet:
-            raster.point(op.x1 * sx + ox, op.y1 * sy + oy, halfWidth, toArgb(op.colour));
-            break;
+        case DrawOp::Kind::PSet: raster.point(op.x1 * sx + ox, op.y1 * sy + oy, halfWidth, toArgb(op.colour)); break;
         }
     }
 }

@@ -1,7 +1,7 @@
 #include "PictureWidget.h"
 
-#include "render/QtColour.h"
 #include "core/Keys.h"
+#include "render/QtColour.h"
 
 #include <cmath>
 
@@ -38,7 +38,8 @@ void PictureWidget::schedulePresent()
     presentPending_ = true;
     // After the calls of this tick: the frame is drawn once, then only what changed
     // is repainted.
-    QMetaObject::invokeMethod(this, [this] { present(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { present(); }, Qt::QueuedConnection);
 }
 
 void PictureWidget::present()
@@ -74,8 +75,8 @@ void PictureWidget::setContentScale(double scale)
     scale_ = scale;
     canvas_.setTwipsPerUnit(designedXTwips_ * scale, designedYTwips_ * scale);
     if (!followsSize_)
-        canvas_.resize(QSize(int(std::lround(designedSize_.width() * scale)),
-                             int(std::lround(designedSize_.height() * scale))));
+        canvas_.resize(
+            QSize(int(std::lround(designedSize_.width() * scale)), int(std::lround(designedSize_.height() * scale))));
 }
 
 QImage PictureWidget::pictureImage(double dpr)
@@ -161,8 +162,8 @@ bool PictureWidget::paintDirectly(QPainter &painter, const QRegion &painting)
         return false;
     const QTransform t = painter.deviceTransform();
     const double dpr = canvas_.devicePixelRatio();
-    const bool wholePixels = t.type() <= QTransform::TxScale && t.m11() == dpr && t.m22() == dpr &&
-                             t.dx() == std::round(t.dx()) && t.dy() == std::round(t.dy());
+    const bool wholePixels = t.type() <= QTransform::TxScale && t.m11() == dpr && t.m22() == dpr
+        && t.dx() == std::round(t.dx()) && t.dy() == std::round(t.dy());
     // What Qt lets this paint write, in the device's pixels.
     const QRegion allowed = painter.paintEngine()->systemClip();
     if (!wholePixels || allowed.isEmpty())

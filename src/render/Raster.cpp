@@ -332,8 +332,8 @@ void Raster::line(double x1, double y1, double x2, double y2, double halfWidth, 
 // of a heavy chain.
 [[gnu::always_inline]] inline void Raster::lineBody(int b0, int b1, double vc, double slope, double across,
                                                     double cosine, double reach, std::uint32_t *column,
-                                                    std::ptrdiff_t uStep, std::ptrdiff_t vStep, int vLimit,
-                                                    bool xMajor, std::uint32_t argb)
+                                                    std::ptrdiff_t uStep, std::ptrdiff_t vStep, int vLimit, bool xMajor,
+                                                    std::uint32_t argb)
 {
     // The centre in fixed point, 32 fractional bits: carried over thousands of
     // columns without drifting, and a column's first pixel found by a shift.

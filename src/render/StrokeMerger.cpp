@@ -17,9 +17,9 @@ double length(double dx, double dy)
 
 } // namespace
 
-StrokeMerger::StrokeMerger(Raster &raster, std::vector<std::vector<Ends>> &store, double w, double h,
-                       double halfWidth, double tolerance, double gap)
-: raster_(raster), store_(store), w_(w), h_(h), halfWidth_(halfWidth), tolerance_(tolerance), gap_(gap)
+StrokeMerger::StrokeMerger(Raster &raster, std::vector<std::vector<Ends>> &store, double w, double h, double halfWidth,
+                           double tolerance, double gap)
+    : raster_(raster), store_(store), w_(w), h_(h), halfWidth_(halfWidth), tolerance_(tolerance), gap_(gap)
 {
     if (store_.size() < maxOpen)
         store_.resize(maxOpen); // not resized while runs point into it
@@ -65,7 +65,7 @@ void StrokeMerger::flush()
 }
 
 void StrokeMerger::drawLine(Raster &raster, const double (&e)[4], double w, double h, double halfWidth,
-                        std::uint32_t argb)
+                            std::uint32_t argb)
 {
     // Anything further out than this margin cannot touch a pixel.
     constexpr double margin = 4.0;

@@ -63,8 +63,12 @@ std::uint64_t backgroundSignature(Colour c)
 // The pixels whose centres lie in [x0, x1] × [y0, y1], cut to `area`; any doubles.
 QRect pixelsWithin(double x0, double y0, double x1, double y1, const QRect &area)
 {
-    const auto lo = [](double v, int min, int max) { return v <= min ? min : (v >= max ? max + 1 : int(std::ceil(v))); };
-    const auto hi = [](double v, int min, int max) { return v <= min ? min - 1 : (v >= max ? max : int(std::floor(v))); };
+    const auto lo = [](double v, int min, int max) {
+        return v <= min ? min : (v >= max ? max + 1 : int(std::ceil(v)));
+    };
+    const auto hi = [](double v, int min, int max) {
+        return v <= min ? min - 1 : (v >= max ? max : int(std::floor(v)));
+    };
     // Not-a-number compares false everywhere: it gives nothing.
     if (!(x0 <= x1 && y0 <= y1))
         return {};
@@ -139,8 +143,8 @@ void TileDamage::measureInto(const std::vector<DrawOp> &list, std::size_t from, 
             double x1 = op.x1 * sx, y1 = op.y1 * sy, x2 = op.x2 * sx, y2 = op.y2 * sy;
             if (!clipSegment(x1, y1, x2, y2, -m, -m, w + m, h + m))
                 continue;
-            box = pixelsWithin(std::min(x1, x2) - m, std::min(y1, y2) - m, std::max(x1, x2) + m,
-                               std::max(y1, y2) + m, area);
+            box = pixelsWithin(std::min(x1, x2) - m, std::min(y1, y2) - m, std::max(x1, x2) + m, std::max(y1, y2) + m,
+                               area);
             if (!sigs || box.isEmpty())
                 continue;
             // Row of tiles by row: only the tiles the line passes near, not its
@@ -251,9 +255,8 @@ void TileDamage::sumMask()
     maskSums_.assign(w * (std::size_t(rows_) + 1), 0);
     for (int r = 0; r < rows_; ++r)
         for (int c = 0; c < columns_; ++c)
-            maskSums_[(r + 1) * w + c + 1] = mask_[std::size_t(r) * columns_ + c] +
-                                                maskSums_[r * w + c + 1] + maskSums_[(r + 1) * w + c] -
-                                                maskSums_[r * w + c];
+            maskSums_[(r + 1) * w + c + 1] = mask_[std::size_t(r) * columns_ + c] + maskSums_[r * w + c + 1]
+                + maskSums_[(r + 1) * w + c] - maskSums_[r * w + c];
 }
 
 bool TileDamage::reaches(std::size_t k) const
@@ -264,9 +267,7 @@ bool TileDamage::reaches(std::size_t k) const
     const std::size_t w = std::size_t(columns_) + 1;
     const int c0 = box.left() / size_, c1 = box.right() / size_ + 1;
     const int r0 = box.top() / size_, r1 = box.bottom() / size_ + 1;
-    return maskSums_[r1 * w + c1] - maskSums_[r0 * w + c1] - maskSums_[r1 * w + c0] +
-               maskSums_[r0 * w + c0] >
-           0;
+    return maskSums_[r1 * w + c1] - maskSums_[r0 * w + c1] - maskSums_[r1 * w + c0] + maskSums_[r0 * w + c0] > 0;
 }
 
 void TileDamage::collectChanged(std::vector<QRect> &rects, bool wholeRows) const

@@ -102,8 +102,8 @@ QImage bannerImage(double dpr)
     bool first = true;
     for (double x = section + 2; x <= width - 3; x += spacing) {
         const bool waving = x < 2 * section;
-        const double y = waving ? axis - amplitude * std::sin(2 * std::numbers::pi * (x - section - 2) / wavelength)
-                                : axis;
+        const double y =
+            waving ? axis - amplitude * std::sin(2 * std::numbers::pi * (x - section - 2) / wavelength) : axis;
         const QPointF here(x, y);
         p.setPen(QPen(Qt::black, 1.0));
         p.setBrush(toQColor(colours::Red));

@@ -65,7 +65,8 @@ bool ClassroomTools::classroomKey(QKeyEvent *event)
         return true;
     }
     // Paused, → is a step; otherwise it is left to the control that has the focus.
-    if (event->key() == Qt::Key_Right && event->modifiers() == Qt::NoModifier && run_.runState() == RunControl::RunState::Paused) {
+    if (event->key() == Qt::Key_Right && event->modifiers() == Qt::NoModifier
+        && run_.runState() == RunControl::RunState::Paused) {
         run_.stepOnce();
         return true;
     }
@@ -96,8 +97,8 @@ QString ClassroomTools::suggestedPictureName() const
     QString time = run_.txtTemps->text();
     static const QString unsafe = QStringLiteral(" \t/\\:*?\"<>|");
     time.removeIf([](QChar c) { return unsafe.contains(c) || c.category() == QChar::Other_Control; });
-    return QStringLiteral("modul") + QString::number(module_) + (time.isEmpty() ? QString() : u'-' + time) +
-           QStringLiteral(".png");
+    return QStringLiteral("modul") + QString::number(module_) + (time.isEmpty() ? QString() : u'-' + time)
+        + QStringLiteral(".png");
 }
 
 void ClassroomTools::savePictureAs()
@@ -107,9 +108,9 @@ void ClassroomTools::savePictureAs()
         folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (!QDir(folder).exists())
         folder = QDir::homePath();
-    QString path = askSaveFileName(&window_, QStringLiteral("Desa la imatge"),
-                                   QDir(folder).filePath(suggestedPictureName()),
-                                   QStringLiteral("Imatges PNG (*.png)"));
+    QString path =
+        askSaveFileName(&window_, QStringLiteral("Desa la imatge"), QDir(folder).filePath(suggestedPictureName()),
+                        QStringLiteral("Imatges PNG (*.png)"));
     if (path.isEmpty())
         return;
     if (savePicture(path))
@@ -121,8 +122,7 @@ bool ClassroomTools::savePicture(const QString &path)
     const QString why = writeImageFile(pictureImage(), path);
     if (why.isEmpty())
         return true;
-    MsgBox(QStringLiteral("No s'ha pogut desar la imatge a «") + shownPath(path) + QStringLiteral("»: ") + why +
-           u'.');
+    MsgBox(QStringLiteral("No s'ha pogut desar la imatge a «") + shownPath(path) + QStringLiteral("»: ") + why + u'.');
     return false;
 }
 

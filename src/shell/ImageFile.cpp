@@ -13,12 +13,9 @@ namespace {
 QString reason(QFileDevice::FileError error)
 {
     switch (error) {
-    case QFileDevice::PermissionsError:
-        return QStringLiteral("no hi ha permís per escriure-hi");
-    case QFileDevice::ResourceError:
-        return QStringLiteral("no queda espai al disc");
-    default:
-        return QStringLiteral("el sistema no hi deixa escriure");
+    case QFileDevice::PermissionsError: return QStringLiteral("no hi ha permís per escriure-hi");
+    case QFileDevice::ResourceError: return QStringLiteral("no queda espai al disc");
+    default: return QStringLiteral("el sistema no hi deixa escriure");
     }
 }
 

@@ -3,11 +3,11 @@
 #include "shell/ClassroomTools.h"
 
 #include "WindowRegistry.h"
+#include "core/Numbers.h"
 #include "kit/Controls.h"
 #include "kit/Form.h"
 #include "kit/MenuItem.h"
 #include "kit/MessageBox.h"
-#include "core/Numbers.h"
 #include "kit/TextBox.h"
 #include "kit/Timer.h"
 
@@ -24,8 +24,8 @@ namespace sinuet {
 const QString RunControl::captionStart = QStringLiteral("Comença");
 const QString RunControl::captionContinue = QStringLiteral("Continua");
 
-RunControl::RunControl(Form &window, RunClient &client, QWidget &surface, WindowRegistry &registry,
-                         RunConfig config, float &Temps, float *IncTemps)
+RunControl::RunControl(Form &window, RunClient &client, QWidget &surface, WindowRegistry &registry, RunConfig config,
+                       float &Temps, float *IncTemps)
     : window_(window), client_(client), registry_(registry), config_(std::move(config)), Temps_(Temps),
       IncTemps_(IncTemps)
 {

@@ -66,8 +66,8 @@ class RunControl {
 public:
     enum class RunState { Stopped, RunningStarted, Paused, RunningContinued };
 
-    RunControl(Form &window, RunClient &client, QWidget &surface, WindowRegistry &registry,
-                RunConfig config, float &Temps, float *IncTemps = nullptr);
+    RunControl(Form &window, RunClient &client, QWidget &surface, WindowRegistry &registry, RunConfig config,
+               float &Temps, float *IncTemps = nullptr);
     ~RunControl();
 
     static const QString captionStart;    // "Comença"
@@ -116,7 +116,6 @@ public:
     RunClient &client() { return client_; }
 
 private:
-
     Form &window_;
     RunClient &client_;
     WindowRegistry &registry_;

@@ -48,20 +48,21 @@ frmOnesPrincipal::frmOnesPrincipal(WindowRegistry &registry)
                         colours::Yellow, 13.5);
     Label2->move((dip.width() - Label2->width()) / 2, Label1->geometry().bottom() + 2);
 
-    Image1 = kit::label(client, QStringLiteral("Image1"), QString(),
-                        {(clientWidth - 6165) / 2, 1500, 6165, 1305});
+    Image1 = kit::label(client, QStringLiteral("Image1"), QString(), {(clientWidth - 6165) / 2, 1500, 6165, 1305});
     Image1->setToolTip(QStringLiteral("Tria un dels mòduls o el botó de sortir"));
     // Drawn for the sharpest screen there is, so the banner is crisp on HiDPI too.
     Image1->setPixmap(QPixmap::fromImage(bannerImage(qApp->devicePixelRatio())));
 
     const QString captions[5] = {QString(), QStringLiteral("Mòdul &1: Introducció a les ones"),
                                  QStringLiteral("Mòdul 2:   Ones a un món en 3 D "),
-                                 QStringLiteral("Mòdul 3: Composició d'ones"), QStringLiteral("Mòdul 4:   Ones i medi ")};
+                                 QStringLiteral("Mòdul 3: Composició d'ones"),
+                                 QStringLiteral("Mòdul 4:   Ones i medi ")};
     constexpr int buttonWidth = 1620;
     constexpr int gap = (clientWidth - 4 * buttonWidth) / 5;
     for (int i = 1; i <= 4; ++i) {
-        ColourButton *b = cmd.add(i, kit::colourButton(client, QString(), captions[i], colours::Cyan,
-                                                       {gap + (i - 1) * (buttonWidth + gap), 3000, buttonWidth, 1020}));
+        ColourButton *b = cmd.add(i,
+                                  kit::colourButton(client, QString(), captions[i], colours::Cyan,
+                                                    {gap + (i - 1) * (buttonWidth + gap), 3000, buttonWidth, 1020}));
         if (!registry_.isAvailable(WindowRegistry::moduleName(i))) {
             b->setEnabled(false);
             b->setToolTip(QStringLiteral("Aquest mòdul encara no està disponible"));

@@ -1,15 +1,15 @@
-#include "app/Windows.h"
 #include "automation/ScriptRunner.h"
+#include "app/Windows.h"
 #include "shell/Application.h"
 #include "shell/WindowRegistry.h"
 #include "support/TestSupport.h"
 
-#include <QJsonDocument>
 #include <QCoreApplication>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QEvent>
+#include <QFile>
+#include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -123,12 +123,12 @@ TEST_F(Script, DrivesAWindowAndReportsItsState)
 TEST_F(Script, ErrorsNameTheLineAndTheRunGoesOn)
 {
     const Results r = run({
-        QStringLiteral("click nothing"),     // unknown control
-        QStringLiteral("frobnicate"),        // unknown command
+        QStringLiteral("click nothing"), // unknown control
+        QStringLiteral("frobnicate"),    // unknown command
         QStringLiteral("click cmd(1)"),
         QStringLiteral("click optem"),
         QStringLiteral("click optLongitudinal"), // disabled for electromagnetic waves
-        QStringLiteral("set txtDist 3"),     // hidden
+        QStringLiteral("set txtDist 3"),         // hidden
         QStringLiteral("tick -1"),
         QStringLiteral("value frmOnes1 Nope"),
         QStringLiteral("value frmOnes9 Temps"), // no such window
@@ -177,7 +177,7 @@ TEST_F(Script, TypesKeyByKeyAndPressesKeys)
         QStringLiteral("get txtNPolsos"),
     });
     EXPECT_EQ(r.get(11, "text").toString(), u"𝟙ж"); // a pair stays whole
-    EXPECT_EQ(r.get(4, "value").toInt(), 8);         // "8ж" and "8ж0" are not numbers
+    EXPECT_EQ(r.get(4, "value").toInt(), 8);        // "8ж" and "8ж0" are not numbers
     EXPECT_EQ(r.get(7, "value").toDouble(), 2000);
     EXPECT_EQ(r.get(9, "caption").toString(), u"Comença");
     EXPECT_FALSE(runner->failed());
@@ -235,8 +235,8 @@ TEST_F(Script, NamesAreSplitOnRunsOfBlanksAndNeverEmpty)
 {
     const Results r = run({
         QStringLiteral("click cmd(1)"),
-        QStringLiteral("get   txtA"),       // blanks after the command
-        QStringLiteral("get"),              // no name
+        QStringLiteral("get   txtA"), // blanks after the command
+        QStringLiteral("get"),        // no name
         QStringLiteral("get "),
         QStringLiteral("set  txtF 2"),
         QStringLiteral("get txtF"),

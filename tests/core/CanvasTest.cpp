@@ -36,10 +36,10 @@ TEST(Canvas, RecordsCallsSinceTheLastClsWithTheirColours)
     c.setFillColor(colours::Yellow);
     c.Cls();
     c.PSet(5, 5);
-    c.LineTo(9, 9);                   // from the current point, fore colour
-    c.LineTo(9, 0, colours::Blue);    // colour given
-    c.Circle(1, 2, 3);                // outline fore colour, fill colour
-    c.Circle(1, 2, 3, colours::Red);  // outline given
+    c.LineTo(9, 9);                  // from the current point, fore colour
+    c.LineTo(9, 0, colours::Blue);   // colour given
+    c.Circle(1, 2, 3);               // outline fore colour, fill colour
+    c.Circle(1, 2, 3, colours::Red); // outline given
     const auto &ops = c.ops();
     ASSERT_EQ(ops.size(), 6u);
     EXPECT_EQ(ops[0].kind, DrawOp::Kind::Cls);
@@ -71,7 +71,7 @@ TEST(Canvas, MarksNonFiniteAndAbsurdCallsClipped)
     c.Circle(0, 0, inf);
     c.Circle(nan, 0, 1);
     c.PSet(0, -inf);
-    c.LineTo(5, 5); // from a non-finite current point
+    c.LineTo(5, 5);                // from a non-finite current point
     c.Line(0, 0, 3.4e38, -3.4e38); // as far as a float goes: drawn, clipped to the picture
     const auto &ops = c.ops();
     ASSERT_EQ(ops.size(), 9u);
@@ -83,7 +83,7 @@ TEST(Canvas, MarksNonFiniteAndAbsurdCallsClipped)
 TEST(Palette, HasTheSixteenClassicColoursInBgrLayout)
 {
     EXPECT_EQ(palette[0], 0x000000u);
-    EXPECT_EQ(palette[9], 0xFF0000u); // bright blue
+    EXPECT_EQ(palette[9], 0xFF0000u);  // bright blue
     EXPECT_EQ(palette[12], 0x0000FFu); // bright red
     EXPECT_EQ(palette[14], 0x00FFFFu); // yellow
     EXPECT_EQ(palette[15], 0xFFFFFFu);

@@ -57,8 +57,11 @@ TEST(ValueTable, ListsEveryNameItAnswers)
 {
     Window w;
     const QStringList names = w.values.names();
-    EXPECT_EQ(names, (QStringList{QStringLiteral("Amplada"), QStringLiteral("Temps"), QStringLiteral("UnitatTemps"), QStringLiteral("A(0)"), QStringLiteral("A(1)"), QStringLiteral("A(2)"),
-                                  QStringLiteral("A(3)"), QStringLiteral("A(4)"), QStringLiteral("A(5)"), QStringLiteral("Fi(1)"), QStringLiteral("Fi(2)")}));
+    EXPECT_EQ(names,
+              (QStringList{QStringLiteral("Amplada"), QStringLiteral("Temps"), QStringLiteral("UnitatTemps"),
+                           QStringLiteral("A(0)"), QStringLiteral("A(1)"), QStringLiteral("A(2)"),
+                           QStringLiteral("A(3)"), QStringLiteral("A(4)"), QStringLiteral("A(5)"),
+                           QStringLiteral("Fi(1)"), QStringLiteral("Fi(2)")}));
     for (const QString &n : names)
         EXPECT_TRUE(w.values.get(n).isValid()) << qPrintable(n);
 }
@@ -72,9 +75,9 @@ struct Values {
     QString UnitatTemps = QStringLiteral(" s");
     float Temps = 0.5f;
 };
-constexpr auto valuesList = std::make_tuple(valueField(u"Amplada", &Values::Amplada), valueField(u"A", &Values::A),
-                                            valueField(u"UnitatTemps", &Values::UnitatTemps),
-                                            valueField(u"Temps", &Values::Temps));
+constexpr auto valuesList =
+    std::make_tuple(valueField(u"Amplada", &Values::Amplada), valueField(u"A", &Values::A),
+                    valueField(u"UnitatTemps", &Values::UnitatTemps), valueField(u"Temps", &Values::Temps));
 static_assert(memberCount<Values>() == 4);
 static_assert(memberCount<Values>() == std::tuple_size_v<decltype(valuesList)>);
 
@@ -83,8 +86,9 @@ TEST(ValueTable, DeclaredFromAListOfTheValues)
     Values v;
     ValueTable table;
     table.declare(v, valuesList);
-    EXPECT_EQ(table.names(), (QStringList{QStringLiteral("Amplada"), QStringLiteral("A(0)"), QStringLiteral("A(1)"),
-                                          QStringLiteral("A(2)"), QStringLiteral("UnitatTemps"), QStringLiteral("Temps")}));
+    EXPECT_EQ(table.names(),
+              (QStringList{QStringLiteral("Amplada"), QStringLiteral("A(0)"), QStringLiteral("A(1)"),
+                           QStringLiteral("A(2)"), QStringLiteral("UnitatTemps"), QStringLiteral("Temps")}));
     v.A[2] = 7;
     EXPECT_EQ(table.get(QStringLiteral("A(2)")).toFloat(), 7.0f);
     EXPECT_EQ(table.get(QStringLiteral("UnitatTemps")).toString(), u" s");

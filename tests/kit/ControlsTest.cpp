@@ -1,7 +1,6 @@
+#include "kit/Controls.h"
 #include "kit/ColourButton.h"
 #include "kit/ControlArray.h"
-#include "kit/Controls.h"
-#include "kit/WrittenBack.h"
 #include "kit/Form.h"
 #include "kit/HScrollBar.h"
 #include "kit/ListBox.h"
@@ -9,6 +8,7 @@
 #include "kit/MessageBox.h"
 #include "kit/TextBox.h"
 #include "kit/Timer.h"
+#include "kit/WrittenBack.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -221,9 +221,15 @@ TEST(Kit, ACaptionOnAColourIsWrittenInTheColourThatReadsBetter)
     const struct {
         Colour back;
         QColor text;
-    } cases[] = {{colours::White, Qt::black}, {colours::Black, Qt::white}, {0x00FFFF, Qt::black} /* yellow */,
-                 {0xFF0000, Qt::white} /* blue */, {0x0000FF, Qt::white} /* red */, {0x00FF00, Qt::black},
-                 {0x808080, Qt::black}, {0x404040, Qt::white}, {0xC0E0FF, Qt::black}};
+    } cases[] = {{colours::White, Qt::black},
+                 {colours::Black, Qt::white},
+                 {0x00FFFF, Qt::black} /* yellow */,
+                 {0xFF0000, Qt::white} /* blue */,
+                 {0x0000FF, Qt::white} /* red */,
+                 {0x00FF00, Qt::black},
+                 {0x808080, Qt::black},
+                 {0x404040, Qt::white},
+                 {0xC0E0FF, Qt::black}};
     QWidget parent;
     for (const auto &c : cases) {
         QLabel *label = kit::label(&parent, QString(), QStringLiteral("1"), {0, 0, 900, 300});
@@ -290,16 +296,17 @@ TEST(Kit, AnOptionsClickTellsWhetherItWasAlreadySelected)
     QTest::keyClick(b, Qt::Key_Up); // the arrow keys select the neighbour
     a->setChecked(false);           // no click: nothing runs
     b->setChecked(true);
-    EXPECT_EQ(log, (QStringList{QStringLiteral("a again"), QStringLiteral("b new"), QStringLiteral("b again"),
-                                QStringLiteral("a new")}));
+    EXPECT_EQ(log,
+              (QStringList{QStringLiteral("a again"), QStringLiteral("b new"), QStringLiteral("b again"),
+                           QStringLiteral("a new")}));
 }
 
 TEST(Kit, AListBoxRunsMouseDownOnAPressButNotOnKeysOrFromTheProgram)
 {
     QWidget parent;
-    ListBox *list = kit::listBox(&parent, QStringLiteral("lstOpcions"),
-                                 {QStringLiteral("zero"), QStringLiteral("one"), QStringLiteral("two")},
-                                 {0, 0, 1800, 1400});
+    ListBox *list =
+        kit::listBox(&parent, QStringLiteral("lstOpcions"),
+                     {QStringLiteral("zero"), QStringLiteral("one"), QStringLiteral("two")}, {0, 0, 1800, 1400});
     parent.show();
     QList<int> seen; // the index selected when MouseDown ran
     list->onMouseDown = [&](int button, int, float, float) {
@@ -339,7 +346,8 @@ TEST(MenuItem, CheckMarkIsSetOnlyByTheHandler)
 {
     QMenu menu;
     int clicks = 0;
-    QAction *untouched = addMenuItem(&menu, QStringLiteral("a"), QStringLiteral("A"), [&] { ++clicks; }, true);
+    QAction *untouched = addMenuItem(
+        &menu, QStringLiteral("a"), QStringLiteral("A"), [&] { ++clicks; }, true);
     QAction *toggled = nullptr;
     toggled = addMenuItem(
         &menu, QStringLiteral("b"), QStringLiteral("B"), [&] { toggled->setChecked(!toggled->isChecked()); }, true);

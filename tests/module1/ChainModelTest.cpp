@@ -19,8 +19,8 @@ State defaults(float temps)
     State s;
     s.Pi = Pi;
     s.A = 1000;
-    s.Omega = 6.28318548f;    // 2π
-    s.K = 0.00209439523f;     // 2π / 3000
+    s.Omega = 6.28318548f; // 2π
+    s.K = 0.00209439523f;  // 2π / 3000
     s.FaseMax = trainPhaseLength;
     s.Temps = temps;
     s.Amplada = 15795;
@@ -233,8 +233,8 @@ TEST_F(ChainTick, FieldVectorStrokesForEOfAThousand)
         Colour colour;
     };
     const Stroke expected[6] = {
-        {200, 5000, 200, 6000, colours::Red},   {200, 6000, 300, 5900, colours::Red},
-        {200, 6000, 100, 5900, colours::Red},   {200, 5000, -300, 5500, colours::Blue},
+        {200, 5000, 200, 6000, colours::Red},    {200, 6000, 300, 5900, colours::Red},
+        {200, 6000, 100, 5900, colours::Red},    {200, 5000, -300, 5500, colours::Blue},
         {-300, 5500, -200, 5500, colours::Blue}, {-300, 5500, -300, 5400, colours::Blue},
     };
     for (int k = 0; k < 6; ++k) {

@@ -27,7 +27,8 @@ TEST(Module1InfoTexts, LimitationsBeginWithAnEmptyLineAndJoinTheLastOne)
     EXPECT_TRUE(text.startsWith(u'\r'));
     EXPECT_TRUE(text.contains(QStringLiteral("indicades.\r\r\rTampoc")));
     EXPECT_TRUE(text.contains(QStringLiteral("30 cm/ns\r\r\rPer altra part")));
-    EXPECT_TRUE(text.endsWith(QStringLiteral("l'energia que retorna fins l'extrem esquer hi és absorbida completament")));
+    EXPECT_TRUE(
+        text.endsWith(QStringLiteral("l'energia que retorna fins l'extrem esquer hi és absorbida completament")));
 }
 
 } // namespace

@@ -1,9 +1,9 @@
-#include "module1/InfoTexts.h"
 #include "module1/frmOnes1.h"
 #include "kit/Controls.h"
-#include "render/PictureWidget.h"
 #include "kit/TextBox.h"
 #include "kit/Timer.h"
+#include "module1/InfoTexts.h"
+#include "render/PictureWidget.h"
 #include "shell/RunControl.h"
 #include "shell/WindowRegistry.h"
 #include "support/ModuleWindowTest.h"
@@ -11,11 +11,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QFontInfo>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
@@ -62,10 +62,11 @@ TEST_F(Module1, LoadsWithItsControlsAndValues)
     EXPECT_EQ(w->mnuVeure->title(), u"&Veure");
     EXPECT_EQ(w->Pi, 3.1415927f);
     EXPECT_EQ(w->picture().canvas().FillColor(), colours::Red);
-    for (const char *name : {"cmdComença", "cmdPausa", "cmdPara", "cmdSortir", "cmdMòdul2", "cmdMòdul3", "cmdMòdul4",
-                             "txtTemps", "optmecanica", "optem", "optTransversal", "optLongitudinal", "txtA", "txtF",
-                             "txtL", "optTrenOnes", "optPolsos", "txtNPolsos", "optNoReflexió", "optReflexió",
-                             "optRIF", "txtDist", "lblPreguntes", "txtRespostes", "Frame1", "Frame5", "Label3"})
+    for (const char *name :
+         {"cmdComença", "cmdPausa",     "cmdPara",      "cmdSortir",      "cmdMòdul2",       "cmdMòdul3",   "cmdMòdul4",
+          "txtTemps",   "optmecanica",  "optem",        "optTransversal", "optLongitudinal", "txtA",        "txtF",
+          "txtL",       "optTrenOnes",  "optPolsos",    "txtNPolsos",     "optNoReflexió",   "optReflexió", "optRIF",
+          "txtDist",    "lblPreguntes", "txtRespostes", "Frame1",         "Frame5",          "Label3"})
         EXPECT_NE(w->findChild<QWidget *>(QString::fromUtf8(name)), nullptr) << name;
     for (const char *name : {"mnu1color", "mnu2colors", "mnuMesurar", "mnuGraella", "mnuNPunts", "mnuMida", "mnuQR",
                              "mnuUnitats", "mnuNoVa", "mnuLimitacions"})
@@ -96,7 +97,7 @@ TEST_F(Module1, DefaultStart)
     start();
     EXPECT_EQ(w->A, 1000.0f);
     EXPECT_EQ(w->Omega, 6.28318548f); // 2π
-    EXPECT_EQ(w->K, 0.00209439523f); // 2π / 3000
+    EXPECT_EQ(w->K, 0.00209439523f);  // 2π / 3000
     EXPECT_EQ(w->FaseMax, 999999995904.0f);
     EXPECT_EQ(w->run().Timer1->interval(), 100);
     EXPECT_TRUE(messages.list.isEmpty());
@@ -110,7 +111,7 @@ TEST_F(Module1, AmplitudeIsMadePositiveAndLimited)
         float A;
         const char *after;
     };
-    const Case cases[] = {{"-2", 2000, "-2"}, {"4", 3000, "3"}, {"3", 3000, "3"}, {"1e39", 3000, "3"},
+    const Case cases[] = {{"-2", 2000, "-2"},    {"4", 3000, "3"},  {"3", 3000, "3"},   {"1e39", 3000, "3"},
                           {"-1e400", 3000, "3"}, {"abc", 0, "abc"}, {"0.2", 200, "0.2"}};
     for (const auto &c : cases) {
         w->txtA->setText(QString::fromUtf8(c.text));

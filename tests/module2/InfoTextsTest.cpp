@@ -16,8 +16,9 @@ TEST(Module2InfoTexts, EveryLineEndsWithACarriageReturn)
                              " Això permet veure l'efecte dels polaritzadors sobre cada classe d'ona\r"));
     EXPECT_EQ(textNoEmFunciona(),
               QStringLiteral("- Comprova que l'amplitud no té un valor massa petit \r- Clica el botó COMENÇAR\r"));
-    EXPECT_EQ(textUnitats(), QStringLiteral("Poden considerar-se les següents unitats\r Amplitud: mm\r Pulsació : "
-                                            "rad/s\r Longitud d'ona : mm\r Fase inicial: rad/s\r Temps: s\r"));
+    EXPECT_EQ(textUnitats(),
+              QStringLiteral("Poden considerar-se les següents unitats\r Amplitud: mm\r Pulsació : "
+                             "rad/s\r Longitud d'ona : mm\r Fase inicial: rad/s\r Temps: s\r"));
 }
 
 } // namespace

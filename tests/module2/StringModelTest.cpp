@@ -60,8 +60,14 @@ protected:
     RecordingCanvas canvas;
 };
 
-double restX(int x, double W = 15360) { return 2.0 * x * x / W; }
-double restY(int x, double W = 15360) { return double(x) * x / W; }
+double restX(int x, double W = 15360)
+{
+    return 2.0 * x * x / W;
+}
+double restY(int x, double W = 15360)
+{
+    return double(x) * x / W;
+}
 // The depth of particle k for W = 15360: by 192 from 5120, 7680 and 10240.
 int depth(std::size_t k)
 {
@@ -180,8 +186,8 @@ TEST_F(StringTick, StationsStopWhatTheirPolarisersStop)
         for (int s = 0; s < 3; ++s) {
             double largest = 0;
             for (std::size_t k = from[s]; k < to[s]; ++k)
-                largest = std::max({largest, std::fabs(ps[k].x - restX(depth(k))),
-                                    std::fabs(ps[k].y - restY(depth(k)))});
+                largest =
+                    std::max({largest, std::fabs(ps[k].x - restX(depth(k))), std::fabs(ps[k].y - restY(depth(k)))});
             if (c.moves[s])
                 EXPECT_GT(largest, 10.0) << c.name << ", stretch " << s + 1;
             else
@@ -197,11 +203,8 @@ TEST_F(StringTick, AnInclinedPolariserProjectsTheTransverseAmplitudes)
         double after1, after2;
     };
     const Case cases[] = {
-        {45, 300, 0, 150, 150},
-        {30, 300, 300, 354.9, 204.9}, // circular R: both components, each its own phase
-        {45, 300, 300, 300, 300},
-        {90, 300, 0, 0, 0},
-        {0, 0, 300, 0, 0},
+        {45, 300, 0, 150, 150},   {30, 300, 300, 354.9, 204.9}, // circular R: both components, each its own phase
+        {45, 300, 300, 300, 300}, {90, 300, 0, 0, 0},           {0, 0, 300, 0, 0},
     };
     for (const Case &c : cases) {
         amplitudes[0] = 0;

@@ -1,9 +1,9 @@
-#include "module2/InfoTexts.h"
 #include "module2/frmOnes2.h"
 #include "kit/ListBox.h"
-#include "render/PictureWidget.h"
 #include "kit/TextBox.h"
 #include "kit/Timer.h"
+#include "module2/InfoTexts.h"
+#include "render/PictureWidget.h"
 #include "shell/RunControl.h"
 #include "shell/WindowRegistry.h"
 #include "support/ModuleWindowTest.h"
@@ -40,10 +40,7 @@ protected:
     {
         QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
     }
-    QStringList amplitudes() const
-    {
-        return {w->txtA(0)->text(), w->txtA(1)->text(), w->txtA(2)->text()};
-    }
+    QStringList amplitudes() const { return {w->txtA(0)->text(), w->txtA(1)->text(), w->txtA(2)->text()}; }
     QList<bool> framesShown() const
     {
         return {w->frmComponent(0)->isVisibleTo(w), w->frmComponent(1)->isVisibleTo(w),
@@ -115,7 +112,10 @@ TEST_F(Module2, EachKindShowsItsFramesAndWritesItsTexts)
     };
     const Case cases[] = {
         {3, {false, true, true}, {QStringLiteral("0"), QStringLiteral("300"), QStringLiteral("300")}, u"1.5708"},
-        {0, {true, false, false}, {QStringLiteral("300"), QStringLiteral("0"), QStringLiteral("0")}, u"1.5708"}, // the circular phase stays
+        {0,
+         {true, false, false},
+         {QStringLiteral("300"), QStringLiteral("0"), QStringLiteral("0")},
+         u"1.5708"}, // the circular phase stays
         {4, {false, true, true}, {QStringLiteral("0"), QStringLiteral("300"), QStringLiteral("300")}, u"-1.5708"},
         {1, {false, true, false}, {QStringLiteral("0"), QStringLiteral("300"), QStringLiteral("0")}, u"-1.5708"},
         {5, {true, false, true}, {QStringLiteral("300"), QStringLiteral("0"), QStringLiteral("300")}, u"-1.5708"},
@@ -166,7 +166,7 @@ TEST_F(Module2, EveryStartAndContinuationReappliesTheKindUnlessItIsQualsevol)
     tick(4);
     pause();
     w->txtA(2)->setText(QStringLiteral("5000")); // stopped: no range check
-    start(); // a continuation: the time goes on, the preset comes back
+    start();                                     // a continuation: the time goes on, the preset comes back
     EXPECT_EQ(w->run().cmdComença->text(), u"Continua");
     EXPECT_FLOAT_EQ(w->Temps, 0.4f);
     EXPECT_EQ(w->txtA(2)->text(), u"300");

@@ -21,8 +21,8 @@ CompositionValues oneComponent(float temps)
     v.Mig = 6000;
     v.Pi = Pi;
     v.A[0] = 200;
-    v.Omega[0] = 3.14159274f;          // 2π × 0.5
-    v.K[0] = 0.00157079636f;           // Omega / 2000
+    v.Omega[0] = 3.14159274f; // 2π × 0.5
+    v.K[0] = 0.00157079636f;  // Omega / 2000
     v.ColorOna = {0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF};
     v.VeureComponents = -1;
     v.NComponents = 1;

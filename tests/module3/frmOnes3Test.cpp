@@ -1,11 +1,11 @@
-#include "module3/InfoTexts.h"
 #include "module3/frmOnes3.h"
 #include "kit/ColourButton.h"
 #include "kit/HScrollBar.h"
-#include "render/PictureWidget.h"
-#include "render/QtColour.h"
 #include "kit/TextBox.h"
 #include "kit/Timer.h"
+#include "module3/InfoTexts.h"
+#include "render/PictureWidget.h"
+#include "render/QtColour.h"
 #include "shell/RunControl.h"
 #include "shell/WindowRegistry.h"
 #include "support/ModuleWindowTest.h"
@@ -78,8 +78,9 @@ TEST_F(Module3, LoadsStoppedWithTwoRows)
         EXPECT_EQ(w->txtF(i)->text(), u"0.5");
         EXPECT_EQ(w->txtfi(i)->text(), u"0");
     }
-    EXPECT_EQ(texts(w->txtA, 6), (QStringList{QStringLiteral("200"), QStringLiteral("100"), QStringLiteral("0"),
-                                              QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")}));
+    EXPECT_EQ(texts(w->txtA, 6),
+              (QStringList{QStringLiteral("200"), QStringLiteral("100"), QStringLiteral("0"), QStringLiteral("0"),
+                           QStringLiteral("0"), QStringLiteral("0")}));
     EXPECT_EQ(rowsShown(), firstRows(2));
     EXPECT_EQ(w->HSncomponents->value(), 2);
     EXPECT_EQ(w->HSncomponents->minimum(), 1);
@@ -109,9 +110,9 @@ TEST_F(Module3, AStartReadsTheRowsAndRunsFromZero)
     EXPECT_EQ(w->NComponents, 2);
     EXPECT_EQ(w->A[0], 200.0f);
     EXPECT_EQ(w->A[1], 100.0f);
-    EXPECT_EQ(w->Omega[0], 3.14159274f);     // 2π × 0.5
-    EXPECT_EQ(w->K[0], 0.00157079636f);      // Omega / 2000
-    EXPECT_EQ(w->A[2], 0.0f);                // rows beyond the count are not read
+    EXPECT_EQ(w->Omega[0], 3.14159274f); // 2π × 0.5
+    EXPECT_EQ(w->K[0], 0.00157079636f);  // Omega / 2000
+    EXPECT_EQ(w->A[2], 0.0f);            // rows beyond the count are not read
     tick(3);
     EXPECT_EQ(w->run().txtTemps->text(), u"0.3");
     start(); // while running: from 0 again, the texts read again
@@ -128,8 +129,9 @@ TEST_F(Module3, AmplitudesAboveTwoThousandAreCorrectedRowByRow)
     for (int i = 0; i < 4; ++i)
         w->txtA(i)->setText(QString::fromUtf8(typed[i]));
     start();
-    EXPECT_EQ(texts(w->txtA, 4),
-              (QStringList{QStringLiteral("2000"), QStringLiteral("2000"), QStringLiteral("-3000"), QStringLiteral("2000")}));
+    EXPECT_EQ(
+        texts(w->txtA, 4),
+        (QStringList{QStringLiteral("2000"), QStringLiteral("2000"), QStringLiteral("-3000"), QStringLiteral("2000")}));
     EXPECT_EQ(messages.list, (QStringList{tooWide, tooWide}));
     EXPECT_EQ(w->A[2], -3000.0f);
     EXPECT_EQ(w->A[3], 2000.0f);
@@ -201,8 +203,8 @@ TEST_F(Module3, TheCountAndItsScrollBarStayInStep)
         const char *after;
         int rows;
     };
-    for (const Case c : {Case{"9", "6", 6}, Case{"0", "1", 1}, Case{"", "1", 1}, Case{"3", "3", 3},
-                         Case{"4.6", "5", 5}, Case{"1e400", "6", 6}, Case{"inf", "1", 1}}) {
+    for (const Case c : {Case{"9", "6", 6}, Case{"0", "1", 1}, Case{"", "1", 1}, Case{"3", "3", 3}, Case{"4.6", "5", 5},
+                         Case{"1e400", "6", 6}, Case{"inf", "1", 1}}) {
         w->txtNComponents->setText(QString::fromUtf8(c.typed));
         EXPECT_EQ(w->txtNComponents->text(), QString::fromUtf8(c.after)) << c.typed;
         EXPECT_EQ(w->HSncomponents->value(), c.rows) << c.typed;
@@ -297,7 +299,8 @@ TEST_F(Module3, EachExampleWritesItsValuesAndGoesOnFromTheTimeThere)
         return out;
     };
     const PresetCase cases[] = {
-        {"constructiva", &frmOnes3::mnuconstructiva, false, 2, L({"200", "300"}), L({"0.5", "0.5"}), L({"0", "0"}), true},
+        {"constructiva", &frmOnes3::mnuconstructiva, false, 2, L({"200", "300"}), L({"0.5", "0.5"}), L({"0", "0"}),
+         true},
         {"destructiva", &frmOnes3::mnudestructiva, false, 2, L({"200", "200"}), L({"0.5", "0.5"}), L({"0", "3.141592"}),
          true},
         {"quasidestr", &frmOnes3::mnuquasidestr, false, 2, L({"500", "500"}), L({"0.5", "0.5"}), L({"0", "3"}), true},
@@ -378,8 +381,8 @@ TEST_F(Module3, ExampleOneMeetsALowSpeed)
 {
     w->txtV->setText(QStringLiteral("700"));
     w->mnuexemple1->trigger();
-    EXPECT_EQ(texts(w->txtF, 4), (QStringList{QStringLiteral("0.3"), QStringLiteral("0.6"), QStringLiteral("0.9"),
-                                              QStringLiteral("1")}));
+    EXPECT_EQ(texts(w->txtF, 4),
+              (QStringList{QStringLiteral("0.3"), QStringLiteral("0.6"), QStringLiteral("0.9"), QStringLiteral("1")}));
     EXPECT_EQ(messages.list, QStringList{tooShort});
 }
 

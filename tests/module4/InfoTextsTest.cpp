@@ -10,9 +10,10 @@ TEST(Module4InfoTexts, LineBreaksOnlyWhereTheyStand)
     EXPECT_EQ(textQueRepresenta().count(u'\r'), 0);
     EXPECT_TRUE(textQueRepresenta().contains(QStringLiteral("velocitats. Pot veure's com")));
     EXPECT_TRUE(textQueRepresenta().endsWith(QStringLiteral("canvi de medi ,o que en el segon medi hi hagi absorció")));
-    EXPECT_EQ(textUnitats(), QStringLiteral("Si considerem que la graella defineix quadrats de 1 metre, les unitats que "
-                                            "tenim són : Amplitud: mm\rFreqüència : Hz\r Velocitats : mm/s \rlongitud "
-                                            "d'ona : mm\rcoeficient d'absorció : 1/m"));
+    EXPECT_EQ(textUnitats(),
+              QStringLiteral("Si considerem que la graella defineix quadrats de 1 metre, les unitats que "
+                             "tenim són : Amplitud: mm\rFreqüència : Hz\r Velocitats : mm/s \rlongitud "
+                             "d'ona : mm\rcoeficient d'absorció : 1/m"));
     EXPECT_EQ(textLimitacions().count(u'\r'), 0);
     EXPECT_TRUE(textLimitacions().contains(QStringLiteral("transmissió,  ni que els")));
     EXPECT_TRUE(textLimitacions().contains(QStringLiteral("ignorant-se  les que han")));

@@ -1,8 +1,8 @@
-#include "module4/InfoTexts.h"
 #include "module4/frmOnes4.h"
-#include "render/PictureWidget.h"
 #include "kit/TextBox.h"
 #include "kit/Timer.h"
+#include "module4/InfoTexts.h"
+#include "render/PictureWidget.h"
 #include "shell/RunControl.h"
 #include "shell/WindowRegistry.h"
 #include "support/ModuleWindowTest.h"
@@ -53,8 +53,8 @@ TEST_F(Module4, LoadsStoppedInTheLayoutOfNoReflection)
         EXPECT_FALSE(w->txtLong(k)->isEnabled());
         EXPECT_TRUE(w->txtLong(k)->text().isEmpty());
     }
-    for (QWidget *hidden : std::initializer_list<QWidget *>{w->lblR1, w->txtRefl1, w->lblR2, w->txtRefl2, w->lblAbs,
-                                                             w->txtAbsorció})
+    for (QWidget *hidden :
+         std::initializer_list<QWidget *>{w->lblR1, w->txtRefl1, w->lblR2, w->txtRefl2, w->lblAbs, w->txtAbsorció})
         EXPECT_FALSE(hidden->isVisibleTo(w)) << qPrintable(hidden->objectName());
     EXPECT_EQ(w->txtAbsorció->text(), u"0.5");
     EXPECT_EQ(w->run().cmdLenta->text(), u"C.Lenta");
@@ -151,10 +151,14 @@ TEST_F(Module4, AmplitudeAndPercentageChecks)
     };
     w->mnuRT->trigger();
     const Case cases[] = {
-        {&frmOnes4::txtA, "1500", "1000", tooWide},      {&frmOnes4::txtA, "-1500", "-1500", {}},
-        {&frmOnes4::txtA, "1000", "1000", {}},           {&frmOnes4::txtRefl1, "101", "0", badPercentage},
-        {&frmOnes4::txtRefl2, "-1", "0", badPercentage}, {&frmOnes4::txtRefl1, "100", "100", {}},
-        {&frmOnes4::txtRefl2, "0", "0", {}},             {&frmOnes4::txtRefl2, "37.5", "37.5", {}},
+        {&frmOnes4::txtA, "1500", "1000", tooWide},
+        {&frmOnes4::txtA, "-1500", "-1500", {}},
+        {&frmOnes4::txtA, "1000", "1000", {}},
+        {&frmOnes4::txtRefl1, "101", "0", badPercentage},
+        {&frmOnes4::txtRefl2, "-1", "0", badPercentage},
+        {&frmOnes4::txtRefl1, "100", "100", {}},
+        {&frmOnes4::txtRefl2, "0", "0", {}},
+        {&frmOnes4::txtRefl2, "37.5", "37.5", {}},
     };
     for (const Case &c : cases) {
         messages.list.clear();
@@ -207,9 +211,10 @@ TEST_F(Module4, TheOptionsShowAndHideTheirBoxes)
     };
     using enum module4::MediaMode;
     EXPECT_EQ(w->mode(), Plain);
-    for (const Case c : {Case{&frmOnes4::mnuRT, true, false, ReflectionTransmission},
-                         Case{&frmOnes4::mnuabsorció, false, true, Absorption}, Case{&frmOnes4::mnusense, false, false, Plain},
-                         Case{&frmOnes4::mnuRT, true, false, ReflectionTransmission}}) {
+    for (const Case c :
+         {Case{&frmOnes4::mnuRT, true, false, ReflectionTransmission},
+          Case{&frmOnes4::mnuabsorció, false, true, Absorption}, Case{&frmOnes4::mnusense, false, false, Plain},
+          Case{&frmOnes4::mnuRT, true, false, ReflectionTransmission}}) {
         (w->*c.item)->trigger();
         // The mode the window keeps, read by its start and its ticks.
         EXPECT_EQ(w->mode(), c.mode);
@@ -245,7 +250,7 @@ TEST_F(Module4, AbsorptionWithACoefficientTheStrictReadingRefuses)
     w->mnuabsorció->trigger();
     EXPECT_EQ(messages.list, QStringList{invalidData});
     EXPECT_EQ(w->Alfa, 0.0005f); // kept
-    start(); // the start reads it leniently, and rewrites it
+    start();                     // the start reads it leniently, and rewrites it
     EXPECT_EQ(w->Alfa, 0.001f);
     EXPECT_EQ(w->txtAbsorció->text(), u" 1");
 }

@@ -70,13 +70,13 @@ TEST(PictureCanvas, NeverHandsTheunusableToThePainter)
     c.Circle(nan, 10, 10);
     c.Circle(10, 10, inf);
     c.Line(-1e11, -1e11, 1e11, 1e11, colours::Red); // crosses the picture diagonally
-    c.Circle(1e11, 1e11, 5);                         // far away: nothing
-    c.Circle(150, 1e8 + 150, 1e8);                   // huge, its top edge crossing the picture
+    c.Circle(1e11, 1e11, 5);                        // far away: nothing
+    c.Circle(150, 1e8 + 150, 1e8);                  // huge, its top edge crossing the picture
     // Ends far beyond any window, crossing the picture: drawn where they cross.
     c.Line(-3e13, 60, 3e13, 60, colours::Green);
     c.Line(250, -3e12, 250, 3e37, colours::Green);
     c.Line(-3.4e38, 3.4e38, 3.4e38, -3.4e38, colours::Red); // as far as a float goes
-    c.Circle(1e250, 1e250, 1e249); // far away and no square of it fits a double
+    c.Circle(1e250, 1e250, 1e249);                          // far away and no square of it fits a double
     const QImage &img = c.image();
     const QColor diagonal = img.pixelColor(10, 10);
     EXPECT_EQ(diagonal.red(), 255);

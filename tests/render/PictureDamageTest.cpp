@@ -6,8 +6,8 @@
 #include "support/HeavyCases.h"
 
 #include <QApplication>
-#include <QPainter>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QRegion>
 #include <QScreen>
@@ -133,8 +133,7 @@ TEST_P(PictureDamage, FramesPaintedStraightOntoAScreenEqualFramesDrawnWhole)
         const std::vector<QRect> damage = canvas.takeDamage();
         ASSERT_TRUE(canvas.paintInto(screen, origin, damage));
         const QImage whole = drawnWhole(canvas);
-        EXPECT_EQ(compare(screen.copy(own).convertToFormat(QImage::Format_ARGB32_Premultiplied), whole, 0).differing,
-                  0)
+        EXPECT_EQ(compare(screen.copy(own).convertToFormat(QImage::Format_ARGB32_Premultiplied), whole, 0).differing, 0)
             << run.name << ", tick " << tick;
     }
     // Around the picture, the window's own pixels as they were.
@@ -147,16 +146,17 @@ TEST_P(PictureDamage, FramesPaintedStraightOntoAScreenEqualFramesDrawnWhole)
     }()) << run.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modules, PictureDamage,
-    ::testing::Values(heavy::Case{"module1_default", 1, 1.0, [](Form *w) { heavy::module1(w, false, 160); }},
-                      heavy::Case{"module1_default_em_4k", 1, 3840.0 / 1045.0, [](Form *w) { heavy::module1(w, true, 160); }},
-                      heavy::Case{"module2_heavy", 2, 1.0, [](Form *w) { heavy::module2(w); }},
-                      heavy::Case{"module2_heavy_4k", 2, 2.0, [](Form *w) { heavy::module2(w); }},
-                      heavy::Case{"module3_heavy", 3, 1.0, [](Form *w) { heavy::module3(w); }},
-                      heavy::Case{"module4_heavy", 4, 1.0, [](Form *w) { heavy::module4(w); }},
-                      heavy::Case{"module4_heavy_4k", 4, 2.0, [](Form *w) { heavy::module4(w); }}),
-    [](const ::testing::TestParamInfo<heavy::Case> &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Modules, PictureDamage,
+                         ::testing::Values(heavy::Case{"module1_default", 1, 1.0,
+                                                       [](Form *w) { heavy::module1(w, false, 160); }},
+                                           heavy::Case{"module1_default_em_4k", 1, 3840.0 / 1045.0,
+                                                       [](Form *w) { heavy::module1(w, true, 160); }},
+                                           heavy::Case{"module2_heavy", 2, 1.0, [](Form *w) { heavy::module2(w); }},
+                                           heavy::Case{"module2_heavy_4k", 2, 2.0, [](Form *w) { heavy::module2(w); }},
+                                           heavy::Case{"module3_heavy", 3, 1.0, [](Form *w) { heavy::module3(w); }},
+                                           heavy::Case{"module4_heavy", 4, 1.0, [](Form *w) { heavy::module4(w); }},
+                                           heavy::Case{"module4_heavy_4k", 4, 2.0, [](Form *w) { heavy::module4(w); }}),
+                         [](const ::testing::TestParamInfo<heavy::Case> &info) { return info.param.name; });
 
 // One picture, frame by frame: a still line and a dot that moves.
 class DamageFixture : public ::testing::Test {
@@ -288,8 +288,8 @@ TEST(PictureDamageShown, TheScreenShowsThePictureAfterPartialRepaints)
     }
     QImage expected = drawnWhole(canvas);
     QPainter(&expected).fillRect(control->geometry(), Qt::green);
-    const QImage screen = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(
-        QImage::Format_ARGB32_Premultiplied);
+    const QImage screen =
+        window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     ASSERT_EQ(screen.size(), expected.size());
     EXPECT_EQ(compare(screen, expected, 0).differing, 0);
 
@@ -297,11 +297,11 @@ TEST(PictureDamageShown, TheScreenShowsThePictureAfterPartialRepaints)
     // pixel): shown from its image, the same picture.
     QImage sixteenBits(window.size(), QImage::Format_RGB16);
     window.render(&sixteenBits);
-    EXPECT_EQ(compare(sixteenBits.convertToFormat(QImage::Format_ARGB32_Premultiplied),
-                      expected.convertToFormat(QImage::Format_RGB16).convertToFormat(QImage::Format_ARGB32_Premultiplied),
-                      0)
-                  .differing,
-              0);
+    EXPECT_EQ(
+        compare(sixteenBits.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                expected.convertToFormat(QImage::Format_RGB16).convertToFormat(QImage::Format_ARGB32_Premultiplied), 0)
+            .differing,
+        0);
 }
 
 } // namespace

@@ -79,12 +79,11 @@ const heavy::Case frames[] = {
     {"module4", 4, 1.0, heavy::module4},
 };
 
-INSTANTIATE_TEST_SUITE_P(Frames, StrokeMerge, ::testing::ValuesIn(frames),
-                         [](const auto &info) {
-                             std::string n = info.param.name;
-                             std::replace(n.begin(), n.end(), '-', '_');
-                             return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Frames, StrokeMerge, ::testing::ValuesIn(frames), [](const auto &info) {
+    std::string n = info.param.name;
+    std::replace(n.begin(), n.end(), '-', '_');
+    return n;
+});
 
 TEST(StrokeMerge, StrokesStandingAloneAreDrawnExactlyAsRecorded)
 {

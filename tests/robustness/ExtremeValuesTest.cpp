@@ -3,11 +3,11 @@
 // options: every drawn value finite or clipped, every tick of a bounded size, and
 // the pictures rasterised without a fault. A new module joins by registering.
 #include "app/Windows.h"
-#include "module1/frmOnes1.h"
 #include "kit/Form.h"
-#include "render/PictureWidget.h"
 #include "kit/TextBox.h"
 #include "kit/Timer.h"
+#include "module1/frmOnes1.h"
+#include "render/PictureWidget.h"
 #include "shell/RunControl.h"
 #include "shell/WindowRegistry.h"
 #include "support/TestSupport.h"
@@ -25,10 +25,10 @@ namespace {
 
 // Beyond every range, and each window's limits with one past them.
 const char *const extremes[] = {
-    "nan", "inf", "-inf", "0", "-0", "1e-320", "1e38", "1e308", "-1e308", "1e39", "-1e39", "32768",
-    "1e-9",                   // raised or refused by every window
-    "0.5", "0.4", "5", "5.1", // Module 1: shortest wavelength, highest frequency
-    "3000", "3000.5", "20", "21", "500", "499", // Module 2: amplitude, angular frequency, wavelength
+    "nan",  "inf",    "-inf", "0",   "-0",  "1e-320", "1e38", "1e308", "-1e308", "1e39", "-1e39", "32768",
+    "1e-9",                                        // raised or refused by every window
+    "0.5",  "0.4",    "5",    "5.1",               // Module 1: shortest wavelength, highest frequency
+    "3000", "3000.5", "20",   "21",  "500", "499", // Module 2: amplitude, angular frequency, wavelength
 };
 
 void expectDrawable(const std::vector<DrawOp> &ops, const std::string &where)

@@ -5,8 +5,8 @@
 #include "automation/ScriptRunner.h"
 #include "kit/Form.h"
 #include "kit/MessageBox.h"
-#include "render/PictureWidget.h"
 #include "kit/Timer.h"
+#include "render/PictureWidget.h"
 #include "shell/Application.h"
 #include "shell/WindowRegistry.h"
 
@@ -22,8 +22,8 @@
 #include <QScrollBar>
 
 #include <cmath>
-#include <limits>
 #include <cstdio>
+#include <limits>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -54,22 +54,69 @@ long long residentBytes()
 QStringList RandomDriver::nastyTexts()
 {
     return {
-        QString(), QStringLiteral(" "), QStringLiteral("-"), QStringLiteral("+"), QStringLiteral("."),
-        QStringLiteral(","), QStringLiteral("1,5"), QStringLiteral("2,5"), QStringLiteral("1e"),
-        QStringLiteral("1e38"), QStringLiteral("1e39"), QStringLiteral("-1e400"), QStringLiteral("1e-320"),
-        QStringLiteral("1e308"), QStringLiteral("-1e308"), QStringLiteral("nan"), QStringLiteral("NaN"),
-        QStringLiteral("inf"), QStringLiteral("-inf"), QStringLiteral("Infinity"), QStringLiteral("0"),
-        QStringLiteral("-0"), QStringLiteral("0.0"), QStringLiteral("99999999999999999999999999999"),
-        QString(400, u'9'), QString(10000, u'7'), QStringLiteral("ж"), QStringLiteral("日本語"),
-        QStringLiteral("١٢٣"), QStringLiteral("𝟙𝟚"), QStringLiteral("3 m"), QStringLiteral("0x10"),
-        QStringLiteral("&H10"), QStringLiteral("\t5"), QStringLiteral("5\n"), QStringLiteral("1d2"),
-        QStringLiteral("--1"), QStringLiteral("+-1"), QStringLiteral("1.2.3"), QStringLiteral("0.5"),
-        QStringLiteral("0.4999"), QStringLiteral("0.50001"), QStringLiteral("3"), QStringLiteral("3.0001"),
-        QStringLiteral("5"), QStringLiteral("5.0000001"), QStringLiteral("-5"), QStringLiteral("49.99"),
-        QStringLiteral("50"), QStringLiteral("160"), QStringLiteral("80"), QStringLiteral("1000"),
-        QStringLiteral("1001"), QStringLiteral("31589"), QStringLiteral("31590"), QStringLiteral("32767"),
-        QStringLiteral("32768"), QStringLiteral("-32768"), QStringLiteral("1"), QStringLiteral("2"),
-        QStringLiteral("0,2"), QStringLiteral("1E5"), QStringLiteral("  7  "),
+        QString(),
+        QStringLiteral(" "),
+        QStringLiteral("-"),
+        QStringLiteral("+"),
+        QStringLiteral("."),
+        QStringLiteral(","),
+        QStringLiteral("1,5"),
+        QStringLiteral("2,5"),
+        QStringLiteral("1e"),
+        QStringLiteral("1e38"),
+        QStringLiteral("1e39"),
+        QStringLiteral("-1e400"),
+        QStringLiteral("1e-320"),
+        QStringLiteral("1e308"),
+        QStringLiteral("-1e308"),
+        QStringLiteral("nan"),
+        QStringLiteral("NaN"),
+        QStringLiteral("inf"),
+        QStringLiteral("-inf"),
+        QStringLiteral("Infinity"),
+        QStringLiteral("0"),
+        QStringLiteral("-0"),
+        QStringLiteral("0.0"),
+        QStringLiteral("99999999999999999999999999999"),
+        QString(400, u'9'),
+        QString(10000, u'7'),
+        QStringLiteral("ж"),
+        QStringLiteral("日本語"),
+        QStringLiteral("١٢٣"),
+        QStringLiteral("𝟙𝟚"),
+        QStringLiteral("3 m"),
+        QStringLiteral("0x10"),
+        QStringLiteral("&H10"),
+        QStringLiteral("\t5"),
+        QStringLiteral("5\n"),
+        QStringLiteral("1d2"),
+        QStringLiteral("--1"),
+        QStringLiteral("+-1"),
+        QStringLiteral("1.2.3"),
+        QStringLiteral("0.5"),
+        QStringLiteral("0.4999"),
+        QStringLiteral("0.50001"),
+        QStringLiteral("3"),
+        QStringLiteral("3.0001"),
+        QStringLiteral("5"),
+        QStringLiteral("5.0000001"),
+        QStringLiteral("-5"),
+        QStringLiteral("49.99"),
+        QStringLiteral("50"),
+        QStringLiteral("160"),
+        QStringLiteral("80"),
+        QStringLiteral("1000"),
+        QStringLiteral("1001"),
+        QStringLiteral("31589"),
+        QStringLiteral("31590"),
+        QStringLiteral("32767"),
+        QStringLiteral("32768"),
+        QStringLiteral("-32768"),
+        QStringLiteral("1"),
+        QStringLiteral("2"),
+        QStringLiteral("0,2"),
+        QStringLiteral("1E5"),
+        QStringLiteral("  7  "),
     };
 }
 
@@ -220,9 +267,16 @@ void RandomDriver::step()
         return;
     auto coordinate = [this](double lo, double hi) {
         if (pick(20) == 0) {
-            static const double wild[] = {-1e9, 1e9, -1e30, 1e30, 0, -0.0, std::numeric_limits<double>::infinity(),
+            static const double wild[] = {-1e9,
+                                          1e9,
+                                          -1e30,
+                                          1e30,
+                                          0,
+                                          -0.0,
+                                          std::numeric_limits<double>::infinity(),
                                           -std::numeric_limits<double>::infinity(),
-                                          std::numeric_limits<double>::quiet_NaN(), 1e308};
+                                          std::numeric_limits<double>::quiet_NaN(),
+                                          1e308};
             return wild[pick(int(std::size(wild)))];
         }
         return std::uniform_real_distribution<double>(lo, hi)(rng_);
@@ -239,8 +293,8 @@ void RandomDriver::step()
 
 QString RandomDriver::randomNumberText()
 {
-    static const char *const wild[] = {"nan", "inf", "-inf", "1e308", "-1e308", "1e39", "0", "-0",
-                                       "99999999999999999999", "1e-320", "x", ""};
+    static const char *const wild[] = {
+        "nan", "inf", "-inf", "1e308", "-1e308", "1e39", "0", "-0", "99999999999999999999", "1e-320", "x", ""};
     if (pick(3) == 0)
         return QString::fromUtf8(wild[pick(int(std::size(wild)))]);
     return QString::number(std::uniform_real_distribution<double>(-3000, 20000)(rng_), 'g', 9);
@@ -268,12 +322,12 @@ void RandomDriver::scripted(Form *active)
     case 1: line = QStringLiteral("set") + blanks + name() + u' ' + randomText().left(200); break;
     case 2: line = QStringLiteral("type") + blanks + name() + u' ' + randomText().left(30); break;
     case 3: line = QStringLiteral("get") + blanks + name(); break;
-    case 4: line = QStringLiteral("key") + blanks + name() + (pick(2) ? QStringLiteral(" Enter") : QStringLiteral(" 27")); break;
+    case 4:
+        line = QStringLiteral("key") + blanks + name() + (pick(2) ? QStringLiteral(" Enter") : QStringLiteral(" 27"));
+        break;
     case 5: line = QStringLiteral("select") + blanks + name() + u' ' + randomNumberText(); break;
     case 6: line = QStringLiteral("scroll") + blanks + name() + u' ' + randomNumberText(); break;
-    case 7:
-        line = QStringLiteral("tick ") + QString::number(pick(4));
-        break;
+    case 7: line = QStringLiteral("tick ") + QString::number(pick(4)); break;
     case 8: {
         static const char *const kinds[] = {"down", "move", "up", "sideways"};
         line = QStringLiteral("mouse ") + QString::fromUtf8(kinds[pick(4)]) + u' ' + randomNumberText() + u' '

@@ -4,11 +4,11 @@
 #include <QStringList>
 
 #include <cstdint>
-#include <utility>
-#include <vector>
 #include <deque>
 #include <memory>
 #include <random>
+#include <utility>
+#include <vector>
 
 namespace sinuet {
 

@@ -1,8 +1,8 @@
 // The random-input driver as a command:
 //   sinuet_random_driver [--seed N] [--events N] [--check-memory]
 #include "RandomDriver.h"
-#include "shell/QuietMessages.h"
 #include "shell/Application.h"
+#include "shell/QuietMessages.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
 // Every module window, as a keyboard or a screen reader meets it.
 #include "app/Windows.h"
-#include "module1/frmOnes1.h"
 #include "kit/Form.h"
 #include "kit/TextBox.h"
+#include "module1/frmOnes1.h"
 #include "shell/RunControl.h"
 #include "shell/WindowRegistry.h"
 
@@ -27,8 +27,8 @@ QList<QWidget *> tabChain(QWidget *window)
         w = w->nextInFocusChain();
         if (w == window)
             break;
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && w->isEnabled() && !w->isWindow() &&
-            w->window() == window)
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && w->isEnabled() && !w->isWindow()
+            && w->window() == window)
             chain << w;
     }
     return chain;

@@ -1,9 +1,9 @@
+#include "shell/RunControl.h"
 #include "kit/Form.h"
 #include "kit/MessageBox.h"
-#include "render/PictureWidget.h"
 #include "kit/Timer.h"
+#include "render/PictureWidget.h"
 #include "shell/ClassroomTools.h"
-#include "shell/RunControl.h"
 #include "shell/WindowRegistry.h"
 #include "support/TestSupport.h"
 
@@ -12,12 +12,12 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <QMenu>
-#include <QEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -38,8 +38,8 @@ public:
         picture = new PictureWidget(QSize(400, 266), 15.0, 15.0, this);
         setCentralWidget(picture);
         config.module = module;
-        run = std::make_unique<RunControl>(*this, static_cast<RunClient &>(*this), *picture, registry, config,
-                                              Temps, &IncTemps);
+        run = std::make_unique<RunControl>(*this, static_cast<RunClient &>(*this), *picture, registry, config, Temps,
+                                           &IncTemps);
     }
     void Form_Load() override { ++loads; }
 
@@ -153,7 +153,7 @@ void runSequence(TestModule &w, const std::vector<Step> &steps, const char *name
         EXPECT_EQ(w.run->Timer1->interval(), running ? 100 : 0);
         EXPECT_EQ(w.run->cmdComença->text(),
                   steps[k].state == RunState::Stopped || steps[k].state == RunState::RunningStarted ? u"Comença"
-                                                                                                   : u"Continua");
+                                                                                                    : u"Continua");
     }
 }
 
@@ -256,8 +256,7 @@ TEST_F(Frame, EnterStartsAndEscapeStops)
 TEST_F(Frame, ModuleSwitchShowsTheOtherWindowFirstAndLeavesTimersRunning)
 {
     ShowHideLog log;
-    registry.add(WindowRegistry::moduleName(2),
-                 [](WindowRegistry &r) { return new TestModule(r, 2, modules12()); });
+    registry.add(WindowRegistry::moduleName(2), [](WindowRegistry &r) { return new TestModule(r, 2, modules12()); });
     TestModule *one = open(1, modules12());
     one->installEventFilter(&log);
     one->run->cmdComença_Click();
@@ -314,8 +313,9 @@ TEST_F(Frame, ATickPreparesBeforeTheTimeAdvancesAndDrawsAfter)
     w->run->cmdComença_Click();
     Timer::tickAll();
     Timer::tickAll();
-    EXPECT_EQ(w->calls, (QStringList{QStringLiteral("before 0"), QStringLiteral("start 0"), QStringLiteral("prepare 0"), QStringLiteral("draw 0.1"),
-                                     QStringLiteral("prepare 0.1"), QStringLiteral("draw 0.2")}));
+    EXPECT_EQ(w->calls,
+              (QStringList{QStringLiteral("before 0"), QStringLiteral("start 0"), QStringLiteral("prepare 0"),
+                           QStringLiteral("draw 0.1"), QStringLiteral("prepare 0.1"), QStringLiteral("draw 0.2")}));
 }
 
 // A start routine that starts the timer itself and fails leaves the run state as
@@ -602,8 +602,9 @@ TEST_F(Classroom, TheContextMenuOffersItsActionsUnlessTheWindowUsesTheMouse)
     for (QAction *a : w->run->classroom().pictureMenu->actions())
         if (!a->isSeparator())
             captions << a->text();
-    EXPECT_EQ(captions, (QStringList{QStringLiteral("Copia la imatge"), QStringLiteral("Desa la imatge…"),
-                                      QStringLiteral("Avança un pas\t→")}));
+    EXPECT_EQ(captions,
+              (QStringList{QStringLiteral("Copia la imatge"), QStringLiteral("Desa la imatge…"),
+                           QStringLiteral("Avança un pas\t→")}));
     EXPECT_FALSE(w->run->classroom().actAvançaPas->isEnabled()); // stopped
     w->run->classroom().pictureMenu->hide();
     pause();

@@ -1,7 +1,7 @@
 #include "app/Windows.h"
-#include "module1/frmOnes1.h"
 #include "kit/TextBox.h"
 #include "kit/Timer.h"
+#include "module1/frmOnes1.h"
 #include "shell/Application.h"
 #include "shell/RunControl.h"
 #include "shell/WindowRegistry.h"

@@ -3,14 +3,14 @@
 // The heaviest picture each module window can draw, set up on a window already
 // shown: the benchmark times these and the picture tests draw them every way.
 #include "app/Windows.h"
+#include "kit/ListBox.h"
+#include "kit/TextBox.h"
+#include "kit/Timer.h"
 #include "module1/frmOnes1.h"
 #include "module2/frmOnes2.h"
 #include "module3/frmOnes3.h"
 #include "module4/frmOnes4.h"
-#include "kit/ListBox.h"
 #include "render/PictureWidget.h"
-#include "kit/TextBox.h"
-#include "kit/Timer.h"
 #include "shell/RunControl.h"
 #include "shell/WindowRegistry.h"
 

@@ -1,7 +1,7 @@
 #include "kit/MessageBox.h"
-#include "shell/QuietMessages.h"
 #include "kit/Timer.h"
 #include "shell/Application.h"
+#include "shell/QuietMessages.h"
 
 #include <QApplication>
 
