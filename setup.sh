@@ -19,7 +19,8 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libgl-dev lib
 # fuzzing compiler and its sanitizer runtime are the version the fuzz preset names.
 clang_version=$(sed -n 's/.*"CMAKE_CXX_COMPILER": "clang++-\([0-9]*\)".*/\1/p' CMakePresets.json)
 if [ "$mode" = test ]; then
-    packages+=(libbenchmark-dev "clang-$clang_version" "libclang-rt-$clang_version-dev" dpkg-dev file appstream)
+    packages+=(libbenchmark-dev "clang-$clang_version" "libclang-rt-$clang_version-dev" "clang-format-$clang_version"
+        dpkg-dev file appstream)
 fi
 
 missing=()
@@ -35,8 +36,11 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 bench=OFF
-[ "$mode" = test ] && bench=ON # the benchmarks are built (not run) with the tests
-cmake --preset default -DSINUET_BUILD_TESTS=ON -DSINUET_BUILD_BENCH=$bench >/dev/null
+werror=OFF
+# The benchmarks are built (not run) with the tests, and the tests' builds treat
+# every warning as an error.
+[ "$mode" = test ] && bench=ON && werror=ON
+cmake --preset default -DSINUET_BUILD_TESTS=ON -DSINUET_BUILD_BENCH=$bench -DSINUET_WERROR=$werror >/dev/null
 cmake --build --preset default
 
 if [ "$mode" = run ]; then
@@ -54,13 +58,13 @@ ctest --preset default --output-on-failure -j "$(nproc)"
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer, the
 # random-input driver with a larger budget.
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake --preset asan -DSINUET_BUILD_TESTS=ON -DSINUET_DRIVER_EVENTS=20000 >/dev/null
+cmake --preset asan -DSINUET_BUILD_TESTS=ON -DSINUET_DRIVER_EVENTS=20000 -DSINUET_WERROR=ON >/dev/null
 cmake --build --preset asan
 ctest --preset asan --output-on-failure -j "$(nproc)"
 
 # Each fuzz target for a bounded time, from its seed corpus.
 echo "== Fuzzing"
-cmake --preset fuzz >/dev/null
+cmake --preset fuzz -DSINUET_WERROR=ON >/dev/null
 cmake --build --preset fuzz
 fuzz_seconds=${SINUET_FUZZ_SECONDS:-30}
 for source in fuzz/fuzz_*.cpp; do
