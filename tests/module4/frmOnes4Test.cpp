@@ -99,33 +99,35 @@ TEST_F(Module4, SpeedsBelowTheSmallestAreRaised)
     EXPECT_EQ(w->txtLong(0)->text(), u" 1000");
 }
 
+// A start that meets a value it cannot store says so once, undoes nothing it
+// already wrote and leaves the timer stopped.
 TEST_F(Module4, TheFailurePathUndoesNothingAndLeavesTheTimerAsItWas)
 {
-    // Frequency 0: the speeds are written, then the first wavelength divides by 0.
-    w->txtVel2->setText(QStringLiteral("1600.0"));
-    w->txtFreq->setText(QStringLiteral("0"));
-    start();
-    EXPECT_EQ(messages.list, QStringList{invalidData});
-    EXPECT_FALSE(running());
-    EXPECT_EQ(w->txtVel2->text(), u"1600");
-    EXPECT_EQ(w->txtFreq->text(), u" 0");
-
-    // Frequency 40: VelMin overflows before any speed is touched.
-    messages.list.clear();
-    w->txtVel2->setText(QStringLiteral("1600.0"));
-    w->txtFreq->setText(QStringLiteral("40"));
-    start();
-    EXPECT_EQ(messages.list, QStringList{invalidData});
-    EXPECT_EQ(w->txtVel2->text(), u"1600.0");
-    EXPECT_EQ(w->txtFreq->text(), u"40");
-
-    // A tiny frequency lets a speed of 0 through, which then divides.
-    messages.list.clear();
-    w->txtFreq->setText(QStringLiteral("0.0004"));
-    w->txtVel1->setText(QStringLiteral("0"));
-    start();
-    EXPECT_EQ(messages.list, QStringList{invalidData});
-    EXPECT_FALSE(running());
+    struct Case {
+        const char *why;
+        const char *vel1, *vel2, *freq; // typed before the start
+        const char *vel2After, *freqAfter;
+    };
+    const Case cases[] = {
+        // The speeds are written back, then the first wavelength divides by 0.
+        {"frequency 0", "800", "1600.0", "0", "1600", " 0"},
+        // The lowest speed overflows before any speed is touched.
+        {"frequency 40", "800", "1600.0", "40", "1600.0", "40"},
+        // A tiny frequency lets a speed of 0 through, which then divides.
+        {"speed 0", "0", "1600", "0.0004", "1600", " .0004"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.why);
+        messages.list.clear();
+        w->txtVel1->setText(QString::fromUtf8(c.vel1));
+        w->txtVel2->setText(QString::fromUtf8(c.vel2));
+        w->txtFreq->setText(QString::fromUtf8(c.freq));
+        start();
+        EXPECT_EQ(messages.list, QStringList{invalidData});
+        EXPECT_FALSE(running());
+        EXPECT_EQ(w->txtVel2->text(), QString::fromUtf8(c.vel2After));
+        EXPECT_EQ(w->txtFreq->text(), QString::fromUtf8(c.freqAfter));
+    }
 }
 
 TEST_F(Module4, AFailureWhileRunningLeavesTheWaveGoing)
