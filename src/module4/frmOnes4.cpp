@@ -313,9 +313,11 @@ void frmOnes4::mnuGraella_Click()
 
 void frmOnes4::mnusense_Click()
 {
-    mode_ = module4::MediaMode::Plain;
+    // The percentages set to 0 run the start again while the wave goes on, still
+    // in the mode shown until now: the mode changes with the boxes shown.
     txtRefl1->setText(intText(0));
     txtRefl2->setText(intText(0));
+    mode_ = module4::MediaMode::Plain;
     for (QWidget *w : std::initializer_list<QWidget *>{txtRefl1, txtRefl2, txtAbsorció, lblR1, lblR2, lblAbs})
         w->setVisible(false);
     for (QWidget *w : std::initializer_list<QWidget *>{Label3, txtVel3, txtLong(2), Label4(2)})
@@ -337,9 +339,9 @@ void frmOnes4::mnuRT_Click()
 
 void frmOnes4::mnuabsorció_Click()
 {
-    mode_ = module4::MediaMode::Absorption;
     txtRefl1->setText(intText(0));
     txtRefl2->setText(intText(0));
+    mode_ = module4::MediaMode::Absorption; // after the nested starts, as above
     txtRefl1->setVisible(false);
     txtRefl2->setVisible(false);
     txtAbsorció->setVisible(true);

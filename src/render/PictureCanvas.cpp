@@ -114,6 +114,10 @@ void PictureCanvas::settle()
         const bool signable = list.size() <= maxSignedOps;
         const bool newFrame = from == 0 && !list.empty() && list.front().kind == DrawOp::Kind::Cls;
         if (newFrame && signable && tiles_.knowsShown()) {
+            // Comparing makes a new mask: tiles still waiting to be redrawn into the
+            // image by the last one would be lost, so the image is redrawn whole.
+            if (stale_ == Stale::Tiles)
+                stale_ = Stale::Whole;
             switch (tiles_.compareFrame(list, list.front().colour)) {
             case TileDamage::Change::None: break;
             case TileDamage::Change::Tiles: markStale(Stale::Tiles); break;

@@ -130,6 +130,35 @@ TEST_F(Module4, TheFailurePathUndoesNothingAndLeavesTheTimerAsItWas)
     }
 }
 
+// Choosing another option while the wave runs sets the percentages to 0, which
+// starts again in the option shown until then: only after those starts does the
+// absorption box (and its reading) come or go.
+TEST_F(Module4, AnOptionChosenWhileRunningStartsAgainInTheOldOne)
+{
+    w->mnuabsorció->trigger();
+    w->txtAbsorció->setText(QStringLiteral("abc"));
+    w->mnuRT->trigger();
+    w->txtRefl1->setText(QStringLiteral("20"));
+    start();
+    ASSERT_TRUE(running());
+    const float alfa = w->Alfa;
+    messages.list.clear();
+    w->mnuabsorció->trigger();
+    // Only the option's own strict reading of the box refuses it.
+    EXPECT_EQ(messages.list, QStringList{invalidData});
+    EXPECT_EQ(w->txtAbsorció->text(), u"abc");
+    EXPECT_EQ(w->Alfa, alfa);
+
+    // Back to no reflection while absorbing: the nested starts still absorb.
+    w->txtAbsorció->setText(QStringLiteral("2"));
+    messages.list.clear();
+    w->mnusense->trigger();
+    EXPECT_EQ(w->Alfa, 0.002f);
+    EXPECT_EQ(w->txtAbsorció->text(), u" 2");
+    EXPECT_TRUE(messages.list.isEmpty());
+    EXPECT_EQ(w->mode(), module4::MediaMode::Plain);
+}
+
 TEST_F(Module4, AFailureWhileRunningLeavesTheWaveGoing)
 {
     start();

@@ -216,6 +216,36 @@ TEST_F(DamageFixture, OnlyWhatMovedIsRedrawnAndReported)
     EXPECT_EQ(shownDamage(), QRegion(0, 0, 320, 240));
 }
 
+// Frames settled one after another before the image is drawn (two ticks between
+// paints): the image shows the last, whatever the frames between changed.
+TEST_F(DamageFixture, FramesSettledBeforeTheImageIsDrawnAllReachIt)
+{
+    struct Case {
+        const char *what;
+        std::vector<double> dots; // the frames settled before the image is drawn
+    };
+    const Case cases[] = {
+        {"moved, then the same again", {500, 500}},
+        {"moved, then back", {500, 50}},
+        {"moved twice", {300, 500}},
+        {"moved, then calls added", {500}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        frame(50);
+        canvas.image();
+        for (const double x : c.dots) {
+            frame(x);
+            canvas.settle();
+        }
+        if (c.dots.size() == 1) {
+            canvas.Line(300, 300, 320, 300, colours::Green);
+            canvas.settle();
+        }
+        EXPECT_EQ(compare(canvas.image(), drawnWhole(canvas), 0).differing, 0);
+    }
+}
+
 // A repaint not made of whole tiles (a control over the picture, a ratio that
 // is not whole): inside it, the picture; outside it, the window's pixels untouched.
 TEST_F(DamageFixture, PaintingStraightIntoAWindowKeepsToTheRegionAskedFor)
