@@ -172,6 +172,13 @@ QString pressKey(QObject *control, const QString &key)
                            : code;
         text = (code >= 0x20 && code < 0x7F) ? QString(QChar(code)) : QString();
     }
+    // A key to a window goes where a keyboard's would: to the control that has the
+    // focus (Enter on a focused button presses that button), the focus left as it is.
+    if (widget->isWindow()) {
+        QWidget *focused = widget->focusWidget();
+        sendKey(focused ? focused : widget, qtKey, text);
+        return {};
+    }
     widget->setFocus();
     sendKey(widget, qtKey, text);
     return {};

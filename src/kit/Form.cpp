@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFont>
+#include <QHideEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -184,8 +186,20 @@ void Form::showEvent(QShowEvent *event)
     if (!fitted_) {
         fitted_ = true;
         fitToScreen();
+    } else if (placedAt_ && !isMaximized() && !isFullScreen()) {
+        // Back where it was when it was hidden: some window managers place a
+        // window shown again anew (at the screen's corner), so once more after it
+        // is mapped.
+        move(*placedAt_);
+        returning_ = true;
     }
     arrangeLater();
+    // Enter right after the window is shown presses its default button: the focus
+    // starts there, unless a box of the window has it (Enter there presses the
+    // default button too). Left to the toolkit, the first control in reading order
+    // would take it, and Enter would press that one.
+    if (defaultButton_ && defaultButton_->isEnabled() && !qobject_cast<QLineEdit *>(focusWidget()))
+        defaultButton_->setFocus(Qt::ActiveWindowFocusReason);
     // Without a window manager (the offscreen platform of tests and scripts) no one
     // maximises a window: it takes the screen's available area itself, as it would
     // on a desktop.
@@ -196,6 +210,24 @@ void Form::showEvent(QShowEvent *event)
         }
     }
     QMainWindow::showEvent(event);
+}
+
+bool Form::event(QEvent *event)
+{
+    // Once the window manager has placed the window shown again: where it was.
+    if (event->type() == QEvent::WindowActivate && returning_) {
+        returning_ = false;
+        if (placedAt_ && pos() != *placedAt_ && !isMaximized() && !isFullScreen())
+            move(*placedAt_);
+    }
+    return QMainWindow::event(event);
+}
+
+void Form::hideEvent(QHideEvent *event)
+{
+    if (!event->spontaneous())
+        placedAt_ = pos();
+    QMainWindow::hideEvent(event);
 }
 
 void Form::resizeEvent(QResizeEvent *event)

@@ -5,12 +5,14 @@
 
 #include <QFont>
 #include <QMainWindow>
+#include <QPoint>
 #include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QKeyEvent;
@@ -81,6 +83,8 @@ protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -101,6 +105,8 @@ private:
     QSize clientTwips_;
     double scale_ = 1.0;
     bool fitted_ = false;
+    std::optional<QPoint> placedAt_; // where the window was when last hidden
+    bool returning_ = false;         // shown again, not yet activated
     Qt::WindowStates beforeFullScreen_;
     // The client area's widgets as designed: their geometry and any font of their
     // own, recorded before the first scaling.

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,42 @@ TEST(ModuleWindows, InformationItemsShowTheirTextsWhileTheWaveGoesOn)
         EXPECT_GT(w->findChild<Timer *>(QStringLiteral("Timer1"))->interval(), 0);
         w->findChild<QPushButton *>(QStringLiteral("cmdPara"))->click();
     }
+}
+
+// Enter right after a window is shown presses its default button, as on a real
+// display: the focus starts on it, and the key goes to the focused control. Shown
+// again after another window, the same.
+TEST(ModuleWindows, EnterRightAfterAWindowIsShownPressesItsDefaultButton)
+{
+    testing::LocaleScope locale{testing::pointLocale()};
+    testing::Messages messages;
+    const auto registry = makeRegistry();
+    const auto enter = [](Form *w) {
+        QWidget *focused = w->focusWidget();
+        ASSERT_NE(focused, nullptr) << qPrintable(w->objectName());
+        QTest::keyClick(focused, Qt::Key_Return);
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        // The main menu: Module 1.
+        Form *menu = registry->show(WindowRegistry::principal);
+        enter(menu);
+        EXPECT_EQ(registry->active()->objectName(), WindowRegistry::moduleName(1));
+        // Each module: its wave starts; then the next module, by its button.
+        for (int m = 1; m <= 4; ++m) {
+            Form *w = registry->show(WindowRegistry::moduleName(m));
+            auto *timer = w->findChild<Timer *>(QStringLiteral("Timer1"));
+            enter(w);
+            EXPECT_GT(timer->interval(), 0) << m;
+            EXPECT_EQ(registry->active(), w) << m;
+            w->findChild<QPushButton *>(QStringLiteral("cmdPara"))->click();
+            QPushButton *next = m < 4 ? w->findChild<QPushButton *>(QStringLiteral("cmdMòdul%1").arg(m + 1))
+                                      : w->findChild<QPushButton *>(QStringLiteral("cmdSortir"));
+            next->setFocus(); // a click leaves the focus on the button
+            next->click();
+        }
+    }
+    EXPECT_TRUE(messages.list.isEmpty()) << qPrintable(messages.list.join(u'|'));
 }
 
 } // namespace
