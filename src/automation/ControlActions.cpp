@@ -253,6 +253,11 @@ QJsonObject describe(QObject *control)
         out[QStringLiteral("caption")] = m->title();
     else if (w->isWindow())
         out[QStringLiteral("caption")] = w->windowTitle();
+    // A window's size as shown, in device-independent pixels.
+    if (w->isWindow()) {
+        out[QStringLiteral("width")] = w->width();
+        out[QStringLiteral("height")] = w->height();
+    }
     // A menu is a popup, open only while in use: it is visible when its title is.
     if (auto *m = qobject_cast<QMenu *>(w))
         out[QStringLiteral("visible")] = m->menuAction()->isVisible();

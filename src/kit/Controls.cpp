@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -29,14 +30,29 @@ int twipsToDip(double twips)
     return int(std::lround(twips / 15.0));
 }
 
-void place(QWidget *control, Twips at)
+void place(QWidget *control, Twips at, double scale)
 {
-    control->setGeometry(twipsToDip(at.x), twipsToDip(at.y), twipsToDip(at.width), twipsToDip(at.height));
+    if (scale == 1.0) {
+        control->setGeometry(twipsToDip(at.x), twipsToDip(at.y), twipsToDip(at.width), twipsToDip(at.height));
+        return;
+    }
+    const auto edge = [scale](int twips) { return int(std::lround(twips / 15.0 * scale)); };
+    control->setGeometry(
+        QRect(QPoint(edge(at.x), edge(at.y)), QPoint(edge(at.x + at.width) - 1, edge(at.y + at.height) - 1)));
 }
 
-void placeCentred(QWidget *control, double x, int y, int width, int height)
+void placeCentred(QWidget *control, double x, int y, int width, int height, double scale)
 {
-    place(control, {int(std::lround(x)) - width / 2, y, width, height});
+    place(control, {int(std::lround(x)) - width / 2, y, width, height}, scale);
+}
+
+double designScale(const QScreen *screen)
+{
+    if (!screen)
+        return 1.0;
+    const QRect area = screen->availableGeometry();
+    const double s = std::min(double(area.width()) / designWidth, double(area.height()) / designHeight);
+    return s > 0 ? s : 1.0;
 }
 
 void makeReadOut(TextBox *box)

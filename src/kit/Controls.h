@@ -13,6 +13,7 @@ class QLabel;
 class QObject;
 class QPushButton;
 class QRadioButton;
+class QScreen;
 class QWidget;
 
 namespace sinuet {
@@ -36,9 +37,18 @@ struct Twips {
 };
 
 int twipsToDip(double twips);
-void place(QWidget *control, Twips at);
+// Places a control at `at`, shown `scale` times its designed size (a window's
+// content scale): edges scaled, so neighbours that touch still touch.
+void place(QWidget *control, Twips at, double scale = 1.0);
 // Places a control of the given size centred on x (twips).
-void placeCentred(QWidget *control, double x, int y, int width, int height);
+void placeCentred(QWidget *control, double x, int y, int width, int height, double scale = 1.0);
+
+// The windows were designed for a screen of 1024 × 768 pixels: the scale that
+// shows that design as large as a screen's available area allows, in
+// device-independent pixels (a screen's pixel ratio comes on top).
+constexpr int designWidth = 1024;
+constexpr int designHeight = 768;
+double designScale(const QScreen *screen);
 // A read-out: a box the user cannot change, disabled as read-outs are, but in a
 // colour that can be read.
 void makeReadOut(TextBox *box);

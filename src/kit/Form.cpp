@@ -44,13 +44,15 @@ int Form::outerHeightTwips() const
 double Form::maximisedWidthTwips() const
 {
     const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
-    return s ? s->availableGeometry().width() * 15.0 : outerWidthTwips();
+    // At the window's scale: a screen larger than the design's reads about as many
+    // twips as the design's screen, and everything is drawn larger.
+    return s ? s->availableGeometry().width() * 15.0 / scale_ : outerWidthTwips();
 }
 
 double Form::maximisedHeightTwips() const
 {
     const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
-    return s ? s->availableGeometry().height() * 15.0 : outerHeightTwips();
+    return s ? s->availableGeometry().height() * 15.0 / scale_ : outerHeightTwips();
 }
 
 void Form::openMaximised()
@@ -58,6 +60,10 @@ void Form::openMaximised()
     const int menu = menuHeight();
     resize(int(std::lround(clientTwips_.width() / 15.0)), int(std::lround(clientTwips_.height() / 15.0)) + menu);
     setWindowState(Qt::WindowMaximized);
+    // Its design shown at the scale of the screen it opens on, controls, fonts and
+    // pictures alike; kept when it moves to another screen.
+    const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
+    setContentScale(kit::designScale(s));
 }
 
 void Form::setDefaultButton(QPushButton *button)
@@ -99,6 +105,8 @@ void Form::setContentScale(double scale)
             designed_.push_back({w, w->geometry(), w->font()});
         }
         designed_.push_back({client, QRect(), client->font()});
+        if (QWidget *menu = menuWidget())
+            designed_.push_back({menu, QRect(), menu->font()});
     }
     scale_ = scale;
     auto scaled = [scale](int v) { return int(std::lround(v * scale)); };
@@ -112,8 +120,8 @@ void Form::setContentScale(double scale)
         else if (d.font.pixelSize() > 0)
             f.setPixelSize(std::max(1, int(std::lround(d.font.pixelSize() * scale))));
         d.widget->setFont(f);
-        if (d.widget == client)
-            continue;
+        if (d.geometry.isNull())
+            continue; // the client area and the menu bar: their fonts alone
         const QRect g = d.geometry;
         // Edges scaled, not sizes: neighbours that touched still touch.
         d.widget->setGeometry(QRect(QPoint(scaled(g.left()), scaled(g.top())),
@@ -142,7 +150,8 @@ double Form::fittingScale() const
     const double frameHeight = 2 * 4 + 23 + menu;
     const double scale =
         std::min((area.width() - frameWidth) / clientWidth, (area.height() - frameHeight) / clientHeight);
-    return std::clamp(scale, 0.25, 1.0);
+    // As large as the design's scale for this screen, smaller only to fit.
+    return std::clamp(scale, 0.25, std::max(0.25, kit::designScale(s)));
 }
 
 void Form::fitToScreen()

@@ -11,6 +11,7 @@
 #include <QSize>
 #include <QVariant>
 
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -76,6 +77,8 @@ public:
     // window-level value, stay as designed. 1 shows it as designed.
     void setContentScale(double scale);
     double contentScale() const { return scale_; }
+    // Twips of the design as pixels at the content scale.
+    int toPixels(double twips) const { return int(std::lround(twips / 15.0 * scale_)); }
     // Full screen on and off (F11); a window of fixed layout is scaled to fill it.
     void toggleFullScreen();
 

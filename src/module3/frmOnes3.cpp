@@ -207,8 +207,8 @@ void frmOnes3::placeRows()
 {
     if (!rows_)
         return;
-    const int bottom = picture_->height() - kit::twipsToDip(120);
-    rows_->move(kit::twipsToDip(120), std::max(kit::twipsToDip(2700), bottom - rows_->height()));
+    const int bottom = picture_->height() - toPixels(120);
+    rows_->move(toPixels(120), std::max(toPixels(2700), bottom - rows_->height()));
 }
 
 void frmOnes3::Form_Load()

@@ -148,13 +148,15 @@ void frmOnes4::placeControls()
 {
     if (!txtLong(2))
         return;
-    const double W = picture_->width() * 15.0;
-    const int H = picture_->height() * 15;
+    // The window's extents in the design's twips, whatever its scale.
+    const double scale = contentScale();
+    const double W = picture_->width() * 15.0 / scale;
+    const int H = int(std::lround(picture_->height() * 15.0 / scale));
     RunControl &f = *run_;
     // The way out and the other modules at the top left, the run buttons beside
     // them, the time under the start button.
     f.placeButtonsTopLeft();
-    kit::place(f.txtTemps, {2400, 555, 1000, 375});
+    kit::place(f.txtTemps, {2400, 555, 1000, 375}, scale);
 
     // Each speed over its own third, near the top; each wavelength under it at the
     // bottom.
@@ -162,25 +164,25 @@ void frmOnes4::placeControls()
     TextBox *speeds[3] = {txtVel1, txtVel2, txtVel3};
     for (int k = 0; k < 3; ++k) {
         const double centre = (k + 0.5) * W / 3.0;
-        kit::placeCentred(speedLabels[k], centre, 1200, 1200, 255);
-        kit::placeCentred(speeds[k], centre, 1500, 900, 345);
-        kit::placeCentred(Label4(k), centre, H - 840, 1400, 255);
-        kit::placeCentred(txtLong(k), centre, H - 540, 900, 345);
+        kit::placeCentred(speedLabels[k], centre, 1200, 1200, 255, scale);
+        kit::placeCentred(speeds[k], centre, 1500, 900, 345, scale);
+        kit::placeCentred(Label4(k), centre, H - 840, 1400, 255, scale);
+        kit::placeCentred(txtLong(k), centre, H - 540, 900, 345, scale);
     }
     // The percentages at the changes of medium and the coefficient in the middle,
     // at two thirds of the height.
     const int optionsTop = 2 * H / 3;
-    kit::placeCentred(lblR1, W / 3.0, optionsTop, 1200, 255);
-    kit::placeCentred(txtRefl1, W / 3.0, optionsTop + 300, 900, 345);
-    kit::placeCentred(lblR2, 2.0 * W / 3.0, optionsTop, 1200, 255);
-    kit::placeCentred(txtRefl2, 2.0 * W / 3.0, optionsTop + 300, 900, 345);
-    kit::placeCentred(lblAbs, W / 2.0, optionsTop, 2000, 255);
-    kit::placeCentred(txtAbsorció, W / 2.0, optionsTop + 300, 900, 345);
+    kit::placeCentred(lblR1, W / 3.0, optionsTop, 1200, 255, scale);
+    kit::placeCentred(txtRefl1, W / 3.0, optionsTop + 300, 900, 345, scale);
+    kit::placeCentred(lblR2, 2.0 * W / 3.0, optionsTop, 1200, 255, scale);
+    kit::placeCentred(txtRefl2, 2.0 * W / 3.0, optionsTop + 300, 900, 345, scale);
+    kit::placeCentred(lblAbs, W / 2.0, optionsTop, 2000, 255, scale);
+    kit::placeCentred(txtAbsorció, W / 2.0, optionsTop + 300, 900, 345, scale);
     // Amplitude and frequency at the bottom left, above the wavelengths' row.
-    kit::place(Label5(0), {120, H - 1800, 1100, 255});
-    kit::place(txtA, {1260, H - 1845, 900, 345});
-    kit::place(lbl1(0), {120, H - 1380, 1100, 255});
-    kit::place(txtFreq, {1260, H - 1425, 900, 345});
+    kit::place(Label5(0), {120, H - 1800, 1100, 255}, scale);
+    kit::place(txtA, {1260, H - 1845, 900, 345}, scale);
+    kit::place(lbl1(0), {120, H - 1380, 1100, 255}, scale);
+    kit::place(txtFreq, {1260, H - 1425, 900, 345}, scale);
 }
 
 void frmOnes4::Form_Load()

@@ -183,12 +183,12 @@ void RunControl::placeButtonsTopLeft()
             block[k++] = b;
     for (int i = 0; i < 4; ++i)
         if (block[i])
-            kit::place(block[i], {120 + (i % 2) * 1020, 120 + (i / 2) * 435, 960, 375});
+            kit::place(block[i], {120 + (i % 2) * 1020, 120 + (i / 2) * 435, 960, 375}, window_.contentScale());
     int x = 2400;
     for (QPushButton *b : {cmdComença, cmdPausa, cmdPara, cmdLenta}) {
         if (!b)
             continue;
-        kit::place(b, {x, 120, 1000, 375});
+        kit::place(b, {x, 120, 1000, 375}, window_.contentScale());
         x += 1080;
     }
 }

@@ -1,4 +1,6 @@
 #include "module2/frmOnes2.h"
+
+#include "kit/Controls.h"
 #include "kit/ListBox.h"
 #include "kit/TextBox.h"
 #include "kit/Timer.h"
@@ -52,7 +54,12 @@ TEST_F(Module2, LoadsStoppedWithNoPresetApplied)
 {
     EXPECT_EQ(w->windowTitle(), u"Ones en un món de tres dimensions ( Sinuet!) ");
     EXPECT_TRUE(w->windowState().testFlag(Qt::WindowMaximized));
-    EXPECT_EQ(w->Amplada, QGuiApplication::primaryScreen()->availableGeometry().width() * 15);
+    // The screen's width at the scale that shows the design (1024 × 768 pixels) as
+    // large as the screen allows: on the tests' 800 × 600 screen, the design's own
+    // 15 360 twips.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    EXPECT_EQ(w->Amplada, std::lround(screen->availableGeometry().width() * 15 / kit::designScale(screen)));
+    EXPECT_EQ(w->contentScale(), kit::designScale(screen));
     EXPECT_EQ(w->Pi, 3.14159274f);
     EXPECT_EQ(w->picture().canvas().FillColor(), Colour(0xC00000));
     EXPECT_EQ(w->lstOpcions->count(), 7);

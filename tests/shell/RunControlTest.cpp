@@ -481,8 +481,8 @@ TEST_F(Classroom, SavingWritesThePictureOrSaysWhyAndLeavesNothing)
     }
     QImage saved(path);
     ASSERT_FALSE(saved.isNull());
-    const QSize expected = w->picture->canvas().sizeDip() / w->picture->contentScale() * w->devicePixelRatioF();
-    EXPECT_EQ(saved.size(), expected);
+    // The picture at its designed size (400 × 266), however the window is shown.
+    EXPECT_EQ(saved.size(), QSize(400, 266) * w->devicePixelRatioF());
     EXPECT_EQ(saved.pixel(0, 0), qRgb(255, 255, 255));
 
     const QString missing = QDir(dir).filePath(QStringLiteral("no/such/folder/x.png"));
