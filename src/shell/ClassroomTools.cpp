@@ -38,6 +38,11 @@ ClassroomTools::ClassroomTools(Form &window, RunControl &run, QWidget &surface, 
     actAvançaPas->setShortcut(QKeySequence(Qt::Key_Right));
     actAvançaPas->setText(QStringLiteral("Avança un pas\t→"));
     actAvançaPas->setShortcut({});
+    // Full screen for projecting, where a teacher looks for it, with its key.
+    actPantallaCompleta =
+        pictureMenu->addAction(QStringLiteral("Pantalla completa\tF11"), [this] { window_.toggleFullScreen(); });
+    actPantallaCompleta->setObjectName(QStringLiteral("actPantallaCompleta"));
+    actPantallaCompleta->setCheckable(true);
     // The shortcuts are shown in the menu; the keys themselves come through the
     // window, after the focused control has had its chance (a box keeps its arrows
     // and copies its own selection).
@@ -48,6 +53,7 @@ ClassroomTools::ClassroomTools(Form &window, RunControl &run, QWidget &surface, 
             if (run_.client().usesMouse())
                 return;
             actAvançaPas->setEnabled(run_.runState() == RunControl::RunState::Paused);
+            actPantallaCompleta->setChecked(window_.isFullScreen());
             pictureMenu->popup(at);
         };
     }

@@ -36,6 +36,7 @@ public:
     QAction *actCopiaImatge = nullptr;
     QAction *actDesaImatge = nullptr;
     QAction *actAvançaPas = nullptr;
+    QAction *actPantallaCompleta = nullptr;
 
 private:
     bool classroomKey(QKeyEvent *event);

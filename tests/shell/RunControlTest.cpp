@@ -577,6 +577,13 @@ TEST_F(Classroom, F11TogglesFullScreen)
     f11();
     EXPECT_FALSE(w->isFullScreen());
     EXPECT_EQ(w->contentScale(), scale);
+    // The same from the picture's context menu.
+    w->run->classroom().actPantallaCompleta->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(w->isFullScreen());
+    w->run->classroom().actPantallaCompleta->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(w->isFullScreen());
 }
 
 TEST_F(Classroom, CopyPutsThePictureOnTheClipboard)
@@ -604,7 +611,7 @@ TEST_F(Classroom, TheContextMenuOffersItsActionsUnlessTheWindowUsesTheMouse)
             captions << a->text();
     EXPECT_EQ(captions,
               (QStringList{QStringLiteral("Copia la imatge"), QStringLiteral("Desa la imatge…"),
-                           QStringLiteral("Avança un pas\t→")}));
+                           QStringLiteral("Avança un pas\t→"), QStringLiteral("Pantalla completa\tF11")}));
     EXPECT_FALSE(w->run->classroom().actAvançaPas->isEnabled()); // stopped
     w->run->classroom().pictureMenu->hide();
     pause();
