@@ -44,16 +44,20 @@ using namespace sinuet;
 
 namespace {
 
-// Where the window is shown. A window of designed size keeps it (its picture at
-// the pixel ratio); a maximised one fills a screen of `screenDip` DIPs, less a
-// title bar and menu, at the pixel ratio.
+// Where the window is shown, as the program shows it on a screen of `screenDip`
+// DIPs at the pixel ratio: its design (1024 × 768 pixels) scaled to the screen. A
+// window of fixed layout (Module 1) at the largest scale that fits; a maximised one
+// fills the screen, less a title bar and menu, its extents read at that scale.
 struct Size {
     const char *name;
     double dpr;
-    QSize screenDip; // empty: the designed size
+    QSize screenDip;
+    // The scale of the design on that screen: 1024 × 768 into 1920 × 1080 is
+    // 1.40625; Module 1 (1045 × 743 and a menu, caption and frame) fits at 1.38.
+    double scale() const { return std::min(screenDip.width() / 1024.0, screenDip.height() / 768.0); }
+    double fixedScale() const { return std::min(scale(), (screenDip.height() - 31 - 23) / 743.0); }
 };
-const Size designed{"designed", 1.0, {}};
-const Size designedUhd{"3840x2160", 3840.0 / 1045.0, {}};
+const Size designed{"1024x768", 1.0, {1024, 768}};
 const Size fullHd{"1920x1080", 1.0, {1920, 1080}};
 const Size uhd{"3840x2160", 2.0, {1920, 1080}}; // a 4K screen at twice the pixels per DIP
 
@@ -99,8 +103,12 @@ struct Prepared {
         w = registry->show(WindowRegistry::moduleName(c.module));
         canvas = &w->findChild<PictureWidget *>()->canvas();
         timer = w->findChild<Timer *>(QStringLiteral("Timer1"));
-        if (!size.screenDip.isEmpty())
+        if (c.module == 1) {
+            w->setContentScale(size.fixedScale());
+        } else {
+            w->setContentScale(size.scale());
             canvas->resize(size.screenDip - QSize(0, 60)); // less the title bar and menu
+        }
         canvas->setDevicePixelRatio(size.dpr);
         c.prepare(w, size);
         screen = screenFor(*canvas);
@@ -114,8 +122,7 @@ struct Prepared {
 frmOnes2 *module2Window(Form *form, const Size &size)
 {
     auto *w = static_cast<frmOnes2 *>(form);
-    if (!size.screenDip.isEmpty())
-        w->Amplada = size.screenDip.width() * 15;
+    w->Amplada = std::int32_t(std::lround(size.screenDip.width() * 15 / size.scale()));
     return w;
 }
 
@@ -124,11 +131,9 @@ template <class Window>
 Window *maximisedWindow(Form *form, const Size &size)
 {
     auto *w = static_cast<Window *>(form);
-    if (!size.screenDip.isEmpty()) {
-        w->Amplada = float(size.screenDip.width() * 15);
-        w->Alçada = float(size.screenDip.height() * 15);
-        w->Mig = w->Alçada / 2;
-    }
+    w->Amplada = float(std::lround(size.screenDip.width() * 15 / size.scale()));
+    w->Alçada = float(std::lround(size.screenDip.height() * 15 / size.scale()));
+    w->Mig = w->Alçada / 2;
     return w;
 }
 
@@ -170,7 +175,7 @@ const std::vector<Case> &cases()
 std::vector<Size> sizesOf(int module)
 {
     if (module == 1)
-        return {designed, designedUhd};
+        return {designed, fullHd, uhd};
     return {fullHd, uhd};
 }
 

@@ -36,10 +36,10 @@ click cmdComença
 tick 20
 save /dev/null
 SCRIPT
-echo "  designed size:"
-/usr/bin/time -f "    %M KB maximum resident" ./build/default/sinuet --script "$script" 2>&1 >/dev/null | grep -v '^{'
-# A screen at the pixel ratio that puts 3840 pixels across the window, large enough
-# that the window is shown whole, not scaled to fit.
-echo "  at the pixel ratio of a 4K screen (3840 pixels across the window):"
-/usr/bin/time -f "    %M KB maximum resident" ./build/default/sinuet -platform offscreen:configfile=tools/bench-4k-screen.json \
-    --script "$script" 2>&1 >/dev/null | grep -v '^{'
+# On a screen of the design's size, a full-HD one, and a 4K one (1920 × 1080 DIPs
+# at a pixel ratio of 2): the window shown at the scale of its design there.
+for screen in 1024x768 1920x1080 3840x2160-dpr2; do
+    echo "  on a $screen screen:"
+    /usr/bin/time -f "    %M KB maximum resident" ./build/default/sinuet \
+        -platform "offscreen:configfile=tests/app/screen-$screen.json" --script "$script" 2>&1 >/dev/null | grep -v '^{'
+done

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindowStateChangeEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -59,6 +60,7 @@ void Form::openMaximised()
 {
     const int menu = menuHeight();
     resize(int(std::lround(clientTwips_.width() / 15.0)), int(std::lround(clientTwips_.height() / 15.0)) + menu);
+    opensMaximised_ = true;
     setWindowState(Qt::WindowMaximized);
     // Its design shown at the scale of the screen it opens on, controls, fonts and
     // pictures alike; kept when it moves to another screen.
@@ -239,9 +241,26 @@ void Form::hideEvent(QHideEvent *event)
     QMainWindow::hideEvent(event);
 }
 
+void Form::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || opensMaximised_ || !fitted_)
+        return;
+    // A window of fixed layout maximised by the user shows its design as large as
+    // the window then is, with no blank margin; restored, at its own scale again.
+    const auto *change = static_cast<QWindowStateChangeEvent *>(event);
+    if (!isMaximized() && !isFullScreen() && change->oldState().testFlag(Qt::WindowMaximized))
+        setContentScale(fittingScale());
+}
+
 void Form::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
+    if (!opensMaximised_ && isMaximized() && !isFullScreen() && designedSize_.isValid() && centralWidget()) {
+        const int menu = menuHeight();
+        setContentScale(
+            std::min(double(width()) / designedSize_.width(), double(height() - menu) / designedSize_.height()));
+    }
     if (isVisible())
         arrangeLater();
 }

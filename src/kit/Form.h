@@ -87,6 +87,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -108,6 +109,7 @@ private:
     QSize clientTwips_;
     double scale_ = 1.0;
     bool fitted_ = false;
+    bool opensMaximised_ = false;    // its layout follows the screen; never scaled to fill
     std::optional<QPoint> placedAt_; // where the window was when last hidden
     bool returning_ = false;         // shown again, not yet activated
     Qt::WindowStates beforeFullScreen_;
