@@ -107,6 +107,9 @@ void Form::setContentScale(double scale)
             designed_.push_back({w, w->geometry(), w->font()});
         }
         designed_.push_back({client, QRect(), client->font()});
+        // A client area of fixed size (the main menu, the about box) is sized with it.
+        if (client->minimumSize() == client->maximumSize())
+            fixedClient_ = client->size();
         if (QWidget *menu = menuWidget())
             designed_.push_back({menu, QRect(), menu->font()});
     }
@@ -132,9 +135,16 @@ void Form::setContentScale(double scale)
     const QList<PictureWidget *> pictures = findChildren<PictureWidget *>();
     for (PictureWidget *p : pictures)
         p->setContentScale(scale);
+    if (fixedClient_.isValid())
+        client->setFixedSize(scaled(fixedClient_.width()), scaled(fixedClient_.height()));
     if (!isMaximized() && !isFullScreen()) {
         const int menu = menuHeight();
-        resize(scaled(designedSize_.width()), scaled(designedSize_.height()) + menu);
+        const QSize outer(scaled(designedSize_.width()), scaled(designedSize_.height()) + menu);
+        // A window of fixed size keeps a fixed size: the scaled one.
+        if (minimumSize() == maximumSize())
+            setFixedSize(outer);
+        else
+            resize(outer);
     }
 }
 

@@ -109,6 +109,7 @@ private:
     QSize clientTwips_;
     double scale_ = 1.0;
     bool fitted_ = false;
+    QSize fixedClient_;              // the designed size of a client area of fixed size
     bool opensMaximised_ = false;    // its layout follows the screen; never scaled to fill
     std::optional<QPoint> placedAt_; // where the window was when last hidden
     bool returning_ = false;         // shown again, not yet activated

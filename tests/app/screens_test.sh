@@ -15,7 +15,8 @@ number() { # json line, key
     sed -n "s/.*\"$2\":\\([-0-9.]*\\).*/\\1/p" <<<"$1"
 }
 
-script='show frmOnes3
+script='get frmOnesPrincipal
+show frmOnes3
 value frmOnes3 Amplada
 show frmOnes1
 get frmOnes1
@@ -26,8 +27,9 @@ show frmOnes4
 value frmOnes4 Amplada'
 
 # screen, lowest and highest Amplada of the maximised windows, Module 1's least
-# and most width in pixels
-while read -r screen low high least most; do
+# and most width in pixels, the main menu's (a window of fixed size: 488 × 361 at
+# the design's scale)
+while read -r screen low high least most menuLeast menuMost; do
     out=$(run "$screen" "$script") || fail "$screen: the script failed: $out"
     for m in 2 3 4; do
         a=$(number "$(grep "\"window\":\"frmOnes$m\"" <<<"$out" | grep Amplada)" value)
@@ -40,9 +42,12 @@ while read -r screen low high least most; do
     w1=$(number "$(grep '"name":"frmOnes1"' <<<"$out")" width)
     [ -n "$w1" ] && [ "$w1" -ge "$least" ] && [ "$w1" -le "$most" ] ||
         fail "$screen: Module 1 is $w1 pixels wide, not $least to $most"
-    echo "$screen: Amplada of Modules 2 to 4 within $low to $high, Module 1 $w1 pixels wide"
+    wm=$(number "$(grep '"name":"frmOnesPrincipal"' <<<"$out")" width)
+    [ -n "$wm" ] && [ "$wm" -ge "$menuLeast" ] && [ "$wm" -le "$menuMost" ] ||
+        fail "$screen: the main menu is $wm pixels wide, not $menuLeast to $menuMost"
+    echo "$screen: Amplada of Modules 2 to 4 within $low to $high, Module 1 $w1 pixels wide, the main menu $wm"
 done <<'TABLE'
-screen-800x600.json 15000 15500 600 800
-screen-1920x1080.json 15360 21500 1300 1920
-screen-3840x2160-dpr2.json 15360 21500 1300 1920
+screen-800x600.json 15000 15500 600 800 360 400
+screen-1920x1080.json 15360 21500 1300 1920 640 720
+screen-3840x2160-dpr2.json 15360 21500 1300 1920 640 720
 TABLE
