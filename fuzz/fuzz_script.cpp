@@ -8,6 +8,7 @@
 #include "kit/Timer.h"
 #include "shell/Application.h"
 #include "shell/QuietMessages.h"
+#include "shell/Settings.h"
 #include "shell/WindowRegistry.h"
 
 #include <QApplication>
@@ -46,6 +47,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     Q_UNUSED(app);
     sinuet::setUpApplicationLook();
     sinuet::Timer::setManualClock(true);
+    sinuet::Settings::setKeptBetweenRuns(false);
     sinuet::setMessageSink([](const QString &) {});
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "kit/Timer.h"
 #include "render/PictureWidget.h"
 #include "shell/ImageFile.h"
+#include "shell/Settings.h"
 #include "shell/WindowRegistry.h"
 
 #include <QApplication>
@@ -169,10 +170,11 @@ bool ScriptRunner::runLine(const QString &rawLine, qint64 number)
 // member that carries it out, and whether it answers {"ok": command} when done
 // (the others answer with what they report). What a command takes is checked
 // before it runs.
-const std::array<ScriptRunner::Command, 15> ScriptRunner::commands{{
+const std::array<ScriptRunner::Command, 16> ScriptRunner::commands{{
     {u"show", Takes::Text, &ScriptRunner::show, true},
     {u"active", Takes::Anything, &ScriptRunner::reportActive, false},
     {u"tick", Takes::Text, &ScriptRunner::tick, true},
+    {u"frame", Takes::Window, &ScriptRunner::frame, true},
     {u"step", Takes::Nothing, &ScriptRunner::step, true},
     {u"value", Takes::Text, &ScriptRunner::value, false},
     {u"ops", Takes::Picture, &ScriptRunner::ops, false},
@@ -262,6 +264,20 @@ QString ScriptRunner::tick(const Call &call)
         return QStringLiteral("tick needs a count from 0 to %1").arg(maxTicks);
     for (int k = 0; k < n && !ended_; ++k)
         Timer::tickAll();
+    return {};
+}
+
+QString ScriptRunner::frame(const Call &call)
+{
+    bool ok = false;
+    const double fraction = call.args.toDouble(&ok);
+    if (!ok || !(fraction >= 0.0 && fraction < 1.0))
+        return QStringLiteral("frame needs a fraction F, 0 <= F < 1");
+    if (!call.active->drawInBetween)
+        return QStringLiteral("the active window draws no in-between frames");
+    if (!call.active->drawInBetween(fraction))
+        return QStringLiteral("no in-between frame now: the wave has not run a tick since it started, or smooth "
+                              "animation is off");
     return {};
 }
 
@@ -384,6 +400,8 @@ int runScript(WindowRegistry &registry, const QString &path)
         }
     }
     Timer::setManualClock(true);
+    // A script neither reads the user's choices nor changes them.
+    Settings::setKeptBetweenRuns(false);
     bool outputLost = false;
     ScriptRunner runner(registry, [&outputLost](const QString &line) {
         const QByteArray bytes = line.toUtf8() + '\n';

@@ -37,9 +37,31 @@ void Canvas::Cls()
     if (ops_.capacity() > kept && ops_.size() < ops_.capacity() / 4)
         std::vector<DrawOp>().swap(ops_);
     ops_.clear();
+    ++clears_;
     currentX_ = 0;
     currentY_ = 0;
     add(DrawOp{0, 0, 0, 0, 0, backColour_, backColour_, DrawOp::Kind::Cls, false});
+}
+
+void Canvas::replay(const DrawOp &op)
+{
+    if (op.kind == DrawOp::Kind::Cls) {
+        const Colour back = backColour_;
+        backColour_ = op.fill;
+        Cls();
+        backColour_ = back;
+        return;
+    }
+    add(op);
+}
+
+void Canvas::setPen(const Pen &pen)
+{
+    currentX_ = pen.currentX;
+    currentY_ = pen.currentY;
+    foreColour_ = pen.fore;
+    fillColour_ = pen.fill;
+    backColour_ = pen.back;
 }
 
 void Canvas::Line(double x1, double y1, double x2, double y2)

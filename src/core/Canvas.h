@@ -61,6 +61,22 @@ public:
     // The calls since the last Cls, that Cls included.
     const std::vector<DrawOp> &ops() const { return ops_; }
 
+    // How many times the picture was cleared: a change tells that ops() started
+    // again since it was last read.
+    std::uint64_t clears() const { return clears_; }
+
+    // Appends a call made before, as it was made (a Cls clears).
+    void replay(const DrawOp &op);
+
+    // What the next calls draw with: the colours and the current point. A drawing
+    // that must leave no trace on the picture's own state keeps and restores it.
+    struct Pen {
+        double currentX = 0, currentY = 0;
+        Colour fore = 0, fill = 0, back = 0;
+    };
+    Pen pen() const { return {currentX_, currentY_, foreColour_, fillColour_, backColour_}; }
+    void setPen(const Pen &pen);
+
 protected:
     // Called after each call has been appended to ops().
     virtual void opAdded() {}
@@ -71,6 +87,7 @@ private:
     void add(DrawOp op);
 
     std::vector<DrawOp> ops_;
+    std::uint64_t clears_ = 0;
     double currentX_ = 0;
     double currentY_ = 0;
     Colour foreColour_ = colours::Black;

@@ -68,6 +68,11 @@ public:
     // What the close box does; by default the window closes.
     std::function<void()> onCloseBox;
 
+    // Draws the in-between frame at a fraction (0 to 1) of the step after the
+    // last tick, in the windows that animate: false when the display would draw
+    // none now.
+    std::function<bool(double fraction)> drawInBetween;
+
     // Keys no control took (a box keeps its own arrows and copy): true when
     // handled.
     std::function<bool(QKeyEvent *)> onKey;

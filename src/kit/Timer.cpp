@@ -32,9 +32,12 @@ Timer::~Timer()
 
 void Timer::setInterval(int ms)
 {
+    const bool wasRunning = interval_ > 0;
     interval_ = ms < 0 ? 0 : ms;
     if (interval_ == 0 || manual) {
         timer_.stop();
+        if (wasRunning && interval_ == 0 && onStopped)
+            onStopped();
         return;
     }
     // Only a change of interval restarts the count, as a set of the same value
@@ -59,6 +62,11 @@ void Timer::setManualClock(bool on)
         else
             t->setInterval(t->interval_);
     }
+}
+
+bool Timer::manualClock()
+{
+    return manual;
 }
 
 const std::vector<Timer *> &Timer::all()

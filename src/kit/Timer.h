@@ -23,11 +23,15 @@ public:
     int interval() const { return interval_; }
 
     std::function<void()> onTimer;
+    // Runs when a running timer is stopped (its interval set to 0), however it was.
+    std::function<void()> onStopped;
 
     // Runs the handler once, as an elapsed interval would.
     void fire();
 
     static void setManualClock(bool manual);
+    // True while no real time passes (tests, automation).
+    static bool manualClock();
     // Every live timer, oldest first.
     static const std::vector<Timer *> &all();
     // One interval passes for every running timer.

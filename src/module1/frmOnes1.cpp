@@ -434,7 +434,14 @@ module1::ChainOptions frmOnes1::chainOptions() const
 
 void frmOnes1::drawTick()
 {
+    tickValues_.keep(*this);
     module1::drawTick(*this, chainOptions(), picture_->canvas());
+}
+
+void frmOnes1::drawFrame(float time)
+{
+    module1::ChainValues v = tickValues_.at(time);
+    module1::drawTick(v, chainOptions(), picture_->canvas());
 }
 
 } // namespace sinuet

@@ -103,6 +103,7 @@ private:
     void startRoutine() override;
     void prepareTick() override {}
     void drawTick() override;
+    void drawFrame(float time) override;
     QString suffix() const override { return UnitatTemps; }
     bool usesMouse() const override { return Mesurant != 0; }
 
@@ -118,6 +119,7 @@ private:
 
     std::unique_ptr<RunControl> run_;
     PictureWidget *picture_ = nullptr;
+    TickValues<module1::ChainValues> tickValues_;
 };
 
 } // namespace sinuet

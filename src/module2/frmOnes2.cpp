@@ -262,7 +262,14 @@ module2::Stations frmOnes2::stations() const
 
 void frmOnes2::drawTick()
 {
+    tickValues_.keep(*this);
     module2::drawTick(*this, stations(), picture_->canvas());
+}
+
+void frmOnes2::drawFrame(float time)
+{
+    module2::StringValues v = tickValues_.at(time);
+    module2::drawTick(v, stations(), picture_->canvas());
 }
 
 } // namespace sinuet

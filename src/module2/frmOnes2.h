@@ -70,6 +70,7 @@ private:
     void startRoutine() override { AplicaOpcio(); }
     void prepareTick() override;
     void drawTick() override;
+    void drawFrame(float time) override;
     QString suffix() const override { return {}; }
     bool usesMouse() const override { return false; }
 
@@ -81,6 +82,7 @@ private:
 
     std::unique_ptr<RunControl> run_;
     PictureWidget *picture_ = nullptr;
+    TickValues<module2::StringValues> tickValues_;
 };
 
 } // namespace sinuet

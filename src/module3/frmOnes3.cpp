@@ -470,7 +470,14 @@ void frmOnes3::prepareTick()
 
 void frmOnes3::drawTick()
 {
+    tickValues_.keep(*this);
     module3::drawTick(*this, mnuGraella->isChecked(), picture_->canvas());
+}
+
+void frmOnes3::drawFrame(float time)
+{
+    module3::CompositionValues v = tickValues_.at(time);
+    module3::drawTick(v, mnuGraella->isChecked(), picture_->canvas());
 }
 
 } // namespace sinuet

@@ -86,6 +86,7 @@ private:
     void startRoutine() override { LlegeixDades(); }
     void prepareTick() override;
     void drawTick() override;
+    void drawFrame(float time) override;
     QString suffix() const override { return {}; }
     bool usesMouse() const override { return false; }
 
@@ -100,6 +101,7 @@ private:
 
     std::unique_ptr<RunControl> run_;
     PictureWidget *picture_ = nullptr;
+    TickValues<module3::CompositionValues> tickValues_;
     QWidget *rows_ = nullptr;
 };
 

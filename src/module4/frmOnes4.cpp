@@ -383,7 +383,14 @@ module4::MediaOptions frmOnes4::mediaOptions() const
 
 void frmOnes4::drawTick()
 {
+    tickValues_.keep(*this);
     module4::drawTick(*this, mediaOptions(), picture_->canvas());
+}
+
+void frmOnes4::drawFrame(float time)
+{
+    module4::MediaValues v = tickValues_.at(time);
+    module4::drawTick(v, mediaOptions(), picture_->canvas());
 }
 
 } // namespace sinuet

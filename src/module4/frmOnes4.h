@@ -93,6 +93,7 @@ private:
     void startRoutine() override { LlegeixDades(); }
     void prepareTick() override {}
     void drawTick() override;
+    void drawFrame(float time) override;
     QString suffix() const override { return QStringLiteral(" s"); }
     bool usesMouse() const override { return false; }
 
@@ -107,6 +108,7 @@ private:
 
     std::unique_ptr<RunControl> run_;
     PictureWidget *picture_ = nullptr;
+    TickValues<module4::MediaValues> tickValues_;
     module4::MediaMode mode_ = module4::MediaMode::Plain;
     WrittenBack writtenBack_;
     int nesting_ = 0;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include <QContextMenuEvent>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QList>
 #include <QMetaObject>
@@ -128,6 +129,8 @@ void PictureWidget::paintEvent(QPaintEvent *event)
         canvas_.renderInto(*directTarget_, origin, dpr);
         return;
     }
+    QElapsedTimer clock;
+    clock.start();
     canvas_.setDevicePixelRatio(devicePixelRatioF());
     QPainter painter(this);
     const double dpr = canvas_.devicePixelRatio();
@@ -150,6 +153,7 @@ void PictureWidget::paintEvent(QPaintEvent *event)
     const QRegion rest = event->region().subtracted(pictureRect);
     for (const QRect &r : rest)
         painter.fillRect(r, toQColor(canvas_.BackColor()));
+    lastPaintNs_ = clock.nsecsElapsed();
 }
 
 bool PictureWidget::paintDirectly(QPainter &painter, const QRegion &painting)

@@ -46,6 +46,12 @@ public:
     // position.
     std::function<void(QPoint globalPos)> onContextMenu;
 
+    // A change of the picture still waits to be shown.
+    bool presentPending() const { return presentPending_; }
+    // How long the last paint of the picture took, in nanoseconds: what one more
+    // frame would cost to show.
+    qint64 lastPaintNsecs() const { return lastPaintNs_; }
+
     // An image of `window` as shown, at the pixel ratio of its screen, its pictures
     // drawn straight into it rather than copied from pictures of their own.
     static QImage grabWindow(QWidget *window);
@@ -74,6 +80,7 @@ private:
     QImage *directTarget_ = nullptr; // while grabWindow draws into it
     double scale_ = 1.0;
     bool presentPending_ = false;
+    qint64 lastPaintNs_ = 0;
     // As made: the picture's size and mapping at a scale of 1.
     QSize designedSize_;
     double designedXTwips_;

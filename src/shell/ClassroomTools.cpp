@@ -5,6 +5,7 @@
 #include "render/PictureWidget.h"
 #include "shell/ImageFile.h"
 #include "shell/RunControl.h"
+#include "shell/Settings.h"
 #include "shell/WindowRegistry.h"
 
 #include <QAction>
@@ -20,7 +21,8 @@
 
 namespace sinuet {
 
-ClassroomTools::ClassroomTools(Form &window, RunControl &run, QWidget &surface, WindowRegistry &registry, int module)
+ClassroomTools::ClassroomTools(Form &window, RunControl &run, PictureWidget &picture, WindowRegistry &registry,
+                               int module)
     : window_(window), run_(run), registry_(registry), module_(module)
 {
     pictureMenu = new QMenu(&window_);
@@ -43,20 +45,27 @@ ClassroomTools::ClassroomTools(Form &window, RunControl &run, QWidget &surface, 
         pictureMenu->addAction(QStringLiteral("Pantalla completa\tF11"), [this] { window_.toggleFullScreen(); });
     actPantallaCompleta->setObjectName(QStringLiteral("actPantallaCompleta"));
     actPantallaCompleta->setCheckable(true);
+    pictureMenu->addSeparator();
+    // Off, the picture changes only at the ticks, ten times a second.
+    actAnimacióFluida = pictureMenu->addAction(QStringLiteral("Animació fluida"));
+    actAnimacióFluida->setObjectName(QStringLiteral("actAnimacióFluida"));
+    actAnimacióFluida->setCheckable(true);
+    actAnimacióFluida->setChecked(Settings::instance().smoothAnimation());
+    QObject::connect(actAnimacióFluida, &QAction::toggled, &window_,
+                     [](bool on) { Settings::instance().setSmoothAnimation(on); });
+    QObject::connect(&Settings::instance(), &Settings::smoothAnimationChanged, actAnimacióFluida, &QAction::setChecked);
     // The shortcuts are shown in the menu; the keys themselves come through the
     // window, after the focused control has had its chance (a box keeps its arrows
     // and copies its own selection).
     for (QAction *a : pictureMenu->actions())
         a->setShortcutContext(Qt::WidgetShortcut);
-    if (auto *picture = qobject_cast<PictureWidget *>(&surface)) {
-        picture->onContextMenu = [this](QPoint at) {
-            if (run_.client().usesMouse())
-                return;
-            actAvançaPas->setEnabled(run_.runState() == RunControl::RunState::Paused);
-            actPantallaCompleta->setChecked(window_.isFullScreen());
-            pictureMenu->popup(at);
-        };
-    }
+    picture.onContextMenu = [this](QPoint at) {
+        if (run_.client().usesMouse())
+            return;
+        actAvançaPas->setEnabled(run_.runState() == RunControl::RunState::Paused);
+        actPantallaCompleta->setChecked(window_.isFullScreen());
+        pictureMenu->popup(at);
+    };
     window_.onKey = [this](QKeyEvent *event) { return classroomKey(event); };
 }
 

@@ -11,15 +11,17 @@ class QWidget;
 namespace sinuet {
 
 class Form;
+class PictureWidget;
 class RunControl;
 class WindowRegistry;
 
 // For the classroom, beside what a module window itself offers: the picture copied
 // (Ctrl+C) or saved as PNG (Ctrl+S), one tick at a time while paused (→), full
-// screen (F11), and the first three in a context menu on the picture.
+// screen (F11), and these in a context menu on the picture, with the choice of
+// smooth animation (kept between runs, the same in every window).
 class ClassroomTools {
 public:
-    ClassroomTools(Form &window, RunControl &run, QWidget &surface, WindowRegistry &registry, int module);
+    ClassroomTools(Form &window, RunControl &run, PictureWidget &picture, WindowRegistry &registry, int module);
 
     // The picture at the screen's pixel ratio onto the clipboard.
     void copyPicture();
@@ -37,6 +39,7 @@ public:
     QAction *actDesaImatge = nullptr;
     QAction *actAvançaPas = nullptr;
     QAction *actPantallaCompleta = nullptr;
+    QAction *actAnimacióFluida = nullptr;
 
 private:
     bool classroomKey(QKeyEvent *event);

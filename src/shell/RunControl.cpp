@@ -1,6 +1,7 @@
 #include "RunControl.h"
 
 #include "shell/ClassroomTools.h"
+#include "shell/Settings.h"
 
 #include "WindowRegistry.h"
 #include "core/Numbers.h"
@@ -10,13 +11,18 @@
 #include "kit/MessageBox.h"
 #include "kit/TextBox.h"
 #include "kit/Timer.h"
+#include "render/PictureWidget.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace sinuet {
@@ -24,14 +30,14 @@ namespace sinuet {
 const QString RunControl::captionStart = QStringLiteral("Comença");
 const QString RunControl::captionContinue = QStringLiteral("Continua");
 
-RunControl::RunControl(Form &window, RunClient &client, QWidget &surface, WindowRegistry &registry, RunConfig config,
-                       float &Temps, float *IncTemps)
-    : window_(window), client_(client), registry_(registry), config_(std::move(config)), Temps_(Temps),
-      IncTemps_(IncTemps)
+RunControl::RunControl(Form &window, RunClient &client, PictureWidget &picture, WindowRegistry &registry,
+                       RunConfig config, float &Temps, float *IncTemps)
+    : window_(window), client_(client), picture_(picture), registry_(registry), config_(std::move(config)),
+      Temps_(Temps), IncTemps_(IncTemps)
 {
     if (config_.slowMotion && !IncTemps_)
         throw std::invalid_argument("a frame with slow motion needs the window's IncTemps");
-    QWidget *parent = &surface;
+    QWidget *parent = &picture;
     cmdComença = kit::button(parent, QStringLiteral("cmdComença"), captionStart, {});
     cmdPausa = kit::button(parent, QStringLiteral("cmdPausa"), QStringLiteral("Pausa"), {});
     cmdPara = kit::button(parent, QStringLiteral("cmdPara"), QStringLiteral("Para"), {});
@@ -59,6 +65,21 @@ RunControl::RunControl(Form &window, RunClient &client, QWidget &surface, Window
     Timer1 = new Timer(&window_);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->onTimer = [this] { Timer1_Timer(); };
+    Timer1->onStopped = [this] { showTickFrame(); };
+    window_.drawInBetween = [this](double fraction) { return drawInBetween(fraction); };
+
+    frameClock_ = std::make_unique<QTimer>();
+    frameClock_->setSingleShot(true);
+    frameClock_->setTimerType(Qt::PreciseTimer);
+    QObject::connect(frameClock_.get(), &QTimer::timeout, &window_, [this] { frameDue(); });
+    pace_.start();
+    settingWatch_ =
+        QObject::connect(&Settings::instance(), &Settings::smoothAnimationChanged, &window_, [this](bool on) {
+            if (!on)
+                showTickFrame();
+            else if (tickKept_ && running())
+                scheduleFrame();
+        });
 
     // At their natural size until the window places them.
     for (QWidget *w : std::initializer_list<QWidget *>{cmdComença, cmdPausa, cmdPara, cmdLenta, cmdSortir, txtTemps})
@@ -78,7 +99,7 @@ RunControl::RunControl(Form &window, RunClient &client, QWidget &surface, Window
     if (cmdLenta)
         kit::onClick(cmdLenta, &window_, [this] { cmdLenta_Click(); });
     kit::onClick(cmdSortir, &window_, [this] { cmdSortir_Click(); });
-    classroom_ = std::make_unique<ClassroomTools>(window, *this, surface, registry, config_.module);
+    classroom_ = std::make_unique<ClassroomTools>(window, *this, picture, registry, config_.module);
 }
 
 void RunControl::stepOnce()
@@ -89,6 +110,10 @@ void RunControl::stepOnce()
 
 void RunControl::cmdComença_Click()
 {
+    // A start shows ticks only until its first one: no frame follows a tick of
+    // the run before.
+    showTickFrame();
+    tickKept_ = false;
     client_.beforeRestart();
     if (config_.restartAlways || !paused_)
         Temps_ = 0;
@@ -126,6 +151,116 @@ void RunControl::Timer1_Timer()
     Temps_ = float(double(Temps_) + step);
     txtTemps->setText(formatNumber(Temps_, config_.pattern) + client_.suffix());
     client_.drawTick();
+    tickDrawn();
+}
+
+void RunControl::tickDrawn()
+{
+    tickKept_ = true;
+    tickTemps_ = Temps_;
+    inBetweenShown_ = false;
+    overlay_.clear();
+    drawnEnd_ = picture_.canvas().ops().size();
+    clearsAtDraw_ = picture_.canvas().clears();
+    sinceTick_.start();
+    if (running() && !Timer::manualClock() && Settings::instance().smoothAnimation())
+        scheduleFrame();
+}
+
+bool RunControl::takeOverlay()
+{
+    // Past this, what handlers drew is a picture of its own, left until the tick.
+    constexpr std::size_t maxOverlay = 100000;
+    const Canvas &canvas = picture_.canvas();
+    const std::vector<DrawOp> &ops = canvas.ops();
+    if (canvas.clears() != clearsAtDraw_ || ops.size() < drawnEnd_)
+        return false;
+    overlay_.insert(overlay_.end(), ops.begin() + std::ptrdiff_t(drawnEnd_), ops.end());
+    drawnEnd_ = ops.size();
+    return overlay_.size() <= maxOverlay;
+}
+
+void RunControl::drawAt(float time)
+{
+    Canvas &canvas = picture_.canvas();
+    // The colours and point the window's handlers draw with stay theirs.
+    const Canvas::Pen pen = canvas.pen();
+    client_.drawFrame(time);
+    for (const DrawOp &op : overlay_)
+        canvas.replay(op);
+    canvas.setPen(pen);
+    drawnEnd_ = canvas.ops().size();
+    clearsAtDraw_ = canvas.clears();
+}
+
+bool RunControl::drawInBetween(double fraction)
+{
+    if (!(fraction >= 0.0 && fraction < 1.0) || !tickKept_ || !running() || !Settings::instance().smoothAnimation())
+        return false;
+    if (!takeOverlay())
+        return false;
+    const double step = config_.slowMotion ? double(*IncTemps_) : 0.1;
+    const float next = f32(double(tickTemps_) + step);
+    // Never beyond the next tick's Temps, however the float rounds.
+    const float lo = std::min(tickTemps_, next);
+    const float hi = std::max(tickTemps_, next);
+    drawAt(std::clamp(f32(double(tickTemps_) + step * fraction), lo, hi));
+    inBetweenShown_ = true;
+    return true;
+}
+
+void RunControl::showTickFrame()
+{
+    if (!inBetweenShown_)
+        return;
+    inBetweenShown_ = false;
+    // A handler that cleared the picture since keeps what it drew.
+    if (takeOverlay())
+        drawAt(tickTemps_);
+}
+
+qint64 RunControl::framePeriodNs() const
+{
+    // The screen's rate, at most 60 a second; a screen that reports none or a
+    // very low one (a virtual display) is taken for 60 Hz.
+    const QScreen *screen = window_.screen();
+    const double rate = screen ? screen->refreshRate() : 0.0;
+    const double hz = rate >= 20.0 ? std::min(rate, 60.0) : 60.0;
+    return qint64(std::llround(1e9 / hz));
+}
+
+void RunControl::scheduleFrame()
+{
+    if (frameClock_->isActive())
+        return;
+    const qint64 now = pace_.nsecsElapsed();
+    const qint64 period = framePeriodNs();
+    // On the display's cadence; a frame that could not be drawn in time is
+    // dropped, not caught up.
+    if (nextFrameNs_ <= now)
+        nextFrameNs_ = now + period;
+    frameClock_->start(int((nextFrameNs_ - now + 500000) / 1000000));
+}
+
+void RunControl::frameDue()
+{
+    if (!tickKept_ || !running() || Timer::manualClock() || !Settings::instance().smoothAnimation())
+        return; // the next tick starts the clock again
+    nextFrameNs_ += framePeriodNs();
+    scheduleFrame();
+    // A message box holds the ticks (see Timer), and the frames with them.
+    if (!picture_.isVisible() || picture_.presentPending() || messageBoxShowing())
+        return;
+    const qint64 interval = qint64(Timer1->interval()) * 1000000;
+    const qint64 elapsed = sinceTick_.nsecsElapsed();
+    // Dropped first: a frame that would still be on its way when the next tick is
+    // due, so that the ticks keep their cadence.
+    if (elapsed + frameCostNs_ >= interval)
+        return;
+    QElapsedTimer cost;
+    cost.start();
+    if (drawInBetween(double(elapsed) / double(interval)))
+        frameCostNs_ = cost.nsecsElapsed() + picture_.lastPaintNsecs();
 }
 
 void RunControl::cmdMòdul_Click(int module)
@@ -165,7 +300,13 @@ QAction *RunControl::addInfoItem(const QString &name, const QString &caption, st
     return item;
 }
 
-RunControl::~RunControl() = default;
+RunControl::~RunControl()
+{
+    QObject::disconnect(settingWatch_);
+    window_.drawInBetween = nullptr;
+    Timer1->onStopped = nullptr;
+    Timer1->onTimer = nullptr;
+}
 
 bool RunControl::running() const
 {

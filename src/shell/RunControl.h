@@ -1,10 +1,16 @@
 #pragma once
 
+#include "core/Canvas.h"
+
+#include <QElapsedTimer>
+#include <QMetaObject>
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QImage;
@@ -12,12 +18,14 @@ class QKeyEvent;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QTimer;
 class QWidget;
 
 namespace sinuet {
 
 class ClassroomTools;
 class Form;
+class PictureWidget;
 class Timer;
 class WindowRegistry;
 
@@ -38,11 +46,33 @@ public:
     virtual void prepareTick() = 0;
     // Clears and draws the picture for the new time.
     virtual void drawTick() = 0;
+    // Clears and draws the picture for `time`, between the last tick's Temps and
+    // the next tick's, from the values the last tick drew with (see TickValues):
+    // an in-between frame of the smooth animation. Changes no value of the window.
+    virtual void drawFrame(float time) = 0;
     // Text after the time in the read-out.
     virtual QString suffix() const = 0;
     // True while the window uses the picture's mouse buttons itself (Module 1's
     // measuring tool): the picture then offers no context menu.
     virtual bool usesMouse() const = 0;
+};
+
+// The values a window's last tick drew with, kept for the in-between frames that
+// follow it: a frame draws a copy at its own time, and the window's values stay as
+// the tick left them.
+template <class Values>
+class TickValues {
+public:
+    void keep(const Values &values) { kept_ = values; }
+    Values at(float time) const
+    {
+        Values v = kept_;
+        v.Temps = time;
+        return v;
+    }
+
+private:
+    Values kept_{};
 };
 
 // What differs between the module windows' frames.
@@ -62,11 +92,19 @@ struct RunConfig {
 // The run buttons, timer, time read-out, module switching and information menu that
 // every module window shares. The window supplies its part as a RunClient and
 // owns the time values the frame advances; with slow motion it must give IncTemps.
+//
+// Smooth animation: between two ticks the picture is drawn again at the display's
+// rate (up to 60 times a second) for the time between them, Temps + step × (time
+// since the tick / interval). Those in-between frames change no value, read-out
+// or message; paused, stopped or started again, the picture shows the last tick's
+// frame. What a handler draws over the picture between ticks (Module 1's measuring
+// line) is drawn again over every frame until the next tick; a handler that
+// clears the picture keeps it until then.
 class RunControl {
 public:
     enum class RunState { Stopped, RunningStarted, Paused, RunningContinued };
 
-    RunControl(Form &window, RunClient &client, QWidget &surface, WindowRegistry &registry, RunConfig config,
+    RunControl(Form &window, RunClient &client, PictureWidget &picture, WindowRegistry &registry, RunConfig config,
                float &Temps, float *IncTemps = nullptr);
     ~RunControl();
 
@@ -111,13 +149,34 @@ public:
     // One tick while paused; nothing in the other run states.
     void stepOnce();
 
+    // Draws the in-between frame at `fraction` (0 ≤ fraction < 1) of the step
+    // after the last tick, as the display does. False, and nothing drawn, where the
+    // display would draw none: smooth animation off, the wave not running, no tick
+    // yet since it started, or the picture cleared by a handler since the tick.
+    bool drawInBetween(double fraction);
+    // An in-between frame stands on the picture in place of the last tick's.
+    bool showingInBetween() const { return inBetweenShown_; }
+
     // The copy, save, step and full-screen tools of the window.
     ClassroomTools &classroom() { return *classroom_; }
     RunClient &client() { return client_; }
 
 private:
+    // The display's clock: an in-between frame when one is due.
+    void frameDue();
+    void scheduleFrame();
+    qint64 framePeriodNs() const;
+    // Puts the last tick's frame back in place of an in-between one.
+    void showTickFrame();
+    // Keeps what handlers drew since the last frame; false when one cleared the
+    // picture.
+    bool takeOverlay();
+    void drawAt(float time);
+    void tickDrawn();
+
     Form &window_;
     RunClient &client_;
+    PictureWidget &picture_;
     WindowRegistry &registry_;
     RunConfig config_;
     float &Temps_;
@@ -126,6 +185,20 @@ private:
     // start goes on from the time reached.
     bool paused_ = false;
     std::unique_ptr<ClassroomTools> classroom_;
+
+    // Smooth animation.
+    std::unique_ptr<QTimer> frameClock_;
+    QMetaObject::Connection settingWatch_;
+    QElapsedTimer sinceTick_;
+    QElapsedTimer pace_;
+    qint64 nextFrameNs_ = 0;
+    qint64 frameCostNs_ = 0;
+    bool tickKept_ = false; // a tick drawn since the wave last started
+    bool inBetweenShown_ = false;
+    float tickTemps_ = 0;         // Temps of that tick
+    std::vector<DrawOp> overlay_; // what handlers drew over it since
+    std::size_t drawnEnd_ = 0;    // the picture's calls after the last tick or frame
+    std::uint64_t clearsAtDraw_ = 0;
 };
 
 } // namespace sinuet

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -356,6 +357,70 @@ TEST_F(Script, StepAdvancesOneTickOnlyWhilePaused)
     EXPECT_EQ(r.get(6, "text").toString(), u"0.4s");
     EXPECT_EQ(r.get(9, "text").toString(), u"0.4s"); // stopped: no step
     EXPECT_EQ(r.get(10, "error").toString(), u"step takes nothing after it");
+}
+
+TEST_F(Script, FrameDrawsTheInBetweenPictureAndLeavesTheTimeAsItWas)
+{
+    const Results r = run({
+        QStringLiteral("click cmd(3)"),
+        QStringLiteral("click mnuexemple1"),
+        QStringLiteral("click cmdComença"),
+        QStringLiteral("tick 10"),
+        QStringLiteral("value frmOnes3 Temps"),
+        QStringLiteral("frame 0.5"),
+        QStringLiteral("ops"),
+        QStringLiteral("value frmOnes3 Temps"),
+        QStringLiteral("click cmdLenta"),
+        QStringLiteral("tick 5"),
+        QStringLiteral("ops"),
+    });
+    ASSERT_EQ(r.lines.size(), 11);
+    EXPECT_EQ(r.get(6, "ok").toString(), u"frame");
+    EXPECT_NEAR(r.get(5, "value").toDouble(), 1.0, 1e-6);
+    EXPECT_EQ(r.get(8, "value").toDouble(), r.get(5, "value").toDouble());
+    // Half a step on, as the display shows it, and as a tick at that time draws it.
+    const QList<QJsonObject> &frame = r.lines[6];
+    const QList<QJsonObject> &tick = r.lines[10];
+    ASSERT_GT(frame.size(), 100);
+    ASSERT_EQ(frame.size(), tick.size());
+    double largest = 0;
+    for (qsizetype k = 0; k < frame.size(); ++k) {
+        ASSERT_EQ(frame[k][QStringLiteral("op")], tick[k][QStringLiteral("op")]) << k;
+        for (const char *key : {"x1", "y1", "x2", "y2", "x", "y"}) {
+            const QString name = QString::fromUtf8(key);
+            if (frame[k].contains(name))
+                largest = std::max(largest, std::fabs(frame[k][name].toDouble() - tick[k][name].toDouble()));
+        }
+    }
+    EXPECT_LE(largest, 0.5);
+    EXPECT_FALSE(runner->failed());
+}
+
+TEST_F(Script, FrameIsRefusedWhereTheDisplayWouldDrawNone)
+{
+    const Results r = run({
+        QStringLiteral("frame 0.5"), // the main menu
+        QStringLiteral("click cmd(1)"),
+        QStringLiteral("frame 0.5"), // stopped
+        QStringLiteral("click cmdComença"),
+        QStringLiteral("frame 0.5"), // no tick yet
+        QStringLiteral("tick"),
+        QStringLiteral("frame 1"),
+        QStringLiteral("frame -0.1"),
+        QStringLiteral("frame nan"),
+        QStringLiteral("frame half"),
+        QStringLiteral("frame"),
+        QStringLiteral("click actAnimacióFluida"),
+        QStringLiteral("frame 0.5"), // smooth animation off
+        QStringLiteral("click actAnimacióFluida"),
+        QStringLiteral("frame 0"),
+        QStringLiteral("value frmOnes1 Temps"),
+    });
+    ASSERT_EQ(r.lines.size(), 16);
+    for (int line : {1, 3, 5, 7, 8, 9, 10, 11, 13})
+        EXPECT_FALSE(r.get(line, "error").toString().isEmpty()) << line;
+    EXPECT_EQ(r.get(15, "ok").toString(), u"frame");
+    EXPECT_EQ(r.get(16, "value").toDouble(), double(0.1f));
 }
 
 } // namespace

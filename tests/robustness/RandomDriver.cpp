@@ -8,6 +8,7 @@
 #include "kit/Timer.h"
 #include "render/PictureWidget.h"
 #include "shell/Application.h"
+#include "shell/Settings.h"
 #include "shell/WindowRegistry.h"
 
 #include <QAbstractButton>
@@ -123,6 +124,7 @@ QStringList RandomDriver::nastyTexts()
 RandomDriver::RandomDriver(std::uint64_t seed) : seed_(seed), rng_(seed)
 {
     Timer::setManualClock(true);
+    Settings::setKeptBetweenRuns(false);
     registry_ = makeRegistry();
     // The main menu's Sortir would end the program: count it and go on.
     registry_->onQuit = [this] { ++quits_; };
@@ -180,6 +182,8 @@ void RandomDriver::step()
         // Most ticks are shown, as on a screen: the pictures are rasterised.
         if (pick(3) == 0)
             QCoreApplication::processEvents();
+        if (active && active->drawInBetween && pick(2) == 0)
+            inBetween(active);
         return;
     }
     if (kind < 33) {
@@ -317,7 +321,7 @@ void RandomDriver::scripted(Form *active)
     const QStringList windows = registry_->names();
     const QString blanks = QString(1 + pick(3), u' ');
     QString line;
-    switch (pick(13)) {
+    switch (pick(14)) {
     case 0: line = QStringLiteral("click") + blanks + name(); break;
     case 1: line = QStringLiteral("set") + blanks + name() + u' ' + randomText().left(200); break;
     case 2: line = QStringLiteral("type") + blanks + name() + u' ' + randomText().left(30); break;
@@ -337,6 +341,9 @@ void RandomDriver::scripted(Form *active)
     case 9: line = QStringLiteral("value ") + windows[pick(int(windows.size()))] + u' ' + name(); break;
     case 10: line = QStringLiteral("show ") + (pick(4) ? windows[pick(int(windows.size()))] : name()); break;
     case 11: line = pick(2) ? QStringLiteral("active") : QStringLiteral("ops"); break;
+    case 12:
+        line = QStringLiteral("frame") + blanks + (pick(2) ? QString::number(pick(1000) / 1000.0) : randomNumberText());
+        break;
     default: {
         // Noise: random characters, blank runs, comments, a very long word.
         static const QString alphabet = QStringLiteral(" \t#()-.,0123456789abcdeéç𝟙\\");
@@ -349,6 +356,28 @@ void RandomDriver::scripted(Form *active)
     note(QStringLiteral("script: ") + line.left(80));
     ScriptRunner runner(*registry_, [](const QString &) {});
     runner.runLine(line, actions_);
+}
+
+void RandomDriver::inBetween(Form *window)
+{
+    // In-between frames as the display draws them, a few at growing fractions,
+    // now and then at one no display asks for; none may change a value or the
+    // read-out.
+    const QVariant temps = window->windowValue(QStringLiteral("Temps"));
+    auto *readOut = window->findChild<QLineEdit *>(QStringLiteral("txtTemps"));
+    const QString shown = readOut ? readOut->text() : QString();
+    const int frames = 1 + pick(5);
+    double fraction = pick(1000) / 1000.0;
+    note(QStringLiteral("%1 in-between frames from %2").arg(frames).arg(fraction));
+    for (int k = 0; k < frames; ++k) {
+        window->drawInBetween(pick(10) == 0 ? randomNumberText().toDouble() : fraction);
+        fraction += (1.0 - fraction) * pick(100) / 100.0;
+    }
+    if (pick(2) == 0)
+        QCoreApplication::processEvents();
+    const QVariant after = window->windowValue(QStringLiteral("Temps"));
+    if (after.toString() != temps.toString() || (readOut && readOut->text() != shown))
+        frameChangedState_ = true;
 }
 
 double RandomDriver::growthPer100k() const
@@ -374,6 +403,10 @@ double RandomDriver::growthPer100k() const
 
 bool RandomDriver::check(QString &why)
 {
+    if (frameChangedState_) {
+        why = QStringLiteral("an in-between frame changed the time or its read-out");
+        return false;
+    }
     for (const QString &name : registry_->loadedNames()) {
         Form *w = registry_->loaded(name);
         if (auto *picture = w->findChild<PictureWidget *>()) {

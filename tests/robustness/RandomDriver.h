@@ -49,6 +49,8 @@ private:
     QString randomNumberText();
     // One action written in the script language, through the script runner.
     void scripted(Form *active);
+    // In-between frames of the window's animation at random fractions.
+    void inBetween(Form *window);
     bool check(QString &why);
     void note(const QString &action);
     int pick(int n);
@@ -62,6 +64,7 @@ private:
     long messages_ = 0;
     long quits_ = 0;
     bool lastWasTick_ = false;
+    bool frameChangedState_ = false;
     long long rssHalf_ = 0;
     long long rssEnd_ = 0;
     std::vector<std::pair<long, long long>> samples_;

@@ -4,6 +4,7 @@
 #include "kit/Timer.h"
 #include "render/PictureWidget.h"
 #include "shell/ClassroomTools.h"
+#include "shell/Settings.h"
 #include "shell/WindowRegistry.h"
 #include "support/TestSupport.h"
 
@@ -20,6 +21,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+
+#include <cmath>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +59,8 @@ public:
     bool startFails = false;
     // What the frame called, in order, with the time each call saw.
     QStringList calls;
+    // The times of the in-between frames drawn, in order.
+    std::vector<float> frameTimes;
 
 private:
     void beforeRestart() override { calls << QStringLiteral("before %1").arg(double(Temps)); }
@@ -71,9 +77,20 @@ private:
     void prepareTick() override { calls << QStringLiteral("prepare %1").arg(double(Temps)); }
     void drawTick() override
     {
-        picture->canvas().Cls();
+        drawAt(Temps);
         ++draws;
         calls << QStringLiteral("draw %1").arg(double(Temps));
+    }
+    // The picture's one line stands at x = 1000 × time: a frame shows its time.
+    void drawAt(float time)
+    {
+        picture->canvas().Cls();
+        picture->canvas().Line(1000.0 * double(time), 0, 1000.0 * double(time), 100);
+    }
+    void drawFrame(float time) override
+    {
+        drawAt(time);
+        frameTimes.push_back(time);
     }
     QString suffix() const override { return readOutSuffix; }
     bool usesMouse() const override { return mouseInUse; }
@@ -243,6 +260,161 @@ TEST_F(Frame, StopThatResetsTheTimeKeepsTheReadOutUntilTheNextTick)
     EXPECT_EQ(w->run->txtTemps->text(), u"0.1 s");
 }
 
+// The time the picture shows: its line stands at x = 1000 × time.
+double shownTime(TestModule &w)
+{
+    const std::vector<DrawOp> &ops = w.picture->canvas().ops();
+    for (const DrawOp &op : ops)
+        if (op.kind == DrawOp::Kind::Line)
+            return op.x1 / 1000.0;
+    return -1;
+}
+
+TEST_F(Frame, AnInBetweenFrameShowsItsTimeAndChangesNothingElse)
+{
+    TestModule *w = open(3, modules34());
+    w->run->cmdComença_Click();
+    EXPECT_FALSE(w->run->drawInBetween(0.5)); // nothing to follow before the first tick
+    for (int k = 0; k < 3; ++k)
+        Timer::tickAll();
+    const QString readOut = w->run->txtTemps->text();
+    const QStringList calls = w->calls;
+    struct Case {
+        double fraction;
+        double time;
+    };
+    for (const Case c : {Case{0.0, 0.3}, Case{0.25, 0.325}, Case{0.5, 0.35}, Case{0.999, 0.3999}}) {
+        EXPECT_TRUE(w->run->drawInBetween(c.fraction)) << c.fraction;
+        EXPECT_NEAR(shownTime(*w), c.time, 1e-6) << c.fraction;
+        EXPECT_TRUE(w->run->showingInBetween());
+    }
+    const double shown = shownTime(*w);
+    for (double bad : {-0.1, 1.0, 1.5, std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        EXPECT_FALSE(w->run->drawInBetween(bad)) << bad;
+        EXPECT_EQ(shownTime(*w), shown) << bad;
+    }
+    EXPECT_FLOAT_EQ(w->Temps, 0.3f);
+    EXPECT_EQ(w->run->txtTemps->text(), readOut);
+    EXPECT_EQ(w->calls, calls); // no tick's work, no draw of a tick
+
+    // Slow motion: the step the next tick will take.
+    QTest::mouseClick(w->run->cmdLenta, Qt::LeftButton);
+    EXPECT_TRUE(w->run->drawInBetween(0.5));
+    EXPECT_NEAR(shownTime(*w), 0.305, 1e-6);
+}
+
+TEST_F(Frame, PauseStopStartAndAStoppedTimerPutTheTicksFrameBack)
+{
+    TestModule *w = open(1, modules12());
+    const std::vector<std::pair<const char *, std::function<void()>>> actions = {
+        {"pause", [w] { w->run->cmdPausa_Click(); }},
+        {"stop", [w] { w->run->cmdPara_Click(); }},
+        {"start again", [w] { w->run->cmdComença_Click(); }},
+        {"a handler stopping the timer", [w] { w->run->Timer1->setInterval(0); }},
+    };
+    for (const auto &[name, action] : actions) {
+        w->run->cmdPara_Click();
+        w->run->cmdComença_Click();
+        Timer::tickAll();
+        Timer::tickAll();
+        const float tickTime = w->Temps;
+        ASSERT_TRUE(w->run->drawInBetween(0.5)) << name;
+        action();
+        EXPECT_NEAR(shownTime(*w), tickTime, 1e-6) << name;
+        EXPECT_FALSE(w->run->showingInBetween()) << name;
+        // Nothing follows that tick any more: the next frame waits for a tick.
+        EXPECT_FALSE(w->run->drawInBetween(0.5)) << name;
+    }
+
+    // Continued after a pause, and stepped while paused: ticks only, until a tick
+    // of the running wave.
+    w->run->cmdPausa_Click();
+    w->run->stepOnce();
+    EXPECT_FALSE(w->run->drawInBetween(0.5));
+    w->run->cmdComença_Click();
+    EXPECT_FALSE(w->run->drawInBetween(0.5));
+    Timer::tickAll();
+    EXPECT_TRUE(w->run->drawInBetween(0.5));
+}
+
+TEST_F(Frame, SmoothAnimationTurnedOffDrawsTicksOnlyInEveryWindow)
+{
+    TestModule *a = open(1, modules12());
+    TestModule *b = open(3, modules34());
+    a->run->cmdComença_Click();
+    Timer::tickAll();
+    ASSERT_TRUE(a->run->drawInBetween(0.5));
+
+    // The menu item of one window turns it off for all, and the picture shown
+    // goes back to its tick.
+    a->run->classroom().actAnimacióFluida->trigger();
+    EXPECT_FALSE(Settings::instance().smoothAnimation());
+    EXPECT_FALSE(b->run->classroom().actAnimacióFluida->isChecked());
+    EXPECT_NEAR(shownTime(*a), 0.1, 1e-6);
+    EXPECT_FALSE(a->run->drawInBetween(0.5));
+    Timer::tickAll();
+    EXPECT_FALSE(a->run->drawInBetween(0.5));
+
+    b->run->classroom().actAnimacióFluida->trigger();
+    EXPECT_TRUE(Settings::instance().smoothAnimation());
+    EXPECT_TRUE(a->run->classroom().actAnimacióFluida->isChecked());
+    EXPECT_TRUE(a->run->drawInBetween(0.5));
+}
+
+TEST_F(Frame, WhatAHandlerDrawsBetweenTicksStaysOverTheFramesUntilTheNextTick)
+{
+    TestModule *w = open(1, modules12());
+    Canvas &canvas = w->picture->canvas();
+    w->run->cmdComença_Click();
+    Timer::tickAll();
+    // A measuring line, drawn by a handler in its own colour.
+    canvas.Line(1, 2, 3, 4, colours::Red);
+    canvas.setForeColor(colours::Blue);
+    ASSERT_TRUE(w->run->drawInBetween(0.5));
+    canvas.Line(5, 6, 7, 8, colours::Red);
+    ASSERT_TRUE(w->run->drawInBetween(0.75));
+    const std::vector<DrawOp> &ops = canvas.ops();
+    ASSERT_EQ(ops.size(), 4u);
+    EXPECT_NEAR(shownTime(*w), 0.175, 1e-6);
+    EXPECT_EQ(ops[2].x1, 1);
+    EXPECT_EQ(ops[3].x1, 5);
+    EXPECT_EQ(ops[3].colour, colours::Red);
+    EXPECT_EQ(canvas.ForeColor(), colours::Blue); // the handlers' pen as they left it
+    w->run->cmdPausa_Click();
+    EXPECT_EQ(canvas.ops().size(), 4u); // the tick's frame, the lines over it
+    EXPECT_NEAR(shownTime(*w), 0.1, 1e-6);
+    w->run->cmdComença_Click();
+    Timer::tickAll();
+    EXPECT_EQ(canvas.ops().size(), 2u); // a tick draws its own picture only
+
+    // A handler that clears the picture keeps what it drew until the next tick.
+    canvas.Cls();
+    canvas.Line(9, 9, 9, 9);
+    EXPECT_FALSE(w->run->drawInBetween(0.5));
+    EXPECT_EQ(canvas.ops().size(), 2u);
+    EXPECT_EQ(canvas.ops()[1].x1, 9);
+    Timer::tickAll();
+    EXPECT_TRUE(w->run->drawInBetween(0.5));
+}
+
+TEST_F(Frame, TheDisplaysClockDrawsFramesBetweenTheTicksInRealTime)
+{
+    TestModule *w = open(1, modules12());
+    Timer::setManualClock(false);
+    w->run->cmdComença_Click();
+    const bool ticked = QTest::qWaitFor([w] { return w->draws >= 4; }, 10000);
+    w->run->cmdPara_Click();
+    Timer::setManualClock(true);
+    ASSERT_TRUE(ticked);
+    EXPECT_FALSE(w->frameTimes.empty());
+    // Each after the first tick and before the next tick's time.
+    for (float t : w->frameTimes) {
+        EXPECT_GE(t, 0.1f);
+        EXPECT_LE(t, w->Temps + 0.1f);
+    }
+    EXPECT_NEAR(shownTime(*w), w->Temps, 1e-6); // stopped: the last tick's frame
+}
+
 TEST_F(Frame, EnterStartsAndEscapeStops)
 {
     TestModule *w = open(1, modules12());
@@ -376,6 +548,7 @@ TEST_F(Frame, SlowMotionWithoutTheWindowsStepIsRefused)
         void startRoutine() override {}
         void prepareTick() override {}
         void drawTick() override {}
+        void drawFrame(float) override {}
         QString suffix() const override { return {}; }
         bool usesMouse() const override { return false; }
     } client;
@@ -611,7 +784,8 @@ TEST_F(Classroom, TheContextMenuOffersItsActionsUnlessTheWindowUsesTheMouse)
             captions << a->text();
     EXPECT_EQ(captions,
               (QStringList{QStringLiteral("Copia la imatge"), QStringLiteral("Desa la imatge…"),
-                           QStringLiteral("Avança un pas\t→"), QStringLiteral("Pantalla completa\tF11")}));
+                           QStringLiteral("Avança un pas\t→"), QStringLiteral("Pantalla completa\tF11"),
+                           QStringLiteral("Animació fluida")}));
     EXPECT_FALSE(w->run->classroom().actAvançaPas->isEnabled()); // stopped
     w->run->classroom().pictureMenu->hide();
     pause();

@@ -2,6 +2,7 @@
 #include "kit/Timer.h"
 #include "shell/Application.h"
 #include "shell/QuietMessages.h"
+#include "shell/Settings.h"
 
 #include <QApplication>
 
@@ -20,6 +21,8 @@ int main(int argc, char **argv)
     sinuet::setUpApplicationLook();
     // No real time passes in tests, and no message box may ever block.
     sinuet::Timer::setManualClock(true);
+    // The user's choices are never read or changed by a test.
+    sinuet::Settings::setKeptBetweenRuns(false);
     sinuet::setMessageSink([](const QString &) {});
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace sinuet {
+
+// The user's choices kept between runs, in the system's usual place for settings
+// (on Linux $XDG_CONFIG_HOME/sinuet/sinuet.conf, else ~/.config/sinuet/sinuet.conf).
+// A missing, unreadable or damaged file, or a value that is not one the program
+// writes, means the default, silently; a change is written whole (the toolkit
+// replaces the file) or not at all. Scripts and tests keep their choices in memory
+// only (setKeptBetweenRuns(false)): a run of the automation neither reads the
+// user's choices nor changes them.
+class Settings final : public QObject {
+    Q_OBJECT
+
+public:
+    // The program's choices, kept where setKeptBetweenRuns said at its first use.
+    static Settings &instance();
+    static void setKeptBetweenRuns(bool kept);
+    // The usual place's file.
+    static QString usualFileName();
+
+    // Choices kept in `fileName`, read at the first use; an empty name keeps them
+    // in memory only.
+    explicit Settings(QString fileName);
+
+    // In-between frames at the display's rate; on by default.
+    bool smoothAnimation();
+    void setSmoothAnimation(bool on);
+
+    QString fileName() const { return file_; }
+
+Q_SIGNALS:
+    void smoothAnimationChanged(bool on);
+
+private:
+    bool readBool(const QString &key, bool fallback) const;
+    void writeBool(const QString &key, bool value) const;
+    void load();
+
+    QString file_;
+    bool loaded_ = false;
+    bool smooth_ = true;
+};
+
+} // namespace sinuet
