@@ -189,6 +189,25 @@ void tick(benchmark::State &state, Case c, Size size)
     state.counters["ops"] = double(m.canvas->ops().size());
 }
 
+// An in-between frame of the smooth animation, as the display draws them between
+// two ticks: each at its own time (a tenth of a step apart), so each changes the
+// picture as much as the wave moves in a sixtieth of a second or more.
+void frame(benchmark::State &state, Case c, Size size)
+{
+    Prepared m(c, size);
+    m.timer->fire(); // the tick the frames follow
+    m.show();
+    int k = 0;
+    for (auto _ : state) {
+        if (!m.w->drawInBetween(0.05 + 0.1 * (k++ % 10))) {
+            state.SkipWithError("no in-between frame drawn");
+            break;
+        }
+        m.show();
+    }
+    state.counters["ops"] = double(m.canvas->ops().size());
+}
+
 // A whole picture cleared and shown: what the naive way pays before drawing.
 void floorOnly(benchmark::State &state, Case c, Size size)
 {
@@ -306,8 +325,8 @@ public:
     // Every case of every module and size: tick, floor, naive and their ratios.
     void printTable(std::ostream &out) const
     {
-        out << "\n| case | size | tick | floor | naive | tick / floor | naive / tick |\n"
-            << "|---|---|---|---|---|---|---|\n";
+        out << "\n| case | size | tick | in-between frame | floor | naive | tick / floor | naive / tick |\n"
+            << "|---|---|---|---|---|---|---|---|\n";
         auto ms = [](double v) {
             char text[32];
             std::snprintf(text, sizeof text, v < 10 ? "%.2f ms" : "%.1f ms", v);
@@ -328,7 +347,9 @@ public:
             const std::string size = name.substr(last + 1);
             const auto floor = times_.find("floor/" + module + "/" + size);
             const auto naive = times_.find("naive/" + name);
+            const auto frame = times_.find("frame/" + name);
             out << "| " << name.substr(0, last) << " | " << size << " | " << ms(tick) << " | "
+                << (frame != times_.end() ? ms(frame->second) : "–") << " | "
                 << (floor != times_.end() ? ms(floor->second) : "–") << " | "
                 << (naive != times_.end() ? ms(naive->second) : "–") << " | "
                 << (floor != times_.end() ? ratio(tick / floor->second) : "–") << " | "
@@ -367,6 +388,7 @@ int main(int argc, char **argv)
                 }
                 const std::string name = m + "/" + c.name + suffix;
                 benchmark::RegisterBenchmark(name.c_str(), tick, c, size)->Unit(unit);
+                benchmark::RegisterBenchmark(("frame/" + name).c_str(), frame, c, size)->Unit(unit);
                 benchmark::RegisterBenchmark(("naive/" + name).c_str(), naive, c, size)->Unit(unit);
             }
         }

@@ -173,11 +173,12 @@ bool RunControl::takeOverlay()
     constexpr std::size_t maxOverlay = 100000;
     const Canvas &canvas = picture_.canvas();
     const std::vector<DrawOp> &ops = canvas.ops();
-    if (canvas.clears() != clearsAtDraw_ || ops.size() < drawnEnd_)
+    if (canvas.clears() != clearsAtDraw_ || ops.size() < drawnEnd_
+        || ops.size() - drawnEnd_ > maxOverlay - overlay_.size())
         return false;
     overlay_.insert(overlay_.end(), ops.begin() + std::ptrdiff_t(drawnEnd_), ops.end());
     drawnEnd_ = ops.size();
-    return overlay_.size() <= maxOverlay;
+    return true;
 }
 
 void RunControl::drawAt(float time)
@@ -246,17 +247,22 @@ void RunControl::frameDue()
 {
     if (!tickKept_ || !running() || Timer::manualClock() || !Settings::instance().smoothAnimation())
         return; // the next tick starts the clock again
+    if (!picture_.isVisible() || window_.isMinimized())
+        return; // nothing to show; the next tick shown starts it again
     nextFrameNs_ += framePeriodNs();
     scheduleFrame();
     // A message box holds the ticks (see Timer), and the frames with them.
-    if (!picture_.isVisible() || picture_.presentPending() || messageBoxShowing())
+    if (picture_.presentPending() || messageBoxShowing())
         return;
     const qint64 interval = qint64(Timer1->interval()) * 1000000;
     const qint64 elapsed = sinceTick_.nsecsElapsed();
     // Dropped first: a frame that would still be on its way when the next tick is
-    // due, so that the ticks keep their cadence.
-    if (elapsed + frameCostNs_ >= interval)
+    // due, so that the ticks keep their cadence. The estimate halves at each drop,
+    // so that one slow paint (a window resized) does not hold the frames back.
+    if (elapsed + frameCostNs_ >= interval) {
+        frameCostNs_ /= 2;
         return;
+    }
     QElapsedTimer cost;
     cost.start();
     if (drawInBetween(double(elapsed) / double(interval)))

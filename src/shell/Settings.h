@@ -6,7 +6,7 @@
 namespace sinuet {
 
 // The user's choices kept between runs, in the system's usual place for settings
-// (on Linux $XDG_CONFIG_HOME/sinuet/sinuet.conf, else ~/.config/sinuet/sinuet.conf).
+// (on Linux $XDG_CONFIG_HOME/sinuet/sinuet.ini, else ~/.config/sinuet/sinuet.ini).
 // A missing, unreadable or damaged file, or a value that is not one the program
 // writes, means the default, silently; a change is written whole (the toolkit
 // replaces the file) or not at all. Scripts and tests keep their choices in memory
