@@ -97,6 +97,9 @@ QImage ClassroomTools::pictureImage() const
     auto *picture = window_.findChild<PictureWidget *>();
     if (!picture)
         return {};
+    // The tick's own frame, even while the wave runs, so that the picture agrees
+    // with the read-out and the suggested name.
+    run_.showTickPicture();
     return picture->pictureImage(window_.devicePixelRatioF());
 }
 

@@ -156,6 +156,9 @@ public:
     bool drawInBetween(double fraction);
     // An in-between frame stands on the picture in place of the last tick's.
     bool showingInBetween() const { return inBetweenShown_; }
+    // Puts the last tick's frame back in place of an in-between one (the next
+    // frame, while the wave runs, follows it as usual).
+    void showTickPicture() { showTickFrame(); }
 
     // The copy, save, step and full-screen tools of the window.
     ClassroomTools &classroom() { return *classroom_; }

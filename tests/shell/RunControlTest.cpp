@@ -766,6 +766,16 @@ TEST_F(Classroom, CopyPutsThePictureOnTheClipboard)
     const QImage copied = QGuiApplication::clipboard()->image();
     ASSERT_FALSE(copied.isNull());
     EXPECT_EQ(copied.pixel(0, 0), qRgb(255, 255, 255));
+
+    // While the wave runs, the tick's own frame, as the read-out and the
+    // suggested name give it, not the in-between frame on the screen.
+    w->run->cmdComença_Click();
+    Timer::tickAll();
+    const QImage tickImage = w->picture->pictureImage(1.0);
+    ASSERT_TRUE(w->run->drawInBetween(0.5));
+    ASSERT_NE(w->picture->pictureImage(1.0), tickImage);
+    w->run->classroom().copyPicture();
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(tickImage.format()), tickImage);
 }
 
 TEST_F(Classroom, TheContextMenuOffersItsActionsUnlessTheWindowUsesTheMouse)
