@@ -140,8 +140,12 @@ void RunControl::cmdPara_Click()
 
 void RunControl::cmdLenta_Click()
 {
-    if (config_.slowMotion)
-        *IncTemps_ = float(double(*IncTemps_) * 0.1);
+    if (!config_.slowMotion)
+        return;
+    // The next tick comes a smaller step on, maybe before the frame on the
+    // screen: the frames start again from the tick, never going back.
+    showTickFrame();
+    *IncTemps_ = float(double(*IncTemps_) * 0.1);
 }
 
 void RunControl::Timer1_Timer()
@@ -256,6 +260,11 @@ void RunControl::frameDue()
         return;
     const qint64 interval = qint64(Timer1->interval()) * 1000000;
     const qint64 elapsed = sinceTick_.nsecsElapsed();
+    // A tick's picture counts as one of the display's: no frame within half a
+    // period of it, so that the picture changes at the display's rate, evenly.
+    const qint64 halfPeriod = framePeriodNs() / 2;
+    if (elapsed < halfPeriod || elapsed + halfPeriod > interval)
+        return;
     // Dropped first: a frame that would still be on its way when the next tick is
     // due, so that the ticks keep their cadence. The estimate halves at each drop,
     // so that one slow paint (a window resized) does not hold the frames back.

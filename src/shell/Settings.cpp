@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace sinuet {
 namespace {
@@ -25,8 +26,19 @@ void Settings::setKeptBetweenRuns(bool kept)
 
 QString Settings::usualFileName()
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("sinuet"), QStringLiteral("sinuet"))
-        .fileName();
+    // Where the toolkit's INI settings of the user go, named without opening
+    // them: whatever stands there is looked at before it is read.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/sinuet/sinuet.ini");
+}
+
+bool Settings::readable(const QString &fileName)
+{
+    // A regular file of a size the program writes: a pipe would block the
+    // program, a device or a huge file would hold it for as long as it reads.
+    constexpr qint64 largest = 64 * 1024;
+    const QFileInfo info(fileName); // a link stands for what it leads to
+    return info.isFile() && info.size() <= largest;
 }
 
 Settings::Settings(QString fileName) : file_(std::move(fileName))
@@ -43,9 +55,7 @@ void Settings::load()
 
 bool Settings::readBool(const QString &key, bool fallback) const
 {
-    // Something other than a file there (a folder, a device) is no settings file.
-    const QFileInfo info(file_);
-    if (file_.isEmpty() || !info.isFile())
+    if (file_.isEmpty() || !readable(file_))
         return fallback;
     const QSettings s(file_, QSettings::IniFormat);
     if (s.status() != QSettings::NoError)
@@ -63,8 +73,8 @@ void Settings::writeBool(const QString &key, bool value) const
 {
     if (file_.isEmpty())
         return;
-    const QFileInfo info(file_);
-    if (info.exists() && !info.isFile())
+    // The toolkit reads the file before it writes it: only one it may read.
+    if (QFileInfo::exists(file_) && !readable(file_))
         return;
     QSettings s(file_, QSettings::IniFormat);
     // A file that could not be read whole is not rewritten from the part that

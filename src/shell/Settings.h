@@ -36,6 +36,7 @@ Q_SIGNALS:
     void smoothAnimationChanged(bool on);
 
 private:
+    static bool readable(const QString &fileName);
     bool readBool(const QString &key, bool fallback) const;
     void writeBool(const QString &key, bool value) const;
     void load();

@@ -297,8 +297,11 @@ TEST_F(Frame, AnInBetweenFrameShowsItsTimeAndChangesNothingElse)
     EXPECT_EQ(w->run->txtTemps->text(), readOut);
     EXPECT_EQ(w->calls, calls); // no tick's work, no draw of a tick
 
-    // Slow motion: the step the next tick will take.
+    // Slow motion: the next tick comes before the frame shown (0.3999), so the
+    // picture goes back to the tick and the frames go on from there, at the step
+    // the next tick will take.
     QTest::mouseClick(w->run->cmdLenta, Qt::LeftButton);
+    EXPECT_NEAR(shownTime(*w), 0.3, 1e-6);
     EXPECT_TRUE(w->run->drawInBetween(0.5));
     EXPECT_NEAR(shownTime(*w), 0.305, 1e-6);
 }

@@ -2,10 +2,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace sinuet {
 namespace {
@@ -60,15 +63,32 @@ TEST(Settings, ADamagedOrStrangeFileMeansTheDefaultsSilently)
         EXPECT_FALSE(s.smoothAnimation()) << c.name;
     }
 
-    // A folder where the file should be: read as missing, never written over.
+    // What is not a settings file at all is neither read nor written over: a
+    // folder, a pipe (reading it would wait for a writer for ever), a file far
+    // larger than any the program writes (reading it would hold the program for
+    // as long as it takes, and its memory).
     QTemporaryDir dir;
-    const QString folder = dir.filePath(QStringLiteral("sinuet.conf"));
+    const QString folder = dir.filePath(QStringLiteral("folder.ini"));
     ASSERT_TRUE(QDir().mkpath(folder));
-    Settings s(folder);
-    EXPECT_TRUE(s.smoothAnimation());
-    s.setSmoothAnimation(false);
-    EXPECT_FALSE(s.smoothAnimation());
+    const QString pipe = dir.filePath(QStringLiteral("pipe.ini"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString huge = dir.filePath(QStringLiteral("huge.ini"));
+    {
+        QFile f(huge);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[imatge]\nanimacioFluida=false\n");
+        ASSERT_TRUE(f.resize(qint64(3) << 30)); // sparse: no disk taken
+    }
+    const QString link = dir.filePath(QStringLiteral("link.ini"));
+    ASSERT_TRUE(QFile::link(pipe, link));
+    for (const QString &path : {folder, pipe, huge, link}) {
+        Settings s(path);
+        EXPECT_TRUE(s.smoothAnimation()) << path.toStdString();
+        s.setSmoothAnimation(false);
+        EXPECT_FALSE(s.smoothAnimation()) << path.toStdString();
+    }
     EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(QFileInfo(huge).size(), qint64(3) << 30);
 }
 
 TEST(Settings, ChoicesKeptInMemoryTouchNoFile)
