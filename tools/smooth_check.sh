@@ -41,7 +41,7 @@ cpu() {
     t0=$(ticks "$1"); n0=$(date +%s.%N)
     sleep "$2"
     t1=$(ticks "$1"); n1=$(date +%s.%N)
-    echo "scale=1; ($t1 - $t0) * 100 / $(getconf CLK_TCK) / ($n1 - $n0)" | bc
+    echo "scale=3; ($t1 - $t0) * 100 / $(getconf CLK_TCK) / ($n1 - $n0)" | bc | awk '{printf "%.1f", $1}'
 }
 
 run() {

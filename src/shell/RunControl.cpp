@@ -167,8 +167,13 @@ void RunControl::tickDrawn()
     drawnEnd_ = picture_.canvas().ops().size();
     clearsAtDraw_ = picture_.canvas().clears();
     sinceTick_.start();
-    if (running() && !Timer::manualClock() && Settings::instance().smoothAnimation())
+    if (running() && !Timer::manualClock() && Settings::instance().smoothAnimation()) {
+        // The frames keep in step with the ticks: a period after each, so that the
+        // tick's picture takes the place of one and the pictures come evenly.
+        frameClock_->stop();
+        nextFrameNs_ = pace_.nsecsElapsed() + framePeriodNs();
         scheduleFrame();
+    }
 }
 
 bool RunControl::takeOverlay()
