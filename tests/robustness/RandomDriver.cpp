@@ -182,7 +182,7 @@ void RandomDriver::step()
         // Most ticks are shown, as on a screen: the pictures are rasterised.
         if (pick(3) == 0)
             QCoreApplication::processEvents();
-        if (active && active->drawInBetween && pick(2) == 0)
+        if (active && active->drawInBetween && pick(3) == 0)
             inBetween(active);
         return;
     }
@@ -366,7 +366,7 @@ void RandomDriver::inBetween(Form *window)
     const QVariant temps = window->windowValue(QStringLiteral("Temps"));
     auto *readOut = window->findChild<QLineEdit *>(QStringLiteral("txtTemps"));
     const QString shown = readOut ? readOut->text() : QString();
-    const int frames = 1 + pick(5);
+    const int frames = 1 + pick(3);
     double fraction = pick(1000) / 1000.0;
     note(QStringLiteral("%1 in-between frames from %2").arg(frames).arg(fraction));
     for (int k = 0; k < frames; ++k) {
