@@ -77,9 +77,55 @@ std::int32_t pointStep(float Amplada)
     return std::max<std::int32_t>(1, std::int32_t(drawingCounter(double(Amplada) / 60.0)));
 }
 
+namespace {
+
+// The three media's upward displacements at rest position i, as drawTick draws
+// them (each phase stored as a float).
+struct Waves {
+    const MediaValues &v;
+    const MediaOptions &o;
+    Phases ph;
+    double wt;
+    double A;
+
+    double medium1(double i) const
+    {
+        const double invert1 = v.Vel2 < v.Vel1 ? inversion : 0.0;
+        const float p = f32(wt - double(v.K1) * i);
+        const float q = f32(wt + double(v.K1) * i + double(ph.DesfaseR1) + invert1);
+        return (std::sin(double(p)) + double(o.R1) * std::sin(double(q))) * A;
+    }
+    double absorbing(double i) const
+    {
+        const double w = v.Amplada;
+        const float p = f32(wt - double(v.K2) * i + double(ph.Desfase2));
+        const double damping = std::exp(-(i - w / 3.0) * double(v.Alfa));
+        return A * damping * std::sin(double(p));
+    }
+    double medium2(double i) const
+    {
+        const double invert2 = v.Vel3 < v.Vel2 ? inversion : 0.0;
+        const float p = f32(wt - double(v.K2) * i + double(ph.Desfase2));
+        const float q = f32(wt + double(v.K2) * i + double(ph.DesfaseR2) + invert2);
+        return ((1.0 - double(o.R1)) * std::sin(double(p)) + double(o.R2) * std::sin(double(q))) * A;
+    }
+    double medium3(double i) const
+    {
+        const float p = f32(wt - double(v.K3) * i + double(ph.Desfase3));
+        return (1.0 - double(o.R1)) * A * (1.0 - double(o.R2)) * std::sin(double(p));
+    }
+};
+
+Waves wavesOf(const MediaValues &v, const MediaOptions &o)
+{
+    return Waves{v, o, phasesOf(v), double(v.Omega) * double(v.Temps), double(v.A)};
+}
+
+} // namespace
+
 void drawTick(const MediaValues &v, const MediaOptions &o, Canvas &canvas)
 {
-    const Phases ph = phasesOf(v);
+    const Waves waves = wavesOf(v, o);
     const double w = v.Amplada;
     canvas.Cls();
 
@@ -88,46 +134,41 @@ void drawTick(const MediaValues &v, const MediaOptions &o, Canvas &canvas)
 
     canvas.PSet(0, v.Mig);
     const std::int64_t s = pointStep(v.Amplada);
-    const double wt = double(v.Omega) * double(v.Temps);
-    const double A = v.A;
     const double mig = v.Mig;
     const Colour fore = canvas.ForeColor();
 
     // Medium 1: the incident wave and the one reflected at the first change.
-    const double invert1 = v.Vel2 < v.Vel1 ? inversion : 0.0;
-    for (std::int64_t i = 0; i <= drawingCounter(w / 3.0); i += s) {
-        const float p = f32(wt - double(v.K1) * double(i));
-        const float q = f32(wt + double(v.K1) * double(i) + double(ph.DesfaseR1) + invert1);
-        const float y = drawn(mig - (std::sin(double(p)) + double(o.R1) * std::sin(double(q))) * A);
-        point(canvas, i, y, fore);
-    }
+    for (std::int64_t i = 0; i <= drawingCounter(w / 3.0); i += s)
+        point(canvas, i, drawn(mig - waves.medium1(double(i))), fore);
 
     if (o.mode == MediaMode::Absorption) {
         // Medium 2, absorbing, across the rest of the window.
-        for (std::int64_t i = drawingCounter(w / 3.0); i <= drawingCounter(w); i += s) {
-            const float p = f32(wt - double(v.K2) * double(i) + double(ph.Desfase2));
-            const double damping = std::exp(-(double(i) - w / 3.0) * double(v.Alfa));
-            const float y = drawn(mig - A * damping * std::sin(double(p)));
-            point(canvas, i, y, medium2Outline);
-        }
+        for (std::int64_t i = drawingCounter(w / 3.0); i <= drawingCounter(w); i += s)
+            point(canvas, i, drawn(mig - waves.absorbing(double(i))), medium2Outline);
         return;
     }
 
     // Medium 2: the transmitted wave and the one reflected at the second change.
-    const double invert2 = v.Vel3 < v.Vel2 ? inversion : 0.0;
-    for (std::int64_t i = drawingCounter(w / 3.0); i <= drawingCounter(2.0 * w / 3.0); i += s) {
-        const float p = f32(wt - double(v.K2) * double(i) + double(ph.Desfase2));
-        const float q = f32(wt + double(v.K2) * double(i) + double(ph.DesfaseR2) + invert2);
-        const float y =
-            drawn(mig - ((1.0 - double(o.R1)) * std::sin(double(p)) + double(o.R2) * std::sin(double(q))) * A);
-        point(canvas, i, y, medium2Outline);
-    }
+    for (std::int64_t i = drawingCounter(w / 3.0); i <= drawingCounter(2.0 * w / 3.0); i += s)
+        point(canvas, i, drawn(mig - waves.medium2(double(i))), medium2Outline);
     // Medium 3: what both changes let through.
-    for (std::int64_t i = drawingCounter(2.0 * w / 3.0); i <= drawingCounter(w); i += s) {
-        const float p = f32(wt - double(v.K3) * double(i) + double(ph.Desfase3));
-        const float y = drawn(mig - (1.0 - double(o.R1)) * A * (1.0 - double(o.R2)) * std::sin(double(p)));
-        point(canvas, i, y, medium3Outline);
-    }
+    for (std::int64_t i = drawingCounter(2.0 * w / 3.0); i <= drawingCounter(w); i += s)
+        point(canvas, i, drawn(mig - waves.medium3(double(i))), medium3Outline);
+}
+
+double probeValue(const MediaValues &v, const MediaOptions &o, double x)
+{
+    const double w = v.Amplada;
+    if (!std::isfinite(x) || !std::isfinite(w))
+        return std::numeric_limits<double>::quiet_NaN();
+    // The chain's rest positions run from 0 to Amplada, drawn xOffset to the right.
+    const double i = std::clamp(x - xOffset, 0.0, std::max(w, 0.0));
+    const Waves waves = wavesOf(v, o);
+    if (i <= w / 3.0)
+        return waves.medium1(i);
+    if (o.mode == MediaMode::Absorption)
+        return waves.absorbing(i);
+    return i <= 2.0 * w / 3.0 ? waves.medium2(i) : waves.medium3(i);
 }
 
 } // namespace sinuet::module4

@@ -95,4 +95,9 @@ std::int32_t pointStep(float Amplada);
 // media (or the absorbing second medium) for the current Temps.
 void drawTick(const MediaValues &v, const MediaOptions &o, Canvas &canvas);
 
+// The wave at a picture's x (the chain drawn xOffset right of its rest positions,
+// a place beyond either end read at that end): its upward displacement, in the
+// amplitude's units, as drawTick draws it there. NaN for an x that is not finite.
+double probeValue(const MediaValues &v, const MediaOptions &o, double x);
+
 } // namespace sinuet::module4

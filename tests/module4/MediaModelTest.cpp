@@ -1,9 +1,11 @@
 #include "module4/MediaModel.h"
 
+#include "core/Period.h"
 #include "core/RuntimeError.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <vector>
@@ -254,6 +256,55 @@ TEST(MediaStart, ValuesThatCannotBeStoredStopTheStart)
     EXPECT_EQ(kindOf([] { waveNumber(Pi, 0); }), byZero);
     EXPECT_EQ(kindOf([] { waveNumber(1e30f, 1e-30f); }), overflow);
     EXPECT_EQ(kindOf([] { wavelengthOf(Pi, 0); }), byZero);
+}
+
+// A probe reads, at each point the chain draws, what the tick draws there, in
+// every mode; beyond the chain's ends it reads the end.
+TEST(MediaModel, AProbeReadsTheWaveAsDrawn)
+{
+    MediaOptions reflect;
+    reflect.mode = MediaMode::ReflectionTransmission;
+    reflect.R1 = 0.3f;
+    reflect.R2 = 0.6f;
+    MediaOptions absorb;
+    absorb.mode = MediaMode::Absorption;
+    MediaValues v = defaults(15360, 3.7f);
+    v.Alfa = absorptionPerUnit(0.5);
+    for (const MediaOptions &o : {MediaOptions{}, reflect, absorb}) {
+        RecordingCanvas canvas;
+        drawTick(v, o, canvas);
+        // At a change of medium the chain draws a point of each medium at the same
+        // place: the probe reads one of them.
+        const auto ps = points(canvas);
+        for (const Point &p : ps) {
+            const double read = probeValue(v, o, p.x);
+            const bool drawnThere = std::any_of(ps.begin(), ps.end(), [&](const Point &q) {
+                return q.x == p.x && std::fabs(read - (double(v.Mig) - q.y)) <= 1e-3;
+            });
+            EXPECT_TRUE(drawnThere) << p.x;
+        }
+        EXPECT_EQ(probeValue(v, o, -1e9), probeValue(v, o, xOffset));
+        EXPECT_EQ(probeValue(v, o, 1e9), probeValue(v, o, xOffset + double(v.Amplada)));
+        EXPECT_TRUE(std::isnan(probeValue(v, o, std::nan(""))));
+    }
+}
+
+// The frequency is the same in every medium: sampled once a tick, the first and
+// third media give the source's period, 2π / ω.
+TEST(MediaModel, ProbesInTheFirstAndThirdMediaGiveOnePeriod)
+{
+    MediaValues v = defaults(15360, 0);
+    const double period = 2 * double(Pi) / double(v.Omega);
+    for (double x : {double(v.Amplada) / 6, 5 * double(v.Amplada) / 6}) {
+        std::vector<Sample> samples;
+        for (int k = 1; k <= 80; ++k) {
+            v.Temps = float(0.1 * k);
+            samples.push_back({double(v.Temps), probeValue(v, {}, x)});
+        }
+        const auto T = measuredPeriod(samples);
+        ASSERT_TRUE(T.has_value()) << x;
+        EXPECT_NEAR(*T, period, 0.05 * period) << x;
+    }
 }
 
 } // namespace sinuet::module4
