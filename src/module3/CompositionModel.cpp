@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace sinuet::module3 {
 namespace {
@@ -91,6 +92,19 @@ void drawTick(const CompositionValues &v, bool grid, Canvas &canvas)
             canvas.Circle(x, y, sumRadius, sumColour);
         }
     }
+}
+
+double probeValue(const CompositionValues &v, double x)
+{
+    if (!std::isfinite(x))
+        return std::numeric_limits<double>::quiet_NaN();
+    // Drawn downward from the axis (Mig + the sum), read upward; each partial
+    // sum a float, as the curve's points are.
+    const int n = componentsDrawn(v);
+    float y = v.Mig;
+    for (int c = 0; c < n; ++c)
+        y = toSingleSaturated(wave(v, std::size_t(c), x) + double(y));
+    return double(v.Mig) - double(y);
 }
 
 } // namespace sinuet::module3

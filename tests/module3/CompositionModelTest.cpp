@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <numbers>
+
 #include <cfloat>
 #include <cmath>
 #include <vector>
@@ -220,6 +224,60 @@ TEST(CompositionStart, ComponentsRepeatEveryPeriodAndWavelength)
     reverseSecond(v);
     EXPECT_EQ(v.K[0], K0);
     EXPECT_EQ(v.K[1], -K1);
+}
+
+// A probe reads the sum at its place as the sum's curve is drawn there, upward from
+// the axis: minus the sum of the components' sines. Two close frequencies beat.
+TEST(CompositionModel, AProbeReadsTheSumAsDrawn)
+{
+    CompositionValues v = oneComponent(2.3f);
+    v.NComponents = 3;
+    for (std::size_t i = 1; i < 3; ++i) {
+        v.A[i] = 150.0f * float(i);
+        v.Omega[i] = v.Omega[0] * (1.0f + 0.3f * float(i));
+        v.K[i] = v.Omega[i] / 2000.0f;
+        v.Fi[i] = 0.7f * float(i);
+    }
+    v.A[3] = 900; // beyond the count: not shown, not read
+    v.Omega[3] = 1;
+    v.VeureSuma = -1;
+    v.VeureComponents = 0;
+    RecordingCanvas canvas;
+    drawTick(v, false, canvas);
+    for (const DrawOp &op : opsOf(canvas, DrawOp::Kind::Circle)) {
+        EXPECT_EQ(probeValue(v, op.x1), double(v.Mig) - op.y1) << op.x1;
+        double sum = 0;
+        for (std::size_t i = 0; i < 3; ++i)
+            sum += double(v.A[i])
+                * std::sin(double(v.Omega[i]) * double(v.Temps) - double(v.K[i]) * op.x1 + double(v.Fi[i]));
+        EXPECT_NEAR(probeValue(v, op.x1), -sum, 0.01) << op.x1;
+    }
+    EXPECT_TRUE(std::isnan(probeValue(v, HUGE_VAL)));
+
+    // Beats: 1 Hz and 1.2 Hz swell to twice the amplitude and fade to nothing
+    // every 5 s (nearly: the swing over a whole carrier cycle never quite does).
+    CompositionValues b = oneComponent(0);
+    b.NComponents = 2;
+    b.Omega[0] = float(2 * std::numbers::pi * 1.0);
+    b.Omega[1] = float(2 * std::numbers::pi * 1.2);
+    b.A[1] = b.A[0];
+    b.K[0] = b.Omega[0] / 2000.0f;
+    b.K[1] = b.Omega[1] / 2000.0f;
+    double loudest = 0;
+    double quietest = HUGE_VAL;
+    for (int k = 0; k <= 500; ++k) {
+        b.Temps = float(0.01 * k);
+        // The largest swing within each tenth of a second's carrier cycle.
+        double swing = 0;
+        for (int j = 0; j < 100; ++j) {
+            b.Temps = float(0.01 * k + 0.0091 * j);
+            swing = std::max(swing, std::fabs(probeValue(b, 4000)));
+        }
+        loudest = std::max(loudest, swing);
+        quietest = std::min(quietest, swing);
+    }
+    EXPECT_NEAR(loudest, 400, 5);
+    EXPECT_LT(quietest, loudest / 3);
 }
 
 } // namespace sinuet::module3
