@@ -4,7 +4,9 @@
 #include "core/Numbers.h"
 #include "core/RuntimeError.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace sinuet::module1 {
 namespace {
@@ -124,6 +126,29 @@ void drawTick(ChainValues &v, const ChainOptions &o, Canvas &canvas)
             canvas.Line(x - E / 2, y0 + E / 2, x - E / 2, y0 + 0.4 * E, colours::Blue);
         }
     }
+}
+
+double probeValue(const ChainValues &v, const ChainOptions &o, double x)
+{
+    constexpr double none = std::numeric_limits<double>::quiet_NaN();
+    int step = 0;
+    try {
+        step = v.NPunts > 0 ? chainStep(v.Amplada, v.NPunts) : 0;
+    } catch (const RuntimeError &) {
+        step = 0;
+    }
+    if (step <= 0 || v.Amplada < 0 || !std::isfinite(x))
+        return none;
+    // The particle nearest to x among those drawn, at rest at 0, step, 2 step, …
+    const double last = double(v.Amplada / step);
+    const int i = int(std::clamp(std::round((x - xOffset) / step), 0.0, last)) * step;
+    if (v.EsEM)
+        return double(displaced(v, o, i, 0.0f, +1)) / 1000.0;
+    if (o.longitudinal)
+        return (double(displaced(v, o, i, float(i), +1)) - double(i)) / 1000.0;
+    if (o.transverse)
+        return (double(v.Eix) - double(displaced(v, o, i, float(v.Eix), -1))) / 1000.0;
+    return none;
 }
 
 } // namespace sinuet::module1

@@ -99,4 +99,11 @@ std::int16_t chainStep(std::int16_t amplada, std::int16_t nPunts);
 // XAnt and YAnt. A number of points the step cannot be made of draws no chain.
 void drawTick(ChainValues &v, const ChainOptions &o, Canvas &canvas);
 
+// The chain at a picture's x: the particle drawn nearest to it, its displacement
+// in metres as drawTick draws it, upward for a transverse wave, along the
+// propagation for a longitudinal one; for an electromagnetic wave the field E
+// the particle's arrow stands for, in the amplitude box's unit. NaN where no
+// chain is drawn or x is not finite.
+double probeValue(const ChainValues &v, const ChainOptions &o, double x);
+
 } // namespace sinuet::module1

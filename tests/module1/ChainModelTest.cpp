@@ -294,4 +294,50 @@ TEST(ChainStart, OmegaAndKRepeatTheWaveEveryPeriodAndWavelength)
     }
 }
 
+// A probe reads the particle nearest to it as the tick draws it: up (transverse),
+// along (longitudinal) or the field (electromagnetic), in metres or the amplitude
+// box's unit, reflections included.
+TEST_F(ChainTick, AProbeReadsTheNearestParticleAsDrawn)
+{
+    enum class Kind { Transverse, Longitudinal, Field };
+    const struct {
+        Kind kind;
+        bool reflection, inversion;
+        float temps;
+    } cases[] = {
+        {Kind::Transverse, false, false, 2.3f}, {Kind::Transverse, true, false, 7.9f},
+        {Kind::Transverse, false, true, 7.9f},  {Kind::Longitudinal, false, false, 3.1f},
+        {Kind::Field, false, false, 2.3f},
+    };
+    for (const auto &c : cases) {
+        State s = defaults(c.temps);
+        s.transverse = c.kind != Kind::Longitudinal;
+        s.longitudinal = c.kind == Kind::Longitudinal;
+        s.EsEM = c.kind == Kind::Field ? -1 : 0;
+        s.reflection = c.reflection;
+        s.inversion = c.inversion;
+        const auto ps = draw(s);
+        const auto &ops = canvas.ops();
+        for (int k = 0; k < 160; ++k) {
+            const int i = 99 * k;
+            double drawnValue = 0;
+            if (c.kind == Kind::Transverse)
+                drawnValue = (5000 - ps.at(std::size_t(k)).y) / 1000;
+            else if (c.kind == Kind::Longitudinal)
+                drawnValue = (ps.at(std::size_t(k)).x - 200 - i) / 1000;
+            else // the red arrow's shaft, from the axis to E
+                drawnValue = (ops.at(std::size_t(1 + 6 * k)).y2 - 5000) / 1000;
+            for (double off : {-40.0, 0.0, 40.0})
+                EXPECT_NEAR(probeValue(s, s, 200 + i + off), drawnValue, 1e-6) << k << " " << off;
+        }
+        // Beyond the ends, the end particles.
+        EXPECT_EQ(probeValue(s, s, -1e9), probeValue(s, s, 200));
+        EXPECT_EQ(probeValue(s, s, 1e9), probeValue(s, s, 200 + 99 * 159));
+    }
+    State none = defaults(1);
+    none.NPunts = 0;
+    EXPECT_TRUE(std::isnan(probeValue(none, none, 1000)));
+    EXPECT_TRUE(std::isnan(probeValue(defaults(1), defaults(1), std::nan(""))));
+}
+
 } // namespace sinuet::module1
