@@ -6,11 +6,13 @@
 #include "kit/Timer.h"
 #include "render/PictureWidget.h"
 #include "shell/ImageFile.h"
+#include "shell/Probes.h"
 #include "shell/Settings.h"
 #include "shell/WindowRegistry.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
@@ -170,11 +172,13 @@ bool ScriptRunner::runLine(const QString &rawLine, qint64 number)
 // member that carries it out, and whether it answers {"ok": command} when done
 // (the others answer with what they report). What a command takes is checked
 // before it runs.
-const std::array<ScriptRunner::Command, 16> ScriptRunner::commands{{
+const std::array<ScriptRunner::Command, 18> ScriptRunner::commands{{
     {u"show", Takes::Text, &ScriptRunner::show, true},
     {u"active", Takes::Anything, &ScriptRunner::reportActive, false},
     {u"tick", Takes::Text, &ScriptRunner::tick, true},
     {u"frame", Takes::Window, &ScriptRunner::frame, true},
+    {u"probe", Takes::Window, &ScriptRunner::probe, true},
+    {u"probes", Takes::Window, &ScriptRunner::reportProbes, false},
     {u"step", Takes::Nothing, &ScriptRunner::step, true},
     {u"value", Takes::Text, &ScriptRunner::value, false},
     {u"ops", Takes::Picture, &ScriptRunner::ops, false},
@@ -278,6 +282,44 @@ QString ScriptRunner::frame(const Call &call)
     if (!call.active->drawInBetween(fraction))
         return QStringLiteral("no in-between frame now: the wave has not run a tick since it started, or smooth "
                               "animation is off");
+    return {};
+}
+
+QString ScriptRunner::probe(const Call &call)
+{
+    auto *probes = call.active->findChild<ProbeSet *>();
+    if (!probes)
+        return QStringLiteral("the active window takes no probes");
+    if (call.args == u"clear") {
+        probes->clear();
+        return {};
+    }
+    bool ok = false;
+    const double x = call.args.toDouble(&ok);
+    if (!ok || !std::isfinite(x))
+        return QStringLiteral("probe needs a number, the picture's x, or clear");
+    if (!probes->add(x))
+        return QStringLiteral("a picture takes at most %1 probes").arg(ProbeSet::maxProbes);
+    return {};
+}
+
+QString ScriptRunner::reportProbes(const Call &call)
+{
+    if (!call.args.isEmpty())
+        return QStringLiteral("probes takes nothing after it");
+    auto *probes = call.active->findChild<ProbeSet *>();
+    if (!probes)
+        return QStringLiteral("the active window takes no probes");
+    QJsonArray list;
+    for (const ProbeSet::Probe &p : probes->probes()) {
+        QJsonArray samples;
+        for (const ProbeSet::Reading &r : p.readings)
+            if (r.tick)
+                samples.append(
+                    QJsonArray{r.sample.t, std::isfinite(r.sample.y) ? QJsonValue(r.sample.y) : QJsonValue()});
+        list.append(QJsonObject{{QStringLiteral("x"), p.x}, {QStringLiteral("samples"), samples}});
+    }
+    emitJson(QJsonObject{{QStringLiteral("probes"), list}});
     return {};
 }
 

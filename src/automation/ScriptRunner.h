@@ -64,13 +64,15 @@ private:
         QString (ScriptRunner::*run)(const Call &);
         bool answersOk;
     };
-    static const std::array<Command, 16> commands;
+    static const std::array<Command, 18> commands;
 
     QString execute(const QString &command, const QString &rest);
     QString show(const Call &call);
     QString reportActive(const Call &call);
     QString tick(const Call &call);
     QString frame(const Call &call);
+    QString probe(const Call &call);
+    QString reportProbes(const Call &call);
     QString step(const Call &call);
     QString value(const Call &call);
     QString ops(const Call &call);

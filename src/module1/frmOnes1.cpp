@@ -58,6 +58,7 @@ frmOnes1::frmOnes1(WindowRegistry &registry) : Form(WindowRegistry::moduleName(1
 
     RunConfig config;
     config.module = 1;
+    config.probes = true;
     config.pattern = QStringLiteral("##0.0");
     config.commaMessage = QStringLiteral("usa el punt per als decimals");
     config.tooltips[2] = QStringLiteral("Ones a un mon en 3D");
@@ -442,6 +443,11 @@ void frmOnes1::drawFrame(float time)
 {
     module1::ChainValues v = tickValues_.at(time);
     module1::drawTick(v, chainOptions(), picture_->canvas());
+}
+
+double frmOnes1::probeValue(double x, float time)
+{
+    return module1::probeValue(tickValues_.at(time), chainOptions(), x);
 }
 
 } // namespace sinuet

@@ -104,6 +104,7 @@ private:
     void prepareTick() override {}
     void drawTick() override;
     void drawFrame(float time) override;
+    double probeValue(double x, float time) override;
     QString suffix() const override { return UnitatTemps; }
     bool usesMouse() const override { return Mesurant != 0; }
 

@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <limits>
 
 #include <cmath>
 
@@ -270,6 +271,12 @@ void frmOnes2::drawFrame(float time)
 {
     module2::StringValues v = tickValues_.at(time);
     module2::drawTick(v, stations(), picture_->canvas());
+}
+
+// The string's probes are its stations' front views, not a trace in time.
+double frmOnes2::probeValue(double, float)
+{
+    return std::numeric_limits<double>::quiet_NaN();
 }
 
 } // namespace sinuet

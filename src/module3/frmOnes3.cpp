@@ -77,6 +77,7 @@ frmOnes3::frmOnes3(WindowRegistry &registry) : Form(WindowRegistry::moduleName(3
 
     RunConfig config;
     config.module = 3;
+    config.probes = true;
     config.restartAlways = true;
     config.slowMotion = true;
     config.startSetsInterval = true;
@@ -478,6 +479,11 @@ void frmOnes3::drawFrame(float time)
 {
     module3::CompositionValues v = tickValues_.at(time);
     module3::drawTick(v, mnuGraella->isChecked(), picture_->canvas());
+}
+
+double frmOnes3::probeValue(double x, float time)
+{
+    return module3::probeValue(tickValues_.at(time), x);
 }
 
 } // namespace sinuet

@@ -87,6 +87,7 @@ private:
     void prepareTick() override;
     void drawTick() override;
     void drawFrame(float time) override;
+    double probeValue(double x, float time) override;
     QString suffix() const override { return {}; }
     bool usesMouse() const override { return false; }
 

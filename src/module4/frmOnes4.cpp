@@ -56,6 +56,7 @@ frmOnes4::frmOnes4(WindowRegistry &registry) : Form(WindowRegistry::moduleName(4
 
     RunConfig config;
     config.module = 4;
+    config.probes = true;
     config.restartAlways = true;
     config.slowMotion = true;
     config.stopResetsTemps = true;
@@ -391,6 +392,11 @@ void frmOnes4::drawFrame(float time)
 {
     module4::MediaValues v = tickValues_.at(time);
     module4::drawTick(v, mediaOptions(), picture_->canvas());
+}
+
+double frmOnes4::probeValue(double x, float time)
+{
+    return module4::probeValue(tickValues_.at(time), mediaOptions(), x);
 }
 
 } // namespace sinuet

@@ -1,6 +1,7 @@
 #include "RunControl.h"
 
 #include "shell/ClassroomTools.h"
+#include "shell/Probes.h"
 #include "shell/Settings.h"
 
 #include "WindowRegistry.h"
@@ -66,6 +67,8 @@ RunControl::RunControl(Form &window, RunClient &client, PictureWidget &picture, 
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->onTimer = [this] { Timer1_Timer(); };
     Timer1->onStopped = [this] { showTickFrame(); };
+    if (config_.probes)
+        probes_ = new ProbeSet(&window_);
     window_.drawInBetween = [this](double fraction) { return drawInBetween(fraction); };
 
     frameClock_ = std::make_unique<QTimer>();
@@ -115,8 +118,12 @@ void RunControl::cmdComença_Click()
     showTickFrame();
     tickKept_ = false;
     client_.beforeRestart();
-    if (config_.restartAlways || !paused_)
+    if (config_.restartAlways || !paused_) {
         Temps_ = 0;
+        // The time starts again, and the traces with it.
+        if (probes_)
+            probes_->clearReadings();
+    }
     client_.startRoutine();
     if (!config_.startSetsInterval)
         Timer1->setInterval(100);
@@ -167,6 +174,8 @@ void RunControl::tickDrawn()
     drawnEnd_ = picture_.canvas().ops().size();
     clearsAtDraw_ = picture_.canvas().clears();
     sinceTick_.start();
+    if (probes_)
+        probes_->sample(double(Temps_), true, [this](double x) { return client_.probeValue(x, Temps_); });
     if (running() && !Timer::manualClock() && Settings::instance().smoothAnimation()) {
         // The frames keep in step with the ticks: a period after each, so that the
         // tick's picture takes the place of one and the pictures come evenly.
@@ -214,8 +223,11 @@ bool RunControl::drawInBetween(double fraction)
     // Never beyond the next tick's Temps, however the float rounds.
     const float lo = std::min(tickTemps_, next);
     const float hi = std::max(tickTemps_, next);
-    drawAt(std::clamp(f32(double(tickTemps_) + step * fraction), lo, hi));
+    const float time = std::clamp(f32(double(tickTemps_) + step * fraction), lo, hi);
+    drawAt(time);
     inBetweenShown_ = true;
+    if (probes_)
+        probes_->sample(double(time), false, [this, time](double x) { return client_.probeValue(x, time); });
     return true;
 }
 

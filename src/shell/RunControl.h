@@ -26,6 +26,7 @@ namespace sinuet {
 class ClassroomTools;
 class Form;
 class PictureWidget;
+class ProbeSet;
 class Timer;
 class WindowRegistry;
 
@@ -50,6 +51,9 @@ public:
     // the next tick's, from the values the last tick drew with (see TickValues):
     // an in-between frame of the smooth animation. Changes no value of the window.
     virtual void drawFrame(float time) = 0;
+    // The wave's value at a picture's x at `time`, from the values the last tick
+    // drew with, as a probe reads it (NaN where the window has none to give).
+    virtual double probeValue(double x, float time) = 0;
     // Text after the time in the read-out.
     virtual QString suffix() const = 0;
     // True while the window uses the picture's mouse buttons itself (Module 1's
@@ -87,6 +91,7 @@ struct RunConfig {
     // checks none.
     QString commaMessage;
     std::array<QString, 5> tooltips; // module buttons' tooltips, by module number
+    bool probes = false;             // the picture takes probes
 };
 
 // The run buttons, timer, time read-out, module switching and information menu that
@@ -160,6 +165,9 @@ public:
     // frame, while the wave runs, follows it as usual).
     void showTickPicture() { showTickFrame(); }
 
+    // The window's probes; null where the picture takes none.
+    ProbeSet *probes() const { return probes_; }
+
     // The copy, save, step and full-screen tools of the window.
     ClassroomTools &classroom() { return *classroom_; }
     RunClient &client() { return client_; }
@@ -188,6 +196,8 @@ private:
     // start goes on from the time reached.
     bool paused_ = false;
     std::unique_ptr<ClassroomTools> classroom_;
+
+    ProbeSet *probes_ = nullptr;
 
     // Smooth animation.
     std::unique_ptr<QTimer> frameClock_;

@@ -1,5 +1,6 @@
 #include "automation/ScriptRunner.h"
 #include "app/Windows.h"
+#include "core/Period.h"
 #include "shell/Application.h"
 #include "shell/WindowRegistry.h"
 #include "support/TestSupport.h"
@@ -7,6 +8,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -421,6 +423,95 @@ TEST_F(Script, FrameIsRefusedWhereTheDisplayWouldDrawNone)
         EXPECT_FALSE(r.get(line, "error").toString().isEmpty()) << line;
     EXPECT_EQ(r.get(15, "ok").toString(), u"frame");
     EXPECT_EQ(r.get(16, "value").toDouble(), double(0.1f));
+}
+
+TEST_F(Script, ProbesFollowTheWaveInTime)
+{
+    QStringList lines = {
+        QStringLiteral("click cmd(3)"),
+        QStringLiteral("click mnuexemple1"),
+        QStringLiteral("probe 4000"),
+        QStringLiteral("click cmdComença"),
+        QStringLiteral("tick 40"),
+        QStringLiteral("probes"),
+        QStringLiteral("value frmOnes3 NComponents"),
+    };
+    for (int i = 0; i < 6; ++i)
+        for (const char *name : {"A", "Omega", "K", "Fi"})
+            lines << QStringLiteral("value frmOnes3 %1(%2)").arg(QString::fromUtf8(name)).arg(i);
+    const Results r = run(lines);
+    ASSERT_FALSE(runner->failed());
+    const QJsonArray probes = r.get(6, "probes").toArray();
+    ASSERT_EQ(probes.size(), 1);
+    EXPECT_EQ(probes[0][QStringLiteral("x")].toDouble(), 4000);
+    const QJsonArray samples = probes[0][QStringLiteral("samples")].toArray();
+    ASSERT_EQ(samples.size(), 40);
+    const int n = r.get(7, "value").toInt();
+    ASSERT_GT(n, 1);
+    auto component = [&](int i, int k) { return r.get(8 + 4 * i + k, "value").toDouble(); };
+    for (const QJsonValue &s : samples) {
+        const double t = s[0].toDouble();
+        double sum = 0;
+        for (int i = 0; i < n; ++i)
+            sum += component(i, 0) * std::sin(component(i, 1) * t - component(i, 2) * 4000 + component(i, 3));
+        // Upward from the axis, where the sum of the sines is drawn downward.
+        EXPECT_NEAR(s[1].toDouble(), -sum, 1.0) << t;
+    }
+    EXPECT_NEAR(samples[39][0].toDouble(), 4.0, 1e-4);
+}
+
+TEST_F(Script, ProbesInModuleFourGiveTheSourcesPeriodInEveryMedium)
+{
+    const Results r = run({
+        QStringLiteral("click cmd(4)"),
+        QStringLiteral("value frmOnes4 Amplada"),
+        QStringLiteral("value frmOnes4 Omega"),
+    });
+    const double w = r.get(2, "value").toDouble();
+    const double omega = r.get(3, "value").toDouble();
+    const Results p = run({
+        QStringLiteral("probe %1").arg(w / 6),
+        QStringLiteral("probe %1").arg(5 * w / 6),
+        QStringLiteral("click cmdComença"),
+        QStringLiteral("tick 80"),
+        QStringLiteral("probes"),
+    });
+    ASSERT_FALSE(runner->failed());
+    const QJsonArray probes = p.get(5, "probes").toArray();
+    ASSERT_EQ(probes.size(), 2);
+    for (const QJsonValue &probe : probes) {
+        std::vector<Sample> samples;
+        for (const QJsonValue &s : probe[QStringLiteral("samples")].toArray())
+            samples.push_back({s[0].toDouble(), s[1].toDouble()});
+        ASSERT_EQ(samples.size(), 80u);
+        const auto T = measuredPeriod(samples);
+        ASSERT_TRUE(T.has_value());
+        EXPECT_NEAR(*T, 2 * M_PI / omega, 0.05 * 2 * M_PI / omega);
+    }
+}
+
+TEST_F(Script, ProbeErrors)
+{
+    const Results r = run({
+        QStringLiteral("probe 100"), // the main menu
+        QStringLiteral("click cmd(2)"),
+        QStringLiteral("probe 100"), // the string's stations are not probes
+        QStringLiteral("show frmOnes1"),
+        QStringLiteral("probe nan"),
+        QStringLiteral("probe here"),
+        QStringLiteral("probe 1"),
+        QStringLiteral("probe 2"),
+        QStringLiteral("probe 3"),
+        QStringLiteral("probe 4"), // a fourth
+        QStringLiteral("probes now"),
+        QStringLiteral("probe clear"),
+        QStringLiteral("probes"),
+    });
+    for (int line : {1, 3, 5, 6, 10, 11})
+        EXPECT_FALSE(r.get(line, "error").toString().isEmpty()) << line;
+    for (int line : {7, 8, 9, 12})
+        EXPECT_EQ(r.get(line, "ok").toString(), u"probe") << line;
+    EXPECT_TRUE(r.get(13, "probes").toArray().isEmpty());
 }
 
 } // namespace

@@ -321,7 +321,7 @@ void RandomDriver::scripted(Form *active)
     const QStringList windows = registry_->names();
     const QString blanks = QString(1 + pick(3), u' ');
     QString line;
-    switch (pick(14)) {
+    switch (pick(15)) {
     case 0: line = QStringLiteral("click") + blanks + name(); break;
     case 1: line = QStringLiteral("set") + blanks + name() + u' ' + randomText().left(200); break;
     case 2: line = QStringLiteral("type") + blanks + name() + u' ' + randomText().left(30); break;
@@ -341,6 +341,11 @@ void RandomDriver::scripted(Form *active)
     case 9: line = QStringLiteral("value ") + windows[pick(int(windows.size()))] + u' ' + name(); break;
     case 10: line = QStringLiteral("show ") + (pick(4) ? windows[pick(int(windows.size()))] : name()); break;
     case 11: line = pick(2) ? QStringLiteral("active") : QStringLiteral("ops"); break;
+    case 13:
+        line = pick(4) == 0 ? QStringLiteral("probe clear")
+            : pick(3) == 0  ? QStringLiteral("probes")
+                            : QStringLiteral("probe") + blanks + randomNumberText();
+        break;
     case 12:
         line = QStringLiteral("frame") + blanks + (pick(2) ? QString::number(pick(1000) / 1000.0) : randomNumberText());
         break;

@@ -4,6 +4,7 @@
 #include "kit/Timer.h"
 #include "render/PictureWidget.h"
 #include "shell/ClassroomTools.h"
+#include "shell/Probes.h"
 #include "shell/Settings.h"
 #include "shell/WindowRegistry.h"
 #include "support/TestSupport.h"
@@ -24,6 +25,7 @@
 
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -92,6 +94,8 @@ private:
         drawAt(time);
         frameTimes.push_back(time);
     }
+    // A wave whose value at x is x + 10 × time.
+    double probeValue(double x, float time) override { return x + 10.0 * double(time); }
     QString suffix() const override { return readOutSuffix; }
     bool usesMouse() const override { return mouseInUse; }
 
@@ -418,6 +422,66 @@ TEST_F(Frame, TheDisplaysClockDrawsFramesBetweenTheTicksInRealTime)
     EXPECT_NEAR(shownTime(*w), w->Temps, 1e-6); // stopped: the last tick's frame
 }
 
+// Each reading of each probe: its time, its value, whether a tick's.
+std::vector<std::tuple<double, double, bool>> readingsOf(const ProbeSet &probes, std::size_t index)
+{
+    std::vector<std::tuple<double, double, bool>> out;
+    for (const ProbeSet::Reading &r : probes.probes()[index].readings)
+        out.emplace_back(r.sample.t, r.sample.y, r.tick);
+    return out;
+}
+
+TEST_F(Frame, ProbesReadTheWaveAtEveryTickAndFrameAndStartAgainWithTheTime)
+{
+    RunConfig config = modules34();
+    config.probes = true;
+    TestModule *w = open(3, config);
+    ProbeSet &probes = *w->run->probes();
+    ASSERT_TRUE(probes.add(100));
+    ASSERT_TRUE(probes.add(200));
+    w->run->cmdComença_Click();
+    Timer::tickAll();
+    Timer::tickAll();
+    ASSERT_TRUE(w->run->drawInBetween(0.5));
+    ASSERT_EQ(readingsOf(probes, 1).size(), 3u);
+    EXPECT_NEAR(std::get<0>(readingsOf(probes, 1)[2]), 0.25, 1e-6);
+    EXPECT_NEAR(std::get<1>(readingsOf(probes, 1)[2]), 202.5, 1e-4); // x + 10 t
+    EXPECT_FALSE(std::get<2>(readingsOf(probes, 1)[2]));             // a frame's
+    EXPECT_TRUE(std::get<2>(readingsOf(probes, 1)[1]));
+
+    // Slow motion: the next tick comes before that frame, and takes its place.
+    QTest::mouseClick(w->run->cmdLenta, Qt::LeftButton);
+    Timer::tickAll();
+    auto r = readingsOf(probes, 0);
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_NEAR(std::get<0>(r[2]), 0.21, 1e-6);
+    EXPECT_TRUE(std::get<2>(r[2]));
+
+    // Paused, nothing is read; this window restarts its time on every start, and
+    // its traces with it.
+    w->run->cmdPausa_Click();
+    Timer::tickAll();
+    EXPECT_EQ(readingsOf(probes, 0).size(), 3u);
+    w->run->cmdComença_Click();
+    EXPECT_TRUE(readingsOf(probes, 0).empty());
+
+    // Where a continuation goes on from the time reached, the traces go on too.
+    TestModule *m1 = open(1, [] {
+        RunConfig c = modules12();
+        c.probes = true;
+        return c;
+    }());
+    ASSERT_TRUE(m1->run->probes()->add(0));
+    m1->run->cmdComença_Click();
+    Timer::tickAll();
+    m1->run->cmdPausa_Click();
+    m1->run->cmdComença_Click();
+    Timer::tickAll();
+    EXPECT_EQ(readingsOf(*m1->run->probes(), 0).size(), 2u);
+    EXPECT_EQ(w->run->probes()->objectName(), u"sondes");
+    EXPECT_EQ(open(2, modules12())->run->probes(), nullptr);
+}
+
 TEST_F(Frame, EnterStartsAndEscapeStops)
 {
     TestModule *w = open(1, modules12());
@@ -552,6 +616,7 @@ TEST_F(Frame, SlowMotionWithoutTheWindowsStepIsRefused)
         void prepareTick() override {}
         void drawTick() override {}
         void drawFrame(float) override {}
+        double probeValue(double, float) override { return 0; }
         QString suffix() const override { return {}; }
         bool usesMouse() const override { return false; }
     } client;

@@ -1,0 +1,83 @@
+#include "Probes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sinuet {
+
+ProbeSet::ProbeSet(QObject *parent) : QObject(parent)
+{
+    setObjectName(QStringLiteral("sondes"));
+}
+
+Colour ProbeSet::colourOf(std::size_t index)
+{
+    // Dark enough to read on white, apart from the waves' own red, blue and green.
+    static constexpr Colour colours[maxProbes] = {0xC000C0, 0x0080FF, 0x808000};
+    return colours[index % maxProbes];
+}
+
+bool ProbeSet::add(double x)
+{
+    if (probes_.size() >= std::size_t(maxProbes) || !std::isfinite(x))
+        return false;
+    probes_.push_back({x, colourOf(probes_.size()), {}});
+    Q_EMIT changed();
+    return true;
+}
+
+void ProbeSet::clear()
+{
+    probes_.clear();
+    Q_EMIT changed();
+}
+
+void ProbeSet::clearReadings()
+{
+    for (Probe &p : probes_)
+        p.readings.clear();
+    Q_EMIT changed();
+}
+
+void ProbeSet::sample(double time, bool tick, const std::function<double(double x)> &read)
+{
+    if (probes_.empty())
+        return;
+    for (Probe &p : probes_) {
+        auto &r = p.readings;
+        // Time only goes on between two starts, but a tick may come a smaller step
+        // on than the frames drawn before it (slow motion pressed): those frames'
+        // readings give way to the tick's. A frame's out of order is left out.
+        if (tick)
+            while (!r.empty() && !r.back().tick && time < r.back().sample.t)
+                r.pop_back();
+        if (!r.empty() && time < r.back().sample.t)
+            continue;
+        // A time the float cannot move on from any more (a very long run in slow
+        // motion) reads again in place rather than piling up.
+        if (!r.empty() && time == r.back().sample.t && (tick || !r.back().tick))
+            r.pop_back();
+        r.push_back({{time, read(p.x)}, tick});
+        const double oldest = time - keptSeconds;
+        auto kept = std::find_if(r.begin(), r.end(), [oldest](const Reading &q) { return q.sample.t >= oldest; });
+        // Ten seconds of the slowest motion are a hundred thousand ticks: no more.
+        constexpr std::ptrdiff_t mostKept = 100000;
+        if (r.end() - kept > mostKept)
+            kept = r.end() - mostKept;
+        r.erase(r.begin(), kept);
+    }
+    Q_EMIT changed();
+}
+
+std::optional<double> ProbeSet::period(std::size_t index) const
+{
+    if (index >= probes_.size())
+        return std::nullopt;
+    std::vector<Sample> samples;
+    samples.reserve(probes_[index].readings.size());
+    for (const Reading &r : probes_[index].readings)
+        samples.push_back(r.sample);
+    return measuredPeriod(samples);
+}
+
+} // namespace sinuet
