@@ -70,9 +70,21 @@ frmOnes1::frmOnes1(WindowRegistry &registry) : Form(WindowRegistry::moduleName(1
     buildMenus();
     declareValues();
 
-    picture_->onMouseDown = [this](int b, int s, float x, float y) { Form_MouseDown(b, s, x, y); };
-    picture_->onMouseMove = [this](int b, int s, float x, float y) { Form_MouseMove(b, s, x, y); };
-    picture_->onMouseUp = [this](int b, int s, float x, float y) { Form_MouseUp(b, s, x, y); };
+    // The right button opens the picture's menu, measuring or not: it measures
+    // nothing.
+    constexpr int right = 2;
+    picture_->onMouseDown = [this](int b, int s, float x, float y) {
+        if (b != right)
+            Form_MouseDown(b, s, x, y);
+    };
+    picture_->onMouseMove = [this](int b, int s, float x, float y) {
+        if (b != right)
+            Form_MouseMove(b, s, x, y);
+    };
+    picture_->onMouseUp = [this](int b, int s, float x, float y) {
+        if (b != right)
+            Form_MouseUp(b, s, x, y);
+    };
     resize(dip.width(), dip.height() + menuBar()->sizeHint().height());
 }
 

@@ -59,9 +59,9 @@ ClassroomTools::ClassroomTools(Form &window, RunControl &run, PictureWidget &pic
     // and copies its own selection).
     for (QAction *a : pictureMenu->actions())
         a->setShortcutContext(Qt::WidgetShortcut);
+    // Offered even while the window uses the mouse itself (Module 1's measuring
+    // tool keeps the left button; the right one is the menu's).
     picture.onContextMenu = [this](QPoint at) {
-        if (run_.client().usesMouse())
-            return;
         actAvançaPas->setEnabled(run_.runState() == RunControl::RunState::Paused);
         actPantallaCompleta->setChecked(window_.isFullScreen());
         pictureMenu->popup(at);

@@ -56,8 +56,8 @@ public:
     virtual double probeValue(double x, float time) = 0;
     // Text after the time in the read-out.
     virtual QString suffix() const = 0;
-    // True while the window uses the picture's mouse buttons itself (Module 1's
-    // measuring tool): the picture then offers no context menu.
+    // True while the window uses the picture's left button itself (Module 1's
+    // measuring tool); the right button opens the picture's menu all the same.
     virtual bool usesMouse() const = 0;
 };
 

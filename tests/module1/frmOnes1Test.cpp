@@ -4,6 +4,7 @@
 #include "kit/Timer.h"
 #include "module1/InfoTexts.h"
 #include "render/PictureWidget.h"
+#include "shell/ClassroomTools.h"
 #include "shell/RunControl.h"
 #include "shell/WindowRegistry.h"
 #include "support/ModuleWindowTest.h"
@@ -11,9 +12,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -403,6 +406,23 @@ TEST_F(Module1, MeasuringADistance)
     EXPECT_FALSE(w->mnuMesurar->isChecked());
     EXPECT_FALSE(w->txtDist->isVisible());
     EXPECT_EQ(w->Mesurant, 0);
+}
+
+TEST_F(Module1, TheRightButtonOpensThePicturesMenuWhileMeasuring)
+{
+    w->mnuMesurar->trigger();
+    QTest::mousePress(&w->picture(), Qt::RightButton, {}, QPoint(100, 300));
+    QTest::mouseRelease(&w->picture(), Qt::RightButton, {}, QPoint(100, 300));
+    EXPECT_EQ(w->Arrossegant, 0);
+    EXPECT_EQ(w->txtDist->text(), u"Clica el primer punt"); // nothing measured
+    EXPECT_TRUE(ops().empty());
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(100, 300), w->picture().mapToGlobal(QPoint(100, 300)));
+    QApplication::sendEvent(&w->picture(), &menu);
+    EXPECT_TRUE(w->run().classroom().pictureMenu->isVisible());
+    w->run().classroom().pictureMenu->hide();
+    // The left button still measures.
+    QTest::mousePress(&w->picture(), Qt::LeftButton, {}, QPoint(100, 300));
+    EXPECT_EQ(w->Arrossegant, -1);
 }
 
 TEST_F(Module1, MeasuringWithTheMouse)

@@ -846,14 +846,10 @@ TEST_F(Classroom, CopyPutsThePictureOnTheClipboard)
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(tickImage.format()), tickImage);
 }
 
-TEST_F(Classroom, TheContextMenuOffersItsActionsUnlessTheWindowUsesTheMouse)
+TEST_F(Classroom, TheContextMenuOffersItsActionsEvenWhileTheWindowUsesTheMouse)
 {
-    w->mouseInUse = true;
+    w->mouseInUse = true; // the left button is the window's; the right one the menu's
     QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), w->picture->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(w->picture, &click);
-    EXPECT_FALSE(w->run->classroom().pictureMenu->isVisible());
-
-    w->mouseInUse = false;
     QApplication::sendEvent(w->picture, &click);
     ASSERT_TRUE(w->run->classroom().pictureMenu->isVisible());
     QStringList captions;
