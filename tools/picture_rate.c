@@ -13,7 +13,16 @@
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
-#include <time.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+/* Microseconds on the wall clock. */
+static long long now(void)
+{
+    struct timeval tv;
+    gettimeofday(&tv, NULL);
+    return (long long)tv.tv_sec * 1000000LL + tv.tv_usec;
+}
 
 static uint64_t hashImage(XImage *im)
 {
@@ -42,10 +51,9 @@ int main(int argc, char **argv)
         return 2;
     }
     const Window root = DefaultRootWindow(d);
-    const long period = 1000000000L / 60;
+    const long long period = 1000000LL / 60; /* microseconds */
     const long samples = (long)(seconds * 60);
-    struct timespec next;
-    clock_gettime(CLOCK_MONOTONIC, &next);
+    long long next = now();
     uint64_t last = 0;
     long changes = 0, still = 0, longestStill = 0;
     for (long k = 0; k <= samples; ++k) {
@@ -54,23 +62,22 @@ int main(int argc, char **argv)
             fprintf(stderr, "picture_rate: cannot read the screen\n");
             return 1;
         }
-        const uint64_t now = hashImage(im);
+        const uint64_t hash = hashImage(im);
         XDestroyImage(im);
         if (k > 0) {
-            if (now != last) {
+            if (hash != last) {
                 ++changes;
                 still = 0;
             } else if (++still > longestStill) {
                 longestStill = still;
             }
         }
-        last = now;
-        next.tv_nsec += period;
-        while (next.tv_nsec >= 1000000000L) {
-            next.tv_nsec -= 1000000000L;
-            ++next.tv_sec;
-        }
-        clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &next, NULL);
+        last = hash;
+        /* On an absolute schedule: a late sample does not push the next ones. */
+        next += period;
+        const long long wait = next - now();
+        if (wait > 0)
+            usleep((useconds_t)wait);
     }
     printf("{\"samples\":%ld,\"changes\":%ld,\"changesPerSecond\":%.1f,\"longestStill\":%ld}\n", samples, changes,
            (double)changes / seconds, longestStill);

@@ -19,6 +19,17 @@ Colour particleColour(const ChainValues &v, int i, Colour second)
     return (half < float(i) && v.NColors == 2) ? second : colours::Red;
 }
 
+// The distance between the particles drawn; 0 when the number of points makes
+// none.
+int drawnStep(const ChainValues &v)
+{
+    try {
+        return v.NPunts > 0 ? chainStep(v.Amplada, v.NPunts) : 0;
+    } catch (const RuntimeError &) {
+        return 0;
+    }
+}
+
 } // namespace
 
 AngularFrequency angularFrequency(float Pi, double frequency)
@@ -82,12 +93,7 @@ void drawTick(ChainValues &v, const ChainOptions &o, Canvas &canvas)
     if (o.grid)
         drawGrid(canvas, v.Amplada, v.Alçada, 0, v.Alçada);
 
-    int step = 0;
-    try {
-        step = v.NPunts > 0 ? chainStep(v.Amplada, v.NPunts) : 0;
-    } catch (const RuntimeError &) {
-        step = 0;
-    }
+    const int step = drawnStep(v);
     if (step <= 0)
         return; // a step of 0 would never end and a negative one never reaches Amplada
     const int last = v.Amplada;
@@ -131,12 +137,7 @@ void drawTick(ChainValues &v, const ChainOptions &o, Canvas &canvas)
 double probeValue(const ChainValues &v, const ChainOptions &o, double x)
 {
     constexpr double none = std::numeric_limits<double>::quiet_NaN();
-    int step = 0;
-    try {
-        step = v.NPunts > 0 ? chainStep(v.Amplada, v.NPunts) : 0;
-    } catch (const RuntimeError &) {
-        step = 0;
-    }
+    const int step = drawnStep(v);
     if (step <= 0 || v.Amplada < 0 || !std::isfinite(x))
         return none;
     // The particle nearest to x among those drawn, at rest at 0, step, 2 step, …

@@ -21,6 +21,15 @@ double wave(const CompositionValues &v, std::size_t i, double x)
     return double(v.A[i]) * std::sin(double(v.Omega[i]) * double(v.Temps) - double(v.K[i]) * x + double(v.Fi[i]));
 }
 
+// The sum's curve at x, as drawn: from the axis, each partial sum a float.
+float sumDrawnAt(const CompositionValues &v, int n, double x)
+{
+    float y = v.Mig;
+    for (int c = 0; c < n; ++c)
+        y = toSingleSaturated(wave(v, std::size_t(c), x) + double(y));
+    return y;
+}
+
 } // namespace
 
 bool wavelengthTooShort(double speed, double frequency)
@@ -85,9 +94,7 @@ void drawTick(const CompositionValues &v, bool grid, Canvas &canvas)
         canvas.setFillColor(sumFill);
         for (std::int64_t s = 1; s <= last; s += step) {
             const float x = float(s);
-            float y = v.Mig;
-            for (int c = 0; c < n; ++c)
-                y = toSingleSaturated(wave(v, std::size_t(c), x) + double(y));
+            const float y = sumDrawnAt(v, n, x);
             canvas.LineTo(x, y, sumColour);
             canvas.Circle(x, y, sumRadius, sumColour);
         }
@@ -98,13 +105,8 @@ double probeValue(const CompositionValues &v, double x)
 {
     if (!std::isfinite(x))
         return std::numeric_limits<double>::quiet_NaN();
-    // Drawn downward from the axis (Mig + the sum), read upward; each partial
-    // sum a float, as the curve's points are.
-    const int n = componentsDrawn(v);
-    float y = v.Mig;
-    for (int c = 0; c < n; ++c)
-        y = toSingleSaturated(wave(v, std::size_t(c), x) + double(y));
-    return double(v.Mig) - double(y);
+    // Drawn downward from the axis (Mig + the sum), read upward.
+    return double(v.Mig) - double(sumDrawnAt(v, componentsDrawn(v), x));
 }
 
 } // namespace sinuet::module3

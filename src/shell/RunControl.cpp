@@ -270,7 +270,8 @@ void RunControl::frameDue()
         return; // the next tick starts the clock again
     if (!picture_.isVisible() || window_.isMinimized())
         return; // nothing to show; the next tick shown starts it again
-    nextFrameNs_ += framePeriodNs();
+    const qint64 period = framePeriodNs();
+    nextFrameNs_ += period;
     scheduleFrame();
     // A message box holds the ticks (see Timer), and the frames with them.
     if (picture_.presentPending() || messageBoxShowing())
@@ -279,7 +280,7 @@ void RunControl::frameDue()
     const qint64 elapsed = sinceTick_.nsecsElapsed();
     // A tick's picture counts as one of the display's: no frame within half a
     // period of it, so that the picture changes at the display's rate, evenly.
-    const qint64 halfPeriod = framePeriodNs() / 2;
+    const qint64 halfPeriod = period / 2;
     if (elapsed < halfPeriod || elapsed + halfPeriod > interval)
         return;
     // Dropped first: a frame that would still be on its way when the next tick is
