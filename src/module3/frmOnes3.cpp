@@ -242,7 +242,7 @@ void frmOnes3::LlegeixDades()
             txtA(c)->setText(QStringLiteral("2000"));
             MsgBox(amplitudeMessage);
         }
-        // Each text read when the Part reads it: a message box may stand between.
+        // Each text read at its own moment: a message box may stand between.
         const double amplitude = val(txtA(c)->text());
         if (module3::wavelengthTooShort(val(txtV->text()), val(txtF(c)->text()))) {
             txtF(c)->setText(formatNumber(module3::clearFrequency(val(txtV->text())), u"0.##"));

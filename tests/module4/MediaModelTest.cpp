@@ -77,7 +77,7 @@ TEST(MediaModel, TwentyOnePointsInEachMediumOneChainFromTheLeftEdge)
     EXPECT_EQ(ops[2].colour, colours::Black);
     EXPECT_EQ(ops[3].kind, DrawOp::Kind::Circle);
     EXPECT_EQ(ops[3].r, 60);
-    // Each displacement as the Part gives it, upward for a positive sine.
+    // Each displacement as the model gives it, upward for a positive sine.
     for (std::size_t k = 0; k < 21; ++k) {
         const double i = 256.0 * double(k);
         const float p = float(double(Pi) * 0.1 - double(float(double(Pi) / 800)) * i);
