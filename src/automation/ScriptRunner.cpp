@@ -354,7 +354,15 @@ QString ScriptRunner::value(const Call &call)
 
 QString ScriptRunner::ops(const Call &call)
 {
-    for (const DrawOp &op : call.picture->canvas().ops())
+    PictureWidget *picture = call.picture;
+    // Another picture of the window by name: the probes' chart, picSonda.
+    if (!call.args.isEmpty()) {
+        picture = call.active->findChild<PictureWidget *>(call.args);
+        if (!picture)
+            return QStringLiteral("no picture '") + excerpt(call.args) + QStringLiteral("' in ")
+                + call.active->objectName();
+    }
+    for (const DrawOp &op : picture->canvas().ops())
         emitJson(opJson(op));
     return {};
 }

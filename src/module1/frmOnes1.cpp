@@ -59,6 +59,7 @@ frmOnes1::frmOnes1(WindowRegistry &registry) : Form(WindowRegistry::moduleName(1
     RunConfig config;
     config.module = 1;
     config.probes = true;
+    config.probeChartApart = true; // the layout is fixed and full
     config.pattern = QStringLiteral("##0.0");
     config.commaMessage = QStringLiteral("usa el punt per als decimals");
     config.tooltips[2] = QStringLiteral("Ones a un mon en 3D");

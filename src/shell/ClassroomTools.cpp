@@ -64,6 +64,7 @@ ClassroomTools::ClassroomTools(Form &window, RunControl &run, PictureWidget &pic
     picture.onContextMenu = [this](QPoint at) {
         actAvançaPas->setEnabled(run_.runState() == RunControl::RunState::Paused);
         actPantallaCompleta->setChecked(window_.isFullScreen());
+        menuAt_ = at;
         pictureMenu->popup(at);
     };
     window_.onKey = [this](QKeyEvent *event) { return classroomKey(event); };
@@ -112,27 +113,39 @@ void ClassroomTools::copyPicture()
 
 QString ClassroomTools::suggestedPictureName() const
 {
+    return suggestedName(QString(), QStringLiteral("png"));
+}
+
+QString ClassroomTools::suggestedName(const QString &tag, const QString &extension) const
+{
     QString time = run_.txtTemps->text();
     static const QString unsafe = QStringLiteral(" \t/\\:*?\"<>|");
     time.removeIf([](QChar c) { return unsafe.contains(c) || c.category() == QChar::Other_Control; });
-    return QStringLiteral("modul") + QString::number(module_) + (time.isEmpty() ? QString() : u'-' + time)
-        + QStringLiteral(".png");
+    return QStringLiteral("modul") + QString::number(module_) + (tag.isEmpty() ? QString() : u'-' + tag)
+        + (time.isEmpty() ? QString() : u'-' + time) + u'.' + extension;
 }
 
-void ClassroomTools::savePictureAs()
+QString ClassroomTools::askSavePath(const QString &title, const QString &suggested, const QString &filter)
 {
     QString &folder = registry_.pictureFolder;
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (!QDir(folder).exists())
         folder = QDir::homePath();
-    QString path =
-        askSaveFileName(&window_, QStringLiteral("Desa la imatge"), QDir(folder).filePath(suggestedPictureName()),
-                        QStringLiteral("Imatges PNG (*.png)"));
-    if (path.isEmpty())
-        return;
-    if (savePicture(path))
-        folder = QFileInfo(path).absolutePath();
+    return askSaveFileName(&window_, title, QDir(folder).filePath(suggested), filter);
+}
+
+void ClassroomTools::keepFolderOf(const QString &path)
+{
+    registry_.pictureFolder = QFileInfo(path).absolutePath();
+}
+
+void ClassroomTools::savePictureAs()
+{
+    const QString path =
+        askSavePath(QStringLiteral("Desa la imatge"), suggestedPictureName(), QStringLiteral("Imatges PNG (*.png)"));
+    if (!path.isEmpty() && savePicture(path))
+        keepFolderOf(path);
 }
 
 bool ClassroomTools::savePicture(const QString &path)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 
 class QAction;
@@ -33,6 +34,16 @@ public:
     bool savePicture(const QString &path);
     // "modulN-<time read-out>.png", without blanks or characters a file name cannot hold.
     QString suggestedPictureName() const;
+    // "modulN-<tag>-<time read-out>.<extension>" the same way (no tag: no part).
+    QString suggestedName(const QString &tag, const QString &extension) const;
+    // The system's dialog for a file to save, starting in the folder of the last
+    // save of any window; empty when cancelled. `keep` after a save that worked
+    // makes its folder the next one.
+    QString askSavePath(const QString &title, const QString &suggested, const QString &filter);
+    void keepFolderOf(const QString &path);
+
+    // Where the picture's context menu was last asked for, in global coordinates.
+    QPoint menuAt() const { return menuAt_; }
 
     QMenu *pictureMenu = nullptr;
     QAction *actCopiaImatge = nullptr;
@@ -49,6 +60,7 @@ private:
     RunControl &run_;
     WindowRegistry &registry_;
     int module_;
+    QPoint menuAt_;
 };
 
 } // namespace sinuet

@@ -6,6 +6,8 @@
 #include <QImageWriter>
 #include <QSaveFile>
 
+#include <functional>
+
 namespace sinuet {
 namespace {
 
@@ -21,7 +23,11 @@ QString reason(QFileDevice::FileError error)
 
 } // namespace
 
-QString writeImageFile(const QImage &image, const QString &path)
+namespace {
+
+// What the file's name and folder allow, before anything is written: the reason
+// in Catalan, or an empty string.
+QString checkPath(const QString &path)
 {
     if (path.isEmpty() || path.contains(QChar(0)))
         return QStringLiteral("el nom del fitxer no és vàlid");
@@ -33,20 +39,21 @@ QString writeImageFile(const QImage &image, const QString &path)
         return QStringLiteral("la carpeta no existeix");
     if (info.isDir())
         return QStringLiteral("és una carpeta");
-    if (image.isNull())
-        return QStringLiteral("no hi ha cap imatge");
     if (!info.absoluteDir().isReadable() || (info.exists() && !info.isWritable()))
         return reason(QFileDevice::PermissionsError);
-    QByteArray format = info.suffix().toLower().toLatin1();
-    if (!QImageWriter::supportedImageFormats().contains(format))
-        format = "png";
+    return {};
+}
+
+// Writes through a file beside `path`, put in place only when `write` succeeded
+// and the disk took it all.
+QString writeWhole(const QString &path, const std::function<bool(QIODevice &)> &write)
+{
     QSaveFile file(path);
     // Unbuffered, so that a write the disk refuses is known before the file is put
     // in place.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return reason(file.error());
-    QImageWriter writer(&file, format);
-    if (!writer.write(image) || file.error() != QFileDevice::NoError) {
+    if (!write(file) || file.error() != QFileDevice::NoError) {
         const QFileDevice::FileError error = file.error();
         file.cancelWriting();
         return reason(error);
@@ -54,6 +61,30 @@ QString writeImageFile(const QImage &image, const QString &path)
     if (!file.commit())
         return reason(file.error());
     return {};
+}
+
+} // namespace
+
+QString writeImageFile(const QImage &image, const QString &path)
+{
+    if (QString why = checkPath(path); !why.isEmpty())
+        return why;
+    if (image.isNull())
+        return QStringLiteral("no hi ha cap imatge");
+    QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
+    if (!QImageWriter::supportedImageFormats().contains(format))
+        format = "png";
+    return writeWhole(path, [&](QIODevice &file) {
+        QImageWriter writer(&file, format);
+        return writer.write(image);
+    });
+}
+
+QString writeTextFile(const QByteArray &bytes, const QString &path)
+{
+    if (QString why = checkPath(path); !why.isEmpty())
+        return why;
+    return writeWhole(path, [&](QIODevice &file) { return file.write(bytes) == bytes.size(); });
 }
 
 QString shownPath(const QString &path)

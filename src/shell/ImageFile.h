@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QByteArray;
 class QImage;
 
 namespace sinuet {
@@ -11,6 +12,9 @@ namespace sinuet {
 // complete: a failed write leaves no file and any file that was there as it was.
 // Returns the reason in Catalan when it fails, an empty string when it succeeds.
 QString writeImageFile(const QImage &image, const QString &path);
+
+// Writes `bytes` to `path` the same way, whole or not at all.
+QString writeTextFile(const QByteArray &bytes, const QString &path);
 
 // A path as a message shows it: long ones shortened in the middle.
 QString shownPath(const QString &path);

@@ -1,7 +1,11 @@
 #include "Probes.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
 
 namespace sinuet {
 
@@ -22,6 +26,16 @@ bool ProbeSet::add(double x)
     if (probes_.size() >= std::size_t(maxProbes) || !std::isfinite(x))
         return false;
     probes_.push_back({x, colourOf(probes_.size()), {}});
+    Q_EMIT changed();
+    return true;
+}
+
+bool ProbeSet::move(std::size_t index, double x)
+{
+    if (index >= probes_.size() || !std::isfinite(x))
+        return false;
+    probes_[index].x = x;
+    probes_[index].readings.clear();
     Q_EMIT changed();
     return true;
 }
@@ -78,6 +92,42 @@ std::optional<double> ProbeSet::period(std::size_t index) const
     for (const Reading &r : probes_[index].readings)
         samples.push_back(r.sample);
     return measuredPeriod(samples);
+}
+
+} // namespace sinuet
+
+namespace sinuet {
+
+QString ProbeSet::table(QChar separator, QChar decimal, const QString &timeUnit, const QString &unit) const
+{
+    auto number = [decimal](double v) {
+        if (!std::isfinite(v))
+            return QString();
+        // The shortest figures that read back to the same double.
+        QString s = QString::number(v, 'g', QLocale::FloatingPointShortest);
+        if (decimal != u'.')
+            s.replace(u'.', decimal);
+        return s;
+    };
+    std::map<double, std::vector<std::optional<double>>> rows;
+    for (std::size_t i = 0; i < probes_.size(); ++i)
+        for (const Reading &r : probes_[i].readings)
+            if (r.tick) {
+                auto &row = rows[r.sample.t];
+                row.resize(probes_.size());
+                row[i] = r.sample.y;
+            }
+    QString out = QStringLiteral("t (%1)").arg(timeUnit);
+    for (std::size_t i = 0; i < probes_.size(); ++i)
+        out += separator + QStringLiteral("Sonda %1 (%2)").arg(i + 1).arg(unit);
+    out += u'\n';
+    for (const auto &[t, row] : rows) {
+        out += number(t);
+        for (std::size_t i = 0; i < probes_.size(); ++i)
+            out += separator + (i < row.size() && row[i] ? number(*row[i]) : QString());
+        out += u'\n';
+    }
+    return out;
 }
 
 } // namespace sinuet

@@ -4,6 +4,7 @@
 #include "core/Period.h"
 
 #include <QObject>
+#include <QString>
 
 #include <functional>
 #include <optional>
@@ -37,6 +38,9 @@ public:
     // A probe at x; false, and nothing added, with three already or an x that is
     // not finite.
     bool add(double x);
+    // Probe `index` to x, its readings started again (they were of another place);
+    // false, and nothing changed, for no such probe or an x that is not finite.
+    bool move(std::size_t index, double x);
     void clear();
     // The traces start again (the time did).
     void clearReadings();
@@ -48,6 +52,11 @@ public:
     // The period measured from a probe's readings; none until two upward
     // crossings of the rest line.
     std::optional<double> period(std::size_t index) const;
+
+    // The ticks' readings as a table: a header, then a row a time, the time in
+    // `timeUnit` and a column a probe (empty where it read nothing then), the cells
+    // apart by `separator`, the numbers with `decimal` and in full.
+    QString table(QChar separator, QChar decimal, const QString &timeUnit, const QString &unit) const;
 
     // The colours of the first, second and third probe.
     static Colour colourOf(std::size_t index);

@@ -1,6 +1,7 @@
 #include "RunControl.h"
 
 #include "shell/ClassroomTools.h"
+#include "shell/ProbeTools.h"
 #include "shell/Probes.h"
 #include "shell/Settings.h"
 
@@ -103,6 +104,9 @@ RunControl::RunControl(Form &window, RunClient &client, PictureWidget &picture, 
         kit::onClick(cmdLenta, &window_, [this] { cmdLenta_Click(); });
     kit::onClick(cmdSortir, &window_, [this] { cmdSortir_Click(); });
     classroom_ = std::make_unique<ClassroomTools>(window, *this, picture, registry, config_.module);
+    if (probes_)
+        probeTools_ = std::make_unique<ProbeTools>(window, client_, picture, *probes_, *classroom_, config_.module,
+                                                   config_.probeChartApart);
 }
 
 void RunControl::stepOnce()

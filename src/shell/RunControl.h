@@ -27,6 +27,7 @@ class ClassroomTools;
 class Form;
 class PictureWidget;
 class ProbeSet;
+class ProbeTools;
 class Timer;
 class WindowRegistry;
 
@@ -54,6 +55,8 @@ public:
     // The wave's value at a picture's x at `time`, from the values the last tick
     // drew with, as a probe reads it (NaN where the window has none to give).
     virtual double probeValue(double x, float time) = 0;
+    // The unit of what probeValue gives ("m", "mm"; empty where it gives none).
+    virtual QString probeUnit() const = 0;
     // Text after the time in the read-out.
     virtual QString suffix() const = 0;
     // True while the window uses the picture's left button itself (Module 1's
@@ -92,6 +95,7 @@ struct RunConfig {
     QString commaMessage;
     std::array<QString, 5> tooltips; // module buttons' tooltips, by module number
     bool probes = false;             // the picture takes probes
+    bool probeChartApart = false;    // their chart in a window of its own (a fixed layout)
 };
 
 // The run buttons, timer, time read-out, module switching and information menu that
@@ -167,6 +171,8 @@ public:
 
     // The window's probes; null where the picture takes none.
     ProbeSet *probes() const { return probes_; }
+    // What the user does with them; null with them.
+    ProbeTools *probeTools() const { return probeTools_.get(); }
 
     // The copy, save, step and full-screen tools of the window.
     ClassroomTools &classroom() { return *classroom_; }
@@ -198,6 +204,7 @@ private:
     std::unique_ptr<ClassroomTools> classroom_;
 
     ProbeSet *probes_ = nullptr;
+    std::unique_ptr<ProbeTools> probeTools_;
 
     // Smooth animation.
     std::unique_ptr<QTimer> frameClock_;

@@ -1,0 +1,257 @@
+#include "ProbeChart.h"
+
+#include "render/PictureWidget.h"
+#include "render/QtColour.h"
+#include "shell/Probes.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace sinuet {
+namespace {
+
+// In DIPs at the window's designed scale.
+constexpr int rowHeight = 18;  // a probe's line above the plot
+constexpr int leftMargin = 58; // the displacement's figures
+constexpr int rightMargin = 14;
+constexpr int bottomMargin = 34; // the time's figures and unit
+// The probes' lines, then the displacement's unit.
+constexpr int topMargin = rowHeight * (ProbeSet::maxProbes + 1) + 8;
+
+constexpr Colour gridColour = 0xE4E4E4;
+constexpr Colour restColour = 0x808080;
+
+// The smallest of 1, 2 or 5 times a power of ten not below v (v > 0).
+double niceCeiling(double v)
+{
+    const double power = std::pow(10.0, std::floor(std::log10(v)));
+    for (double m : {1.0, 2.0, 5.0, 10.0})
+        if (m * power >= v * (1 - 1e-12))
+            return m * power;
+    return 10 * power;
+}
+
+QString figure(double v)
+{
+    if (!std::isfinite(v))
+        return QStringLiteral("—");
+    if (std::abs(v) < 1e-300)
+        v = 0; // no "-0"
+    return QLocale::system().toString(v, 'g', 3);
+}
+
+} // namespace
+
+ChartAxes chartAxes(const ProbeSet &probes)
+{
+    ChartAxes a;
+    double latest = 0;
+    double largest = 0;
+    for (const ProbeSet::Probe &p : probes.probes()) {
+        if (!p.readings.empty())
+            latest = std::max(latest, p.readings.back().sample.t);
+    }
+    if (std::isfinite(latest) && latest > ProbeSet::keptSeconds) {
+        a.t1 = latest;
+        a.t0 = latest - ProbeSet::keptSeconds;
+    }
+    for (const ProbeSet::Probe &p : probes.probes())
+        for (const ProbeSet::Reading &r : p.readings)
+            if (std::isfinite(r.sample.y) && r.sample.t >= a.t0)
+                largest = std::max(largest, std::abs(r.sample.y));
+    // A value a float can hold has a ceiling a double holds; none read yet, or all
+    // at rest, shows one unit.
+    a.yMax = largest > 0 && std::isfinite(largest) ? niceCeiling(largest) : 1.0;
+    a.yStep = a.yMax / 2;
+    return a;
+}
+
+void drawChart(Canvas &canvas, const ProbeSet &probes, const ChartAxes &axes, double width, double height)
+{
+    canvas.setBackColor(colours::White);
+    canvas.Cls();
+    if (!(width > 2 && height > 4))
+        return;
+    const double span = axes.t1 - axes.t0;
+    const double half = height / 2;
+    const double reach = half - 2; // the top and foot of the plot, kept clear of its edge
+    auto xOf = [&](double t) { return (t - axes.t0) / span * width; };
+    auto yOf = [&](double y) { return half - y / axes.yMax * reach; };
+
+    for (double s = std::ceil(axes.t0); s <= axes.t1; s += 1)
+        canvas.Line(xOf(s), 0, xOf(s), height, gridColour);
+    for (double y : {-axes.yMax, -axes.yStep, axes.yStep, axes.yMax})
+        canvas.Line(0, yOf(y), width, yOf(y), gridColour);
+    canvas.Line(0, half, width, half, restColour);
+
+    for (const ProbeSet::Probe &p : probes.probes()) {
+        // A column of the plot at a time: the first and last points in it joined to
+        // their neighbours, and a stroke from its lowest to its highest.
+        bool open = false;     // a point to go on from
+        double column = -1;    // the column being gathered
+        double lo = 0, hi = 0; // its extremes
+        double lastX = 0, lastY = 0;
+        auto flush = [&] {
+            if (open && hi > lo)
+                canvas.Line(column, lo, column, hi, p.colour);
+        };
+        for (const ProbeSet::Reading &r : p.readings) {
+            if (r.sample.t < axes.t0)
+                continue;
+            if (!std::isfinite(r.sample.y)) {
+                flush();
+                open = false;
+                continue;
+            }
+            const double x = xOf(r.sample.t);
+            const double y = yOf(r.sample.y);
+            const double c = std::floor(x);
+            if (open && c == column) {
+                lo = std::min(lo, y);
+                hi = std::max(hi, y);
+            } else {
+                flush();
+                if (open)
+                    canvas.Line(lastX, lastY, x, y, p.colour);
+                column = c;
+                lo = hi = y;
+                open = true;
+            }
+            lastX = x;
+            lastY = y;
+        }
+        flush();
+        if (open && p.readings.size() == 1)
+            canvas.PSet(lastX, lastY);
+    }
+}
+
+ProbeChart::ProbeChart(const ProbeSet &probes, QWidget *parent) : QWidget(parent), probes_(probes)
+{
+    setObjectName(QStringLiteral("frmSonda"));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    p.setColor(QPalette::WindowText, Qt::black);
+    setPalette(p);
+    picSonda = new PictureWidget(QSize(1, 1), 15, 15, this);
+    picSonda->setObjectName(QStringLiteral("picSonda"));
+    picSonda->setFollowsSize(true);
+    // The chart takes no focus from the window's boxes.
+    picSonda->setFocusPolicy(Qt::NoFocus);
+    resize(sizeHint());
+}
+
+double ProbeChart::scale() const
+{
+    // The window's: its pictures, picSonda among them, are shown at its scale.
+    return picSonda->contentScale();
+}
+
+QSize ProbeChart::sizeHint() const
+{
+    return QSize(int(std::lround(440 * scale())), int(std::lround(290 * scale())));
+}
+
+void ProbeChart::setUnits(const QString &time, const QString &value)
+{
+    if (time == timeUnit_ && value == unit_)
+        return;
+    timeUnit_ = time;
+    unit_ = value;
+    update();
+}
+
+QRect ProbeChart::plotRect() const
+{
+    const double k = scale();
+    auto at = [k](int v) { return int(std::lround(v * k)); };
+    return QRect(at(leftMargin), at(topMargin), std::max(1, width() - at(leftMargin) - at(rightMargin)),
+                 std::max(1, height() - at(topMargin) - at(bottomMargin)));
+}
+
+void ProbeChart::resizeEvent(QResizeEvent *)
+{
+    picSonda->setGeometry(plotRect());
+    refresh();
+}
+
+void ProbeChart::refresh()
+{
+    if (picSonda->geometry() != plotRect())
+        picSonda->setGeometry(plotRect());
+    axes_ = chartAxes(probes_);
+    // In the picture's logical units: DIPs at the designed scale.
+    const QSizeF plot = QSizeF(plotRect().size()) / scale();
+    drawChart(picSonda->canvas(), probes_, axes_, plot.width(), plot.height());
+    update();
+}
+
+void ProbeChart::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double k = scale();
+    auto at = [k](int v) { return int(std::lround(v * k)); };
+    // The program's font at the window's scale, whatever was set on the chart.
+    QFont font = QApplication::font();
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * k);
+    else if (font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, int(std::lround(font.pixelSize() * k))));
+    painter.setFont(font);
+    const int row = at(rowHeight);
+    const QRect plot = plotRect();
+    painter.setPen(QColor(0x80, 0x80, 0x80));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.drawRect(plot.adjusted(-1, -1, 0, 0));
+
+    // A line a probe: its colour, its value and its period.
+    for (std::size_t i = 0; i < probes_.probes().size(); ++i) {
+        const ProbeSet::Probe &p = probes_.probes()[i];
+        const int top = at(4) + int(i) * row;
+        painter.fillRect(QRect(at(8), top + at(4), at(10), at(10)), toQColor(p.colour));
+        const double value = p.readings.empty() ? std::nan("") : p.readings.back().sample.y;
+        const std::optional<double> period = probes_.period(i);
+        QString line = QStringLiteral("Sonda %1:  y = %2 %3").arg(i + 1).arg(figure(value), unit_);
+        QString t = QStringLiteral("T = ")
+            + (period
+                   ? (*period >= 0.1 ? QLocale::system().toString(*period, 'f', 2) : figure(*period)) + u' ' + timeUnit_
+                   : QStringLiteral("—"));
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(at(24), top, at(270), row), Qt::AlignLeft | Qt::AlignVCenter, line);
+        painter.drawText(QRect(at(300), top, width() - at(300), row), Qt::AlignLeft | Qt::AlignVCenter, t);
+    }
+
+    // The displacement's marks and unit at the left, the time's below.
+    painter.setPen(Qt::black);
+    const double half = plot.height() / 2.0;
+    const double reach = half - 2 * k;
+    for (double y : {-axes_.yMax, -axes_.yStep, 0.0, axes_.yStep, axes_.yMax}) {
+        const int y0 = plot.top() + int(std::lround(half - y / axes_.yMax * reach));
+        painter.drawLine(plot.left() - at(4), y0, plot.left() - 1, y0);
+        painter.drawText(QRect(0, y0 - row / 2, plot.left() - at(6), row), Qt::AlignRight | Qt::AlignVCenter,
+                         figure(y));
+    }
+    painter.drawText(QRect(at(4), plot.top() - row - at(2), plot.left() + at(80), row),
+                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("y (%1)").arg(unit_));
+    const double span = axes_.t1 - axes_.t0;
+    for (double s = std::ceil(axes_.t0); s <= axes_.t1; s += 1) {
+        const int x0 = plot.left() + int(std::lround((s - axes_.t0) / span * plot.width()));
+        painter.drawLine(x0, plot.bottom() + 1, x0, plot.bottom() + at(4));
+        if (std::fmod(s, 2.0) == 0) {
+            const QString text = QLocale::system().toString(s, 'f', 0);
+            const int w = painter.fontMetrics().horizontalAdvance(text);
+            painter.drawText(QRect(x0 - w / 2 - 2, plot.bottom() + at(4), w + 4, row), Qt::AlignCenter, text);
+        }
+    }
+    painter.drawText(QRect(plot.right() - at(60), plot.bottom() + row, at(60), row - at(2)),
+                     Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("t (%1)").arg(timeUnit_));
+}
+
+} // namespace sinuet

@@ -1,0 +1,400 @@
+#include "ProbeTools.h"
+
+#include "kit/Form.h"
+#include "kit/MessageBox.h"
+#include "render/PictureWidget.h"
+#include "render/QtColour.h"
+#include "shell/ClassroomTools.h"
+#include "shell/ImageFile.h"
+#include "shell/ProbeChart.h"
+#include "shell/Probes.h"
+#include "shell/RunControl.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <functional>
+
+namespace sinuet {
+
+// A probe's mark on the picture: a dashed line across it in the probe's colour,
+// with its number. Stands under the window's controls; dragged sideways, it moves
+// the probe, unless the window uses the mouse itself, when the press goes on to
+// the picture.
+class ProbeMarker final : public QWidget {
+public:
+    static constexpr int width = 15;
+
+    ProbeMarker(QWidget *picture, std::function<bool()> usesMouse, std::function<void(int xDip)> dragged)
+        : QWidget(picture), usesMouse_(std::move(usesMouse)), dragged_(std::move(dragged))
+    {
+        setObjectName(QStringLiteral("sonda"));
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    void set(int number, Colour colour)
+    {
+        if (number == number_ && colour == colour_)
+            return;
+        number_ = number;
+        colour_ = colour;
+        setToolTip(QStringLiteral("Sonda %1: arrossega-la per moure-la").arg(number));
+        update();
+    }
+    // Where the tag with the number stands, from the top.
+    void setTagAt(int y)
+    {
+        if (y != tagAt_) {
+            tagAt_ = y;
+            update();
+        }
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QColor colour = toQColor(colour_);
+        const double mid = width / 2.0;
+        painter.setPen(QPen(colour, 2, Qt::DashLine));
+        painter.drawLine(QPointF(mid, 0), QPointF(mid, height()));
+        const QRectF tag(0.5, tagAt_ - mid + 0.5, width - 1, width - 1);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        painter.drawEllipse(tag);
+        painter.setPen(Qt::white);
+        QFont f = font();
+        f.setBold(true);
+        f.setPixelSize(10);
+        painter.setFont(f);
+        painter.drawText(tag, Qt::AlignCenter, QString::number(number_));
+    }
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (event->button() != Qt::LeftButton || usesMouse_()) {
+            event->ignore(); // the picture's (the measuring tool's, the menu's)
+            return;
+        }
+        dragging_ = true;
+        grab_ = int(std::lround(event->position().x())) - width / 2;
+    }
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        if (!dragging_) {
+            event->ignore();
+            return;
+        }
+        dragged_(int(std::lround(mapToParent(event->position()).x())) - grab_);
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (!dragging_) {
+            event->ignore();
+            return;
+        }
+        dragging_ = false;
+    }
+
+private:
+    std::function<bool()> usesMouse_;
+    std::function<void(int)> dragged_;
+    int number_ = 0;
+    Colour colour_ = 0;
+    int tagAt_ = 0;
+    bool dragging_ = false;
+    int grab_ = 0;
+};
+
+namespace {
+
+// The chart's own window: closed, the probes go (the chart is shown while one
+// exists).
+class ChartWindow final : public QWidget {
+public:
+    ChartWindow(QWidget *owner, std::function<void()> closed)
+        : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+          closed_(std::move(closed))
+    {
+        setObjectName(QStringLiteral("frmSondes"));
+        setWindowTitle(QStringLiteral("Sondes"));
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        event->accept();
+        closed_();
+    }
+
+private:
+    std::function<void()> closed_;
+};
+
+// Watches a widget's events for a callback, leaving them to it.
+class Watch final : public QObject {
+public:
+    Watch(QObject *watched, std::function<void(QEvent *)> seen) : QObject(watched), seen_(std::move(seen))
+    {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        seen_(event);
+        return false;
+    }
+
+private:
+    std::function<void(QEvent *)> seen_;
+};
+
+constexpr int chartMargin = 8;   // from the picture's edge
+constexpr int controlMargin = 6; // from any control
+
+} // namespace
+
+ProbeTools::ProbeTools(Form &window, RunClient &client, PictureWidget &picture, ProbeSet &probes,
+                       ClassroomTools &classroom, int module, bool chartApart)
+    : window_(window), client_(client), picture_(picture), probes_(probes), classroom_(classroom), module_(module),
+      chartApart_(chartApart)
+{
+    chart_ = new ProbeChart(probes_, &picture_);
+    chart_->hide();
+
+    QMenu *menu = classroom_.pictureMenu;
+    menu->addSeparator();
+    actPosaSonda = menu->addAction(QStringLiteral("Posa una sonda aquí"), [this] {
+        const QPoint at = picture_.mapFromGlobal(classroom_.menuAt());
+        put(picture_.canvas().toLogicalX(at.x()));
+    });
+    actPosaSonda->setObjectName(QStringLiteral("actPosaSonda"));
+    actTreuSondes = menu->addAction(QStringLiteral("Treu les sondes"), [this] { removeAll(); });
+    actTreuSondes->setObjectName(QStringLiteral("actTreuSondes"));
+    actCopiaDades = menu->addAction(QStringLiteral("Copia les dades"), [this] { copyData(); });
+    actCopiaDades->setObjectName(QStringLiteral("actCopiaDades"));
+    actDesaDades = menu->addAction(QStringLiteral("Desa les dades…"), [this] { saveDataAs(); });
+    actDesaDades->setObjectName(QStringLiteral("actDesaDades"));
+    connections_.push_back(QObject::connect(menu, &QMenu::aboutToShow, chart_, [this] {
+        bool read = false;
+        for (const ProbeSet::Probe &p : probes_.probes())
+            read = read || !p.readings.empty();
+        actPosaSonda->setEnabled(probes_.probes().size() < std::size_t(ProbeSet::maxProbes));
+        actTreuSondes->setEnabled(!probes_.empty());
+        actCopiaDades->setEnabled(read);
+        actDesaDades->setEnabled(read);
+    }));
+
+    connections_.push_back(QObject::connect(&probes_, &ProbeSet::changed, chart_, [this] { update(); }));
+    watches_.push_back(new Watch(&picture_, [this](QEvent *e) {
+        if (e->type() == QEvent::Resize && !probes_.empty())
+            update();
+    }));
+    // The chart's own window comes and goes with the module window.
+    watches_.push_back(new Watch(&window_, [this](QEvent *e) {
+        if (!apart_)
+            return;
+        if (e->type() == QEvent::Hide)
+            apart_->hide();
+        else if (e->type() == QEvent::Show && !probes_.empty())
+            apart_->show();
+    }));
+}
+
+// What calls back into this goes with it.
+ProbeTools::~ProbeTools()
+{
+    for (const QMetaObject::Connection &c : connections_)
+        QObject::disconnect(c);
+    for (const QPointer<QObject> &w : watches_)
+        delete w.data();
+    for (ProbeMarker *m : markers_)
+        delete m;
+    delete chart_;
+    delete apart_.data();
+}
+
+bool ProbeTools::put(double x)
+{
+    return probes_.add(x);
+}
+
+void ProbeTools::removeAll()
+{
+    probes_.clear();
+}
+
+QString ProbeTools::unit() const
+{
+    return client_.probeUnit();
+}
+
+QString ProbeTools::timeUnit() const
+{
+    // As the time's read-out shows it (Module 1's electromagnetic waves run in ns).
+    const QString shown = client_.suffix().trimmed();
+    return shown.isEmpty() ? QStringLiteral("s") : shown;
+}
+
+QWidget *ProbeTools::chartWindow() const
+{
+    return chart_->window();
+}
+
+void ProbeTools::update()
+{
+    placeMarkers();
+    if (probes_.empty()) {
+        chart_->hide();
+        if (apart_)
+            apart_->hide();
+        return;
+    }
+    chart_->setUnits(timeUnit(), unit());
+    placeChart();
+    chart_->refresh();
+}
+
+void ProbeTools::placeMarkers()
+{
+    const auto &probes = probes_.probes();
+    while (markers_.size() > probes.size()) {
+        delete markers_.back();
+        markers_.pop_back();
+    }
+    while (markers_.size() < probes.size()) {
+        const std::size_t index = markers_.size();
+        auto *m = new ProbeMarker(
+            &picture_, [this] { return client_.usesMouse(); },
+            [this, index](int xDip) {
+                const int clamped = std::clamp(xDip, 0, std::max(0, picture_.width() - 1));
+                probes_.move(index, picture_.canvas().toLogicalX(clamped));
+            });
+        m->lower(); // under the controls
+        markers_.push_back(m);
+    }
+    const double perUnit = picture_.canvas().xTwipsPerUnit() / 15.0;
+    for (std::size_t i = 0; i < probes.size(); ++i) {
+        ProbeMarker *m = markers_[i];
+        m->set(int(i) + 1, probes[i].colour);
+        const double xDip = probes[i].x * perUnit;
+        // A probe off the picture has no mark to show (nor to drag).
+        if (!(xDip >= 0 && xDip <= picture_.width())) {
+            m->hide();
+            continue;
+        }
+        m->setGeometry(int(std::lround(xDip)) - ProbeMarker::width / 2, 0, ProbeMarker::width, picture_.height());
+        // Below the middle, where the waves seldom reach and no control stands.
+        m->setTagAt(picture_.height() * 7 / 10 + int(i) * (ProbeMarker::width + 2));
+        m->setCursor(client_.usesMouse() ? Qt::ArrowCursor : Qt::SizeHorCursor);
+        m->show();
+    }
+}
+
+void ProbeTools::placeChart()
+{
+    const QSize size = chart_->sizeHint();
+    QRect spot;
+    if (!chartApart_) {
+        // The controls the chart must leave clear.
+        std::vector<QRect> taken;
+        for (QObject *o : picture_.children()) {
+            auto *w = qobject_cast<QWidget *>(o);
+            if (!w || w == chart_ || w->isHidden() || w->isWindow() || w->objectName() == QLatin1String("sonda"))
+                continue;
+            taken.push_back(w->geometry().adjusted(-controlMargin, -controlMargin, controlMargin, controlMargin));
+        }
+        // Down the right-hand side from the top, the first place clear of them all.
+        const int x = picture_.width() - size.width() - chartMargin;
+        for (int y = chartMargin; x >= 0 && y + size.height() + chartMargin <= picture_.height(); y += 4) {
+            const QRect r(QPoint(x, y), size);
+            if (std::none_of(taken.begin(), taken.end(), [&r](const QRect &t) { return t.intersects(r); })) {
+                spot = r;
+                break;
+            }
+        }
+    }
+    if (!spot.isNull()) {
+        if (chart_->parentWidget() != &picture_) {
+            chart_->setParent(&picture_);
+            if (apart_)
+                apart_->hide();
+        }
+        chart_->setGeometry(spot);
+        chart_->raise();
+        chart_->show();
+        return;
+    }
+    showChart();
+}
+
+void ProbeTools::showChart()
+{
+    if (!apart_) {
+        apart_ = new ChartWindow(&window_, [this] { removeAll(); });
+        apart_->setAttribute(Qt::WA_DeleteOnClose, false);
+    }
+    if (chart_->parentWidget() != apart_) {
+        chart_->setParent(apart_);
+        apart_->layout()->addWidget(chart_);
+        chart_->show();
+    }
+    if (apart_->isVisible() || !window_.isVisible())
+        return;
+    // Beside the module window where the screen has room, else at its edge.
+    apart_->adjustSize();
+    const QRect frame = window_.frameGeometry();
+    const QSize size = apart_->frameGeometry().size().expandedTo(apart_->sizeHint());
+    QScreen *screen = window_.screen();
+    const QRect area = screen ? screen->availableGeometry() : frame;
+    QPoint at(frame.right() + 1, frame.top());
+    if (at.x() + size.width() > area.right() + 1)
+        at.setX(frame.left() - size.width());
+    if (at.x() < area.left())
+        at = QPoint(area.right() + 1 - size.width(), area.bottom() + 1 - size.height());
+    apart_->move(at);
+    apart_->show();
+}
+
+void ProbeTools::copyData()
+{
+    const QString decimal = QLocale::system().decimalPoint();
+    QGuiApplication::clipboard()->setText(
+        probes_.table(u'\t', decimal.isEmpty() ? QChar(u'.') : decimal.front(), timeUnit(), unit()));
+}
+
+QString ProbeTools::suggestedDataName() const
+{
+    return classroom_.suggestedName(QStringLiteral("sondes"), QStringLiteral("csv"));
+}
+
+void ProbeTools::saveDataAs()
+{
+    const QString path = classroom_.askSavePath(QStringLiteral("Desa les dades"), suggestedDataName(),
+                                                QStringLiteral("Dades CSV (*.csv)"));
+    if (!path.isEmpty() && saveData(path))
+        classroom_.keepFolderOf(path);
+}
+
+bool ProbeTools::saveData(const QString &path)
+{
+    const QString why = writeTextFile(probes_.table(u',', u'.', timeUnit(), unit()).toUtf8(), path);
+    if (why.isEmpty())
+        return true;
+    MsgBox(QStringLiteral("No s'han pogut desar les dades a «") + shownPath(path) + QStringLiteral("»: ") + why + u'.');
+    return false;
+}
+
+} // namespace sinuet

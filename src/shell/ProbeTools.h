@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QMetaObject>
+#include <QPointer>
+#include <QString>
+
+#include <vector>
+
+class QAction;
+class QWidget;
+
+namespace sinuet {
+
+class ClassroomTools;
+class Form;
+class PictureWidget;
+class ProbeChart;
+class ProbeMarker;
+class ProbeSet;
+class RunClient;
+
+// What a user does with a window's probes: puts them from the picture's context
+// menu, sees each marked on the picture and drags it (where the window does not
+// use the mouse itself), reads them on a chart, and takes their data to a
+// spreadsheet. The chart stands in the window, in a corner of the picture clear of
+// every control, or, where there is none (or the window asks so), in a small
+// window of its own beside it.
+class ProbeTools {
+public:
+    ProbeTools(Form &window, RunClient &client, PictureWidget &picture, ProbeSet &probes, ClassroomTools &classroom,
+               int module, bool chartApart);
+    ~ProbeTools();
+
+    QAction *actPosaSonda = nullptr;
+    QAction *actTreuSondes = nullptr;
+    QAction *actCopiaDades = nullptr;
+    QAction *actDesaDades = nullptr;
+
+    // A probe at the picture's logical x; false with three already.
+    bool put(double x);
+    void removeAll();
+
+    // The data on the clipboard: tab-separated, the system's decimal separator.
+    void copyData();
+    // Asks where, then saves the data as CSV.
+    void saveDataAs();
+    // UTF-8, comma-separated with the decimal point; whole or not at all; on
+    // failure says why in a message box and returns false.
+    bool saveData(const QString &path);
+    QString suggestedDataName() const;
+
+    ProbeChart &chart() { return *chart_; }
+    // The window the chart stands in: the module window's, or its own.
+    QWidget *chartWindow() const;
+    // Refreshes the chart, the markers and the chart's place now.
+    void update();
+
+private:
+    void placeMarkers();
+    void placeChart();
+    void showChart();
+    QString unit() const;
+    QString timeUnit() const;
+
+    Form &window_;
+    RunClient &client_;
+    PictureWidget &picture_;
+    ProbeSet &probes_;
+    ClassroomTools &classroom_;
+    int module_;
+    bool chartApart_;
+    ProbeChart *chart_ = nullptr;
+    QPointer<QWidget> apart_; // the chart's own window, when it has one
+    std::vector<ProbeMarker *> markers_;
+    std::vector<QMetaObject::Connection> connections_;
+    std::vector<QPointer<QObject>> watches_;
+};
+
+} // namespace sinuet
