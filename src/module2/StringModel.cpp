@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace sinuet::module2 {
 namespace {
@@ -46,23 +47,27 @@ struct Geometry {
     double radius;  // of the inclined square's corners
 };
 
+// The polariser's angle, rounded to a float as the string's values are.
+double angleOf(const StringValues &v, const Station &station)
+{
+    return double(f32(station.angle * double(v.Pi) / 180.0));
+}
+
 void polariser(StringValues &v, const Station &station, const Geometry &g, Canvas &canvas)
 {
     switch (station.kind) {
     case Polariser::None: return;
     case Polariser::Vertical:
-        v.A[1] = 0;
         for (double d = -g.offset; d <= g.offset; d += g.spacing)
             canvas.Line(f32(g.cx + d), f32(g.cy - g.half), f32(g.cx + d), f32(g.cy + g.half));
-        return;
+        break;
     case Polariser::Horizontal:
-        v.A[2] = 0;
         for (double d = -g.offset; d <= g.offset; d += g.spacing)
             canvas.Line(f32(g.cx - g.half), f32(g.cy + d), f32(g.cx + g.half), f32(g.cy + d));
-        return;
+        break;
     case Polariser::Inclined: {
         const double pi = v.Pi;
-        const double a = double(f32(station.angle * pi / 180.0)); // the angle rounded to a float
+        const double a = angleOf(v, station);
         const double rho = g.radius;
         const float sx = f32((std::cos(a - pi / 4) - std::cos(a + pi / 4)) * rho / 8.0);
         const float sy = f32((std::sin(a - pi / 4) - std::sin(a + pi / 4)) * rho / 8.0);
@@ -73,6 +78,22 @@ void polariser(StringValues &v, const Station &station, const Geometry &g, Canva
         for (int n = 0; n <= 8; ++n)
             canvas.Line(f32(fromX + n * double(sx)), f32(fromY + n * double(sy)), f32(toX + n * double(sx)),
                         f32(toY + n * double(sy)));
+        break;
+    }
+    }
+    pass(v, station);
+}
+
+} // namespace
+
+void pass(StringValues &v, const Station &station)
+{
+    switch (station.kind) {
+    case Polariser::None: return;
+    case Polariser::Vertical: v.A[1] = 0; return;
+    case Polariser::Horizontal: v.A[2] = 0; return;
+    case Polariser::Inclined: {
+        const double a = angleOf(v, station);
         const float P = f32(double(v.A[2]) * std::sin(double(a)) + double(v.A[1]) * std::cos(double(a)));
         v.A[1] = f32(double(P) * std::cos(double(a)));
         v.A[2] = f32(double(P) * std::sin(double(a)));
@@ -80,8 +101,6 @@ void polariser(StringValues &v, const Station &station, const Geometry &g, Canva
     }
     }
 }
-
-} // namespace
 
 std::int32_t depthStep(std::int32_t W)
 {
@@ -139,6 +158,83 @@ void drawTick(StringValues &v, const Stations &stations, Canvas &canvas)
     polariser(v, stations[1], {f32(w / 9.0 * 8.0), f32(w / 9.0 * 4.0), 750, 735, 210, 1000}, canvas);
     stretch(v, parts[2], step, canvas);
     canvas.Line(Ex, Ey, v.XAnt, v.YAnt);
+}
+
+} // namespace sinuet::module2
+
+namespace sinuet::module2 {
+
+FrontView frontView(const StringValues &values, const Stations &stations, int station, int points)
+{
+    FrontView view;
+    if (station < 0 || station > 1 || points < 2)
+        return view;
+    StringValues v = values;
+    // The string's depth at the station: where its first stretch, or its second,
+    // ends.
+    const auto parts = stretches(v.Amplada);
+    const double depth = parts[std::size_t(station)].end;
+    for (int j = 0; j < station; ++j)
+        pass(v, stations[std::size_t(j)]);
+    const Station &s = stations[std::size_t(station)];
+    auto path = [&](const StringValues &w) {
+        std::vector<Transverse> out;
+        out.reserve(std::size_t(points));
+        for (int n = 0; n < points; ++n) {
+            const double t = double(w.Temps) - 1.0 + double(n) / (points - 1);
+            auto at = [&](std::size_t i) {
+                return double(w.A[i]) * std::cos(double(w.Omega[i]) * t - double(w.K[i]) * depth + double(w.Fi[i]));
+            };
+            out.push_back({at(1), at(2)});
+        }
+        return out;
+    };
+    view.before = path(v);
+    StringValues after = v;
+    pass(after, s);
+    view.after = path(after);
+    view.reach = std::max({std::abs(double(v.A[1])), std::abs(double(v.A[2]))});
+    switch (s.kind) {
+    case Polariser::None: break;
+    case Polariser::Vertical: view.axis = Transverse{0, 1}; break;
+    case Polariser::Horizontal: view.axis = Transverse{1, 0}; break;
+    case Polariser::Inclined: {
+        const double a = double(f32(s.angle * double(v.Pi) / 180.0));
+        view.axis = Transverse{std::cos(a), std::sin(a)};
+        break;
+    }
+    }
+    return view;
+}
+
+void drawFrontView(const FrontView &view, Canvas &canvas, double width, double height)
+{
+    canvas.setBackColor(colours::White);
+    canvas.Cls();
+    const double side = std::min(width / 2, height);
+    if (!(side > 8))
+        return;
+    const double r = side / 2 - 6; // the panel's reach from its centre
+    const double scale = view.reach > 0 && std::isfinite(view.reach) ? r / view.reach : 0.0;
+    const double cy = height / 2;
+    auto panel = [&](const std::vector<Transverse> &path, double cx, bool withAxis) {
+        canvas.Line(cx - r, cy, cx + r, cy, colours::LightGrey);
+        canvas.Line(cx, cy - r, cx, cy + r, colours::LightGrey);
+        if (withAxis && view.axis) {
+            const double ax = view.axis->x * (r + 4), ay = view.axis->y * (r + 4);
+            canvas.Line(cx - ax, cy - ay, cx + ax, cy + ay, colours::Grey);
+        }
+        for (std::size_t n = 1; n < path.size(); ++n)
+            canvas.Line(cx + path[n - 1].x * scale, cy + path[n - 1].y * scale, cx + path[n].x * scale,
+                        cy + path[n].y * scale, particleFill);
+        if (!path.empty()) {
+            canvas.setFillColor(particleFill);
+            canvas.Circle(cx + path.back().x * scale, cy + path.back().y * scale, 4, particleFill);
+        }
+    };
+    canvas.Line(width / 2, 0, width / 2, height, colours::LightGrey);
+    panel(view.before, width / 4, false);
+    panel(view.after, width * 3 / 4, true);
 }
 
 } // namespace sinuet::module2

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace sinuet::module2 {
 
@@ -62,6 +64,25 @@ std::array<Stretch, 3> stretches(std::int32_t W);
 void setComponent(StringValues &v, int i, double amplitude, double omega, double lambda, double phase);
 // The pen at the axis origin O, where the polyline starts.
 void resetPen(StringValues &v);
+// What a station's polariser lets through: A(1) and A(2) as after it.
+void pass(StringValues &v, const Station &station);
+
+// A station seen from the front, along the string: the transverse displacement
+// (across, A(1)'s, and down the picture, A(2)'s, in mm) over the last second to
+// Temps, before and after its polariser, at the string's depth there.
+struct Transverse {
+    double x = 0, y = 0;
+};
+struct FrontView {
+    std::vector<Transverse> before, after;
+    double reach = 0;               // the largest amplitude before the polariser
+    std::optional<Transverse> axis; // what the polariser lets through; none without one
+};
+FrontView frontView(const StringValues &v, const Stations &stations, int station, int points = 61);
+// The two views side by side, before at the left, over `width` × `height` logical
+// units, at one scale, the polariser's direction across the second.
+void drawFrontView(const FrontView &view, Canvas &canvas, double width, double height);
+
 // Clears the canvas and draws the axes, the string across both stations and the
 // polarisers in use, for the current Temps. The stations change A(1) and A(2).
 void drawTick(StringValues &v, const Stations &stations, Canvas &canvas);

@@ -10,16 +10,20 @@
 #include "kit/Timer.h"
 #include "render/PictureWidget.h"
 #include "shell/Artwork.h"
+#include "shell/ClassroomTools.h"
+#include "shell/ToolWindow.h"
 #include "shell/WindowRegistry.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <limits>
 
+#include <algorithm>
 #include <cmath>
 
 namespace sinuet {
@@ -82,10 +86,90 @@ frmOnes2::frmOnes2(WindowRegistry &registry) : Form(WindowRegistry::moduleName(2
     mnuNoVa =
         run_->addInfoItem(QStringLiteral("mnuNoVa"), QStringLiteral("No em funciona..."), module2::textNoEmFunciona);
     mnuUnitats = run_->addInfoItem(QStringLiteral("mnuUnitats"), QStringLiteral("Unitats"), module2::textUnitats);
+    buildFrontViews();
     openMaximised();
 }
 
-frmOnes2::~frmOnes2() = default;
+frmOnes2::~frmOnes2()
+{
+    for (auto &w : frontWindows_)
+        delete w.data();
+}
+
+void frmOnes2::buildFrontViews()
+{
+    // The string takes no probes in time: the same items show a station from the
+    // front, the one nearest to where the menu was asked for.
+    ClassroomTools &tools = run_->classroom();
+    QMenu *menu = tools.pictureMenu;
+    menu->addSeparator();
+    actPosaSonda = menu->addAction(QStringLiteral("Posa una sonda aquí"), this, [this, &tools] {
+        const QPoint at = picture_->mapFromGlobal(tools.menuAt());
+        showFrontView(nearestStation(picture_->canvas().toLogicalX(at.x()), picture_->canvas().toLogicalY(at.y())));
+    });
+    actPosaSonda->setObjectName(QStringLiteral("actPosaSonda"));
+    actTreuSondes = menu->addAction(QStringLiteral("Treu les sondes"), this, [this] { closeFrontViews(); });
+    actTreuSondes->setObjectName(QStringLiteral("actTreuSondes"));
+    connect(menu, &QMenu::aboutToShow, this, [this] {
+        actTreuSondes->setEnabled(
+            std::any_of(frontWindows_.begin(), frontWindows_.end(), [](const auto &w) { return w && w->isVisible(); }));
+    });
+}
+
+int frmOnes2::nearestStation(double x, double y) const
+{
+    // The polarisers' centres, as the picture draws them.
+    const double w = Amplada;
+    const double d0 = std::hypot(x - w / 2.0, y - w / 4.0);
+    const double d1 = std::hypot(x - w / 9.0 * 8.0, y - w / 9.0 * 4.0);
+    return d1 < d0 ? 1 : 0;
+}
+
+void frmOnes2::showFrontView(int station)
+{
+    if (station < 0 || station > 1)
+        return;
+    const auto j = std::size_t(station);
+    if (!frontWindows_[j]) {
+        auto *window =
+            new ToolWindow(this, QStringLiteral("frmVistaFrontal(%1)").arg(station),
+                           QStringLiteral("Polaritzador %1 vist de cara: abans i després").arg(station + 1), [] {});
+        auto *picture = new PictureWidget(QSize(440, 220), 15, 15);
+        picture->setObjectName(QStringLiteral("picVistaFrontal(%1)").arg(station));
+        picture->setFocusPolicy(Qt::NoFocus);
+        picture->setContentScale(picture_->contentScale());
+        window->setContent(picture);
+        frontWindows_[j] = window;
+        frontPictures_[j] = picture;
+    }
+    frontWindows_[j]->showBeside();
+    frontWindows_[j]->raise();
+    drawFrontView(station, tickValues_.at(Temps));
+}
+
+void frmOnes2::closeFrontViews()
+{
+    for (auto &w : frontWindows_)
+        if (w)
+            w->hide();
+}
+
+void frmOnes2::drawFrontView(int station, const module2::StringValues &v)
+{
+    const auto j = std::size_t(station);
+    if (!frontWindows_[j] || !frontPictures_[j] || !frontWindows_[j]->isVisible())
+        return;
+    PictureCanvas &canvas = frontPictures_[j]->canvas();
+    const QSize size = canvas.sizeDip();
+    module2::drawFrontView(module2::frontView(v, stations(), station), canvas, canvas.toLogicalX(size.width()),
+                           canvas.toLogicalY(size.height()));
+}
+
+void frmOnes2::drawFrontViews(const module2::StringValues &v)
+{
+    for (int j = 0; j < 2; ++j)
+        drawFrontView(j, v);
+}
 
 void frmOnes2::buildControls()
 {
@@ -264,12 +348,14 @@ module2::Stations frmOnes2::stations() const
 void frmOnes2::drawTick()
 {
     tickValues_.keep(*this);
+    drawFrontViews(*this);
     module2::drawTick(*this, stations(), picture_->canvas());
 }
 
 void frmOnes2::drawFrame(float time)
 {
     module2::StringValues v = tickValues_.at(time);
+    drawFrontViews(v);
     module2::drawTick(v, stations(), picture_->canvas());
 }
 

@@ -5,6 +5,9 @@
 #include "kit/Form.h"
 #include "shell/RunControl.h"
 
+#include <QPointer>
+
+#include <array>
 #include <memory>
 
 class QGroupBox;
@@ -16,6 +19,7 @@ namespace sinuet {
 class ListBox;
 class PictureWidget;
 class TextBox;
+class ToolWindow;
 class WindowRegistry;
 
 // Module 2, waves in a three-dimensional world: a string seen in perspective
@@ -63,6 +67,16 @@ public:
     QAction *mnuQR = nullptr;
     QAction *mnuNoVa = nullptr;
     QAction *mnuUnitats = nullptr;
+    // The picture's menu: a station seen from the front, and those views closed.
+    QAction *actPosaSonda = nullptr;
+    QAction *actTreuSondes = nullptr;
+
+    // Shows station 0 or 1 from the front, before and after its polariser, over
+    // the last second, following the wave from then on.
+    void showFrontView(int station);
+    void closeFrontViews();
+    // The station whose polariser's centre is nearest to the picture's x, y.
+    int nearestStation(double x, double y) const;
 
 private:
     // The frame's part.
@@ -77,6 +91,9 @@ private:
     bool usesMouse() const override { return false; }
 
     void buildControls();
+    void buildFrontViews();
+    void drawFrontView(int station, const module2::StringValues &v);
+    void drawFrontViews(const module2::StringValues &v);
     void declareValues();
     // A range check of a change handler: while the animation runs, a value that
     // breaks the rule is reported and replaced.
@@ -85,6 +102,8 @@ private:
     std::unique_ptr<RunControl> run_;
     PictureWidget *picture_ = nullptr;
     TickValues<module2::StringValues> tickValues_;
+    std::array<QPointer<ToolWindow>, 2> frontWindows_;
+    std::array<PictureWidget *, 2> frontPictures_{};
 };
 
 } // namespace sinuet

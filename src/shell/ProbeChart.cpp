@@ -36,13 +36,24 @@ double niceCeiling(double v)
     return 10 * power;
 }
 
+// The system's numbers, without thousands' separators that would read as decimals.
+QLocale numbers()
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+// Three figures; whole numbers from a thousand on, as the boxes show them.
 QString figure(double v)
 {
     if (!std::isfinite(v))
         return QStringLiteral("—");
     if (std::abs(v) < 1e-300)
         v = 0; // no "-0"
-    return QLocale::system().toString(v, 'g', 3);
+    if (std::abs(v) >= 1000 && std::abs(v) < 1e9)
+        return numbers().toString(v, 'f', 0);
+    return numbers().toString(v, 'g', 3);
 }
 
 } // namespace
@@ -220,9 +231,8 @@ void ProbeChart::paintEvent(QPaintEvent *)
         const std::optional<double> period = probes_.period(i);
         QString line = QStringLiteral("Sonda %1:  y = %2 %3").arg(i + 1).arg(figure(value), unit_);
         QString t = QStringLiteral("T = ")
-            + (period
-                   ? (*period >= 0.1 ? QLocale::system().toString(*period, 'f', 2) : figure(*period)) + u' ' + timeUnit_
-                   : QStringLiteral("—"));
+            + (period ? (*period >= 0.1 ? numbers().toString(*period, 'f', 2) : figure(*period)) + u' ' + timeUnit_
+                      : QStringLiteral("—"));
         painter.setPen(Qt::black);
         painter.drawText(QRect(at(24), top, at(270), row), Qt::AlignLeft | Qt::AlignVCenter, line);
         painter.drawText(QRect(at(300), top, width() - at(300), row), Qt::AlignLeft | Qt::AlignVCenter, t);
@@ -245,7 +255,7 @@ void ProbeChart::paintEvent(QPaintEvent *)
         const int x0 = plot.left() + int(std::lround((s - axes_.t0) / span * plot.width()));
         painter.drawLine(x0, plot.bottom() + 1, x0, plot.bottom() + at(4));
         if (std::fmod(s, 2.0) == 0) {
-            const QString text = QLocale::system().toString(s, 'f', 0);
+            const QString text = numbers().toString(s, 'f', 0);
             const int w = painter.fontMetrics().horizontalAdvance(text);
             painter.drawText(QRect(x0 - w / 2 - 2, plot.bottom() + at(4), w + 4, row), Qt::AlignCenter, text);
         }

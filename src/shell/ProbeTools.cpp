@@ -9,17 +9,15 @@
 #include "shell/ProbeChart.h"
 #include "shell/Probes.h"
 #include "shell/RunControl.h"
+#include "shell/ToolWindow.h"
 
 #include <QAction>
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
-#include <QVBoxLayout>
 
 #include <cmath>
 #include <functional>
@@ -116,31 +114,6 @@ private:
 };
 
 namespace {
-
-// The chart's own window: closed, the probes go (the chart is shown while one
-// exists).
-class ChartWindow final : public QWidget {
-public:
-    ChartWindow(QWidget *owner, std::function<void()> closed)
-        : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-          closed_(std::move(closed))
-    {
-        setObjectName(QStringLiteral("frmSondes"));
-        setWindowTitle(QStringLiteral("Sondes"));
-        auto *layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-    }
-
-protected:
-    void closeEvent(QCloseEvent *event) override
-    {
-        event->accept();
-        closed_();
-    }
-
-private:
-    std::function<void()> closed_;
-};
 
 // Watches a widget's events for a callback, leaving them to it.
 class Watch final : public QObject {
@@ -342,35 +315,16 @@ void ProbeTools::placeChart()
 
 void ProbeTools::showChart()
 {
-    if (!apart_) {
-        apart_ = new ChartWindow(&window_, [this] { removeAll(); });
-        apart_->setAttribute(Qt::WA_DeleteOnClose, false);
-    }
-    if (chart_->parentWidget() != apart_) {
-        chart_->setParent(apart_);
-        apart_->layout()->addWidget(chart_);
-        chart_->show();
-    }
-    if (apart_->isVisible() || !window_.isVisible())
-        return;
-    // Beside the module window where the screen has room, else at its edge.
-    apart_->adjustSize();
-    const QRect frame = window_.frameGeometry();
-    const QSize size = apart_->frameGeometry().size().expandedTo(apart_->sizeHint());
-    QScreen *screen = window_.screen();
-    const QRect area = screen ? screen->availableGeometry() : frame;
-    QPoint at(frame.right() + 1, frame.top());
-    if (at.x() + size.width() > area.right() + 1)
-        at.setX(frame.left() - size.width());
-    if (at.x() < area.left())
-        at = QPoint(area.right() + 1 - size.width(), area.bottom() + 1 - size.height());
-    apart_->move(at);
-    apart_->show();
+    if (!apart_)
+        apart_ =
+            new ToolWindow(&window_, QStringLiteral("frmSondes"), QStringLiteral("Sondes"), [this] { removeAll(); });
+    apart_->setContent(chart_);
+    apart_->showBeside();
 }
 
 void ProbeTools::copyData()
 {
-    const QString decimal = QLocale::system().decimalPoint();
+    const QString decimal = QLocale().decimalPoint();
     QGuiApplication::clipboard()->setText(
         probes_.table(u'\t', decimal.isEmpty() ? QChar(u'.') : decimal.front(), timeUnit(), unit()));
 }

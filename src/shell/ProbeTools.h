@@ -18,6 +18,7 @@ class ProbeChart;
 class ProbeMarker;
 class ProbeSet;
 class RunClient;
+class ToolWindow;
 
 // What a user does with a window's probes: puts them from the picture's context
 // menu, sees each marked on the picture and drags it (where the window does not
@@ -70,7 +71,7 @@ private:
     int module_;
     bool chartApart_;
     ProbeChart *chart_ = nullptr;
-    QPointer<QWidget> apart_; // the chart's own window, when it has one
+    QPointer<ToolWindow> apart_; // the chart's own window, when it has one
     std::vector<ProbeMarker *> markers_;
     std::vector<QMetaObject::Connection> connections_;
     std::vector<QPointer<QObject>> watches_;

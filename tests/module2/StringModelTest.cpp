@@ -290,5 +290,62 @@ TEST_F(StringTick, ValuesBeyondTheFloatRangeAreHeldAtItsEdgeAndClipped)
     }
 }
 
+// A station seen from the front: a circular wave draws a circle before any
+// polariser; after a vertical one it swings up and down only, after an inclined
+// one along its direction, and a second station sees what the first let through.
+TEST_F(StringTick, AStationFromTheFrontShowsThePolarisation)
+{
+    amplitudes[1] = amplitudes[2] = 300;
+    phases[2] = 1.5708; // circular R
+    tick(2.0f);
+    auto near = [](double a, double b) { return std::fabs(a - b) < 0.05; };
+
+    const Stations vertical = at(Station{Polariser::Vertical, 0}, Station{Polariser::Inclined, 30});
+    FrontView first = frontView(v, vertical, 0);
+    ASSERT_EQ(first.before.size(), 61u);
+    ASSERT_EQ(first.after.size(), 61u);
+    EXPECT_NEAR(first.reach, 300, 1e-3);
+    double top = 0;
+    for (std::size_t n = 0; n < first.before.size(); ++n) {
+        EXPECT_TRUE(near(std::hypot(first.before[n].x, first.before[n].y), 300)) << n;
+        EXPECT_EQ(first.after[n].x, 0) << n;
+        EXPECT_TRUE(near(first.after[n].y, first.before[n].y)) << n;
+        top = std::max(top, first.after[n].y);
+    }
+    EXPECT_GT(top, 290); // a whole period (5 rad/s) within the second
+    ASSERT_TRUE(first.axis);
+    EXPECT_EQ(first.axis->x, 0);
+
+    // The second station: vertical light in; out of the one at 30°, each
+    // component with the amplitude the string draws it with (the projection,
+    // 300 sin 30° across the direction's two axes), each keeping its own phase.
+    const FrontView second = frontView(v, vertical, 1);
+    EXPECT_NEAR(second.reach, 300, 1e-3);
+    const double c = std::cos(30 * Pi / 180), s = std::sin(30 * Pi / 180);
+    double across = 0, down = 0;
+    for (std::size_t n = 0; n < second.before.size(); ++n) {
+        EXPECT_NEAR(second.before[n].x, 0, 1e-9) << n;
+        across = std::max(across, std::fabs(second.after[n].x));
+        down = std::max(down, std::fabs(second.after[n].y));
+    }
+    EXPECT_NEAR(across, 300 * s * c, 1);
+    EXPECT_NEAR(down, 300 * s * s, 1);
+    ASSERT_TRUE(second.axis);
+    EXPECT_NEAR(second.axis->x, c, 1e-6);
+
+    // No polariser: the same path on both sides, and no direction drawn.
+    const FrontView open = frontView(v, {}, 0);
+    EXPECT_FALSE(open.axis);
+    for (std::size_t n = 0; n < open.before.size(); ++n)
+        EXPECT_EQ(open.before[n].x, open.after[n].x);
+    RecordingCanvas view;
+    drawFrontView(open, view, 440, 220);
+    for (const DrawOp &op : view.ops())
+        for (double x : {op.x1, op.x2})
+            EXPECT_TRUE(op.kind == DrawOp::Kind::Cls || (x >= 0 && x <= 440)) << x;
+    // A station that is not there shows nothing.
+    EXPECT_TRUE(frontView(v, {}, 2).before.empty());
+}
+
 } // namespace
 } // namespace sinuet::module2

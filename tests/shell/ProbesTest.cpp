@@ -1,4 +1,7 @@
 #include "shell/Probes.h"
+#include "shell/ProbeChart.h"
+
+#include <QStringList>
 
 #include <cmath>
 #include <numbers>
@@ -48,6 +51,95 @@ TEST(Probes, KeepTheLastTenSecondsAndATimeThatStallsInPlace)
     probes.clearReadings();
     EXPECT_TRUE(probes.probes()[0].readings.empty());
     EXPECT_FALSE(probes.period(0).has_value());
+}
+
+// The table a spreadsheet takes: a row a tick (frames left out), a column a probe,
+// empty where a probe read nothing then, every number read back exactly.
+TEST(Probes, TheTableReadsBackToTheTicksReadings)
+{
+    ProbeSet probes(nullptr);
+    probes.add(10);
+    auto wave = [](double t) { return [t](double x) { return std::sin(t + x) * 1234.5678901; }; };
+    probes.sample(0.1, true, wave(0.1));
+    probes.sample(0.15, false, wave(0.15)); // a frame's
+    probes.add(20);
+    probes.sample(0.2, true, wave(0.2));
+    probes.sample(0.3, true, [](double) { return std::nan(""); });
+
+    for (QChar decimal : {QChar(u'.'), QChar(u',')}) {
+        const QChar separator = decimal == u',' ? QChar(u'\t') : QChar(u',');
+        const QStringList lines = probes.table(separator, decimal, QStringLiteral("s"), QStringLiteral("mm"))
+                                      .split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 4) << lines.join(u'|').toStdString();
+        EXPECT_EQ(lines[0],
+                  QStringList({QStringLiteral("t (s)"), QStringLiteral("Sonda 1 (mm)"), QStringLiteral("Sonda 2 (mm)")})
+                      .join(separator));
+        auto cells = [&](int row) { return lines[row].split(separator); };
+        auto read = [&](const QString &cell) {
+            QString c = cell;
+            c.replace(decimal, u'.');
+            bool ok = false;
+            const double v = c.toDouble(&ok);
+            EXPECT_TRUE(ok) << cell.toStdString();
+            return v;
+        };
+        EXPECT_EQ(read(cells(1)[0]), 0.1);
+        EXPECT_EQ(read(cells(1)[1]), wave(0.1)(10));
+        EXPECT_EQ(cells(1)[2], QString()); // the second probe came later
+        EXPECT_EQ(read(cells(2)[1]), wave(0.2)(10));
+        EXPECT_EQ(read(cells(2)[2]), wave(0.2)(20));
+        EXPECT_EQ(cells(3), QStringList({QStringLiteral("0.3").replace(u'.', decimal), QString(), QString()}));
+    }
+
+    // A probe moved starts again: what it read was of another place.
+    EXPECT_TRUE(probes.move(0, 30));
+    EXPECT_TRUE(probes.probes()[0].readings.empty());
+    EXPECT_FALSE(probes.move(0, std::nan("")));
+    EXPECT_FALSE(probes.move(5, 1));
+}
+
+// The chart: ten seconds from 0, then scrolling; a scale from the largest value;
+// at most a few strokes a column however many readings; nothing outside the plot.
+TEST(ProbeChartDrawing, ScalesScrollsAndStaysInsideThePlot)
+{
+    ProbeSet probes(nullptr);
+    EXPECT_DOUBLE_EQ(chartAxes(probes).yMax, 1.0);
+    probes.add(0);
+    probes.add(1);
+    for (int k = 1; k <= 3000; ++k) {
+        const double t = 0.005 * k;
+        probes.sample(t, k % 6 == 0, [t](double x) { return x == 0 ? 0.37 * std::sin(7 * t) : 3e30; });
+    }
+    const ChartAxes a = chartAxes(probes);
+    EXPECT_DOUBLE_EQ(a.t1, 15.0);
+    EXPECT_DOUBLE_EQ(a.t0, 5.0);
+    EXPECT_DOUBLE_EQ(a.yMax, 5e30);
+
+    probes.clear();
+    probes.add(0);
+    for (int k = 1; k <= 3000; ++k) {
+        const double t = 0.005 * k;
+        probes.sample(t, false, [t, k](double) { return k % 97 == 0 ? std::nan("") : 0.37 * std::sin(7 * t); });
+    }
+    const ChartAxes b = chartAxes(probes);
+    EXPECT_DOUBLE_EQ(b.yMax, 0.5);
+    RecordingCanvas canvas;
+    const double width = 300, height = 150;
+    drawChart(canvas, probes, b, width, height);
+    std::size_t traces = 0;
+    for (const DrawOp &op : canvas.ops()) {
+        if (op.kind == DrawOp::Kind::Cls)
+            continue;
+        for (double v : {op.x1, op.x2})
+            EXPECT_TRUE(v >= -1e-9 && v <= width + 1e-9) << v;
+        for (double v : {op.y1, op.y2})
+            EXPECT_TRUE(v >= 0 && v <= height) << v;
+        if (op.colour == probes.probes()[0].colour)
+            ++traces;
+    }
+    // 2000 readings in view over 300 columns.
+    EXPECT_GT(traces, 250u);
+    EXPECT_LT(traces, 3 * 300u);
 }
 
 } // namespace

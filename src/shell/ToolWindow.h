@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+namespace sinuet {
+
+// A small window of a module window's own (a chart, a view), kept above it and
+// shown beside it; closing it calls `closed`.
+class ToolWindow final : public QWidget {
+public:
+    ToolWindow(QWidget *owner, const QString &name, const QString &title, std::function<void()> closed);
+
+    // Holds `content`, filling it.
+    void setContent(QWidget *content);
+    // Shows it beside its owner where the screen has room, else at the screen's
+    // edge; left where it is when already shown.
+    void showBeside();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    std::function<void()> closed_;
+};
+
+} // namespace sinuet

@@ -1,0 +1,241 @@
+#include "shell/ProbeTools.h"
+#include "kit/ListBox.h"
+#include "kit/MessageBox.h"
+#include "kit/TextBox.h"
+#include "module1/frmOnes1.h"
+#include "module2/frmOnes2.h"
+#include "module3/frmOnes3.h"
+#include "module4/frmOnes4.h"
+#include "shell/ClassroomTools.h"
+#include "shell/ProbeChart.h"
+#include "shell/Probes.h"
+#include "support/ModuleWindowTest.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace sinuet {
+namespace {
+
+template <class W, int N>
+struct Module {
+    using Window = W;
+    static constexpr int number = N;
+};
+
+template <class M>
+class ProbeUse : public testing::ModuleWindowTest<typename M::Window, M::number> {
+protected:
+    ProbeTools &tools() { return *this->w->run().probeTools(); }
+    ProbeSet &probes() { return *this->w->run().probes(); }
+    // The picture's menu asked for at a point of the picture, then an item of it.
+    void menuAt(QPoint at, QAction *item)
+    {
+        PictureWidget &picture = this->w->picture();
+        picture.onContextMenu(picture.mapToGlobal(at));
+        item->trigger();
+        this->w->run().classroom().pictureMenu->hide();
+    }
+    std::vector<QWidget *> markers()
+    {
+        std::vector<QWidget *> out;
+        for (QWidget *m : this->w->picture().template findChildren<QWidget *>(QStringLiteral("sonda")))
+            if (m->isVisible())
+                out.push_back(m);
+        return out;
+    }
+    // A press, a move and a release with the left button held between them.
+    static void drag(QWidget *widget, QPoint from, QPoint to)
+    {
+        auto send = [widget](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+            QMouseEvent e(type, QPointF(at), widget->mapToGlobal(QPointF(at)),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
+            QApplication::sendEvent(widget, &e);
+        };
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        send(QEvent::MouseMove, to, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+    }
+};
+
+using Modules = ::testing::Types<Module<frmOnes1, 1>, Module<frmOnes3, 3>, Module<frmOnes4, 4>>;
+TYPED_TEST_SUITE(ProbeUse, Modules);
+
+// Put from the menu where it was asked for, marked there, dragged along, charted
+// beside the picture clear of every control (Module 1: in a window of its own),
+// and all removed at once.
+TYPED_TEST(ProbeUse, PutMarkedDraggedChartedAndRemoved)
+{
+    PictureWidget &picture = this->w->picture();
+    const QPoint at(picture.width() / 3, picture.height() / 2);
+    this->menuAt(at, this->tools().actPosaSonda);
+    ASSERT_EQ(this->probes().probes().size(), 1u);
+    EXPECT_NEAR(this->probes().probes()[0].x, picture.canvas().toLogicalX(at.x()), 1e-6);
+    ASSERT_EQ(this->markers().size(), 1u);
+    QWidget *marker = this->markers()[0];
+    EXPECT_NEAR(marker->geometry().center().x(), at.x(), 1);
+
+    ProbeChart &chart = this->tools().chart();
+    EXPECT_TRUE(chart.isVisible());
+    if (TypeParam::number == 1) {
+        EXPECT_EQ(this->tools().chartWindow()->objectName(), QStringLiteral("frmSondes"));
+    } else {
+        EXPECT_EQ(chart.parentWidget(), &picture);
+        for (QObject *o : picture.children()) {
+            auto *control = qobject_cast<QWidget *>(o);
+            if (control && control != &chart && control->isVisible()
+                && control->objectName() != QLatin1String("sonda")) {
+                EXPECT_FALSE(control->geometry().intersects(chart.geometry())) << control->objectName().toStdString();
+            }
+        }
+    }
+
+    this->start();
+    this->tick(20);
+    ASSERT_EQ(this->probes().probes()[0].readings.size(), 20u);
+    // Dragged 40 DIPs to the right: the probe follows and reads anew.
+    const QPoint grip(marker->width() / 2, marker->height() / 2);
+    this->drag(marker, grip, grip + QPoint(40, 0));
+    EXPECT_NEAR(this->probes().probes()[0].x, picture.canvas().toLogicalX(at.x() + 40),
+                2 * picture.canvas().toLogicalX(1));
+    EXPECT_TRUE(this->probes().probes()[0].readings.empty());
+    EXPECT_NEAR(marker->geometry().center().x(), at.x() + 40, 1);
+
+    // Three at most; the menu offers no fourth.
+    this->menuAt(at, this->tools().actPosaSonda);
+    this->menuAt(at + QPoint(10, 0), this->tools().actPosaSonda);
+    this->menuAt(at + QPoint(20, 0), this->tools().actPosaSonda);
+    EXPECT_EQ(this->probes().probes().size(), 3u);
+    EXPECT_FALSE(this->tools().actPosaSonda->isEnabled());
+    EXPECT_EQ(this->markers().size(), 3u);
+
+    this->menuAt(at, this->tools().actTreuSondes);
+    EXPECT_TRUE(this->probes().empty());
+    EXPECT_TRUE(this->markers().empty());
+    EXPECT_FALSE(chart.isVisible());
+    EXPECT_TRUE(this->messages.list.isEmpty()) << this->messages.list.join(u'|').toStdString();
+}
+
+// The data out: the clipboard's text with the system's decimal comma, the file's
+// with the point, both reading back to the ticks' samples; a save that cannot be
+// made says why in Catalan and leaves nothing.
+TYPED_TEST(ProbeUse, DataToTheClipboardAndToAFile)
+{
+    this->probes().add(3000);
+    this->start();
+    this->tick(12);
+    const auto &readings = this->probes().probes()[0].readings;
+    ASSERT_EQ(readings.size(), 12u);
+    const QString unit = TypeParam::number == 1 ? QStringLiteral("m") : QStringLiteral("mm");
+    const QString time = TypeParam::number == 3 ? QStringLiteral("s") : this->w->run().client().suffix().trimmed();
+
+    auto check = [&](const QString &text, QChar separator, QChar decimal) {
+        const QStringList lines = text.split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 13);
+        EXPECT_EQ(lines[0], QStringLiteral("t (%1)%2Sonda 1 (%3)").arg(time, separator, unit));
+        for (int k = 1; k <= 12; ++k) {
+            QStringList cells = lines[k].split(separator);
+            ASSERT_EQ(cells.size(), 2);
+            for (QString &c : cells)
+                c.replace(decimal, u'.');
+            EXPECT_EQ(cells[0].toDouble(), readings[std::size_t(k - 1)].sample.t);
+            EXPECT_EQ(cells[1].toDouble(), readings[std::size_t(k - 1)].sample.y);
+        }
+    };
+    {
+        testing::LocaleScope comma(testing::catalan());
+        this->tools().copyData();
+        const QString copied = QGuiApplication::clipboard()->text();
+        EXPECT_TRUE(copied.contains(u',')) << copied.toStdString();
+        check(copied, u'\t', u',');
+    }
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(this->tools().suggestedDataName());
+    EXPECT_TRUE(path.endsWith(QStringLiteral(".csv")));
+    ASSERT_TRUE(this->tools().saveData(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    check(QString::fromUtf8(file.readAll()), u',', u'.');
+
+    const QString nowhere = dir.filePath(QStringLiteral("no/such/folder/dades.csv"));
+    EXPECT_FALSE(this->tools().saveData(nowhere));
+    ASSERT_EQ(this->messages.list.size(), 1);
+    EXPECT_TRUE(this->messages.list[0].startsWith(QStringLiteral("No s'han pogut desar les dades a «")));
+    EXPECT_TRUE(this->messages.list[0].endsWith(QStringLiteral("la carpeta no existeix.")));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 1);
+}
+
+using MeasuringWindow = testing::ModuleWindowTest<frmOnes1, 1>;
+
+// While Module 1 measures, the left button is the measuring tool's even over a
+// probe's mark: the probe stays, the distance is measured.
+TEST_F(MeasuringWindow, ThePressOverAMarkGoesToTheMeasuringTool)
+{
+    ProbeSet &probes = *w->run().probes();
+    PictureWidget &picture = w->picture();
+    probes.add(picture.canvas().toLogicalX(300));
+    w->mnuMesurar->trigger();
+    QWidget *marker = picture.findChild<QWidget *>(QStringLiteral("sonda"));
+    ASSERT_TRUE(marker && marker->isVisible());
+    const QPoint grip(marker->width() / 2, marker->height() / 2);
+    auto send = [](QWidget *to, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        QMouseEvent e(type, QPointF(at), to->mapToGlobal(QPointF(at)),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(to, &e);
+    };
+    send(marker, QEvent::MouseButtonPress, grip, Qt::LeftButton);
+    // The press went on to the picture, which follows the mouse from then on.
+    const QPoint there = marker->mapTo(&picture, grip) + QPoint(60, 30);
+    send(&picture, QEvent::MouseMove, there, Qt::LeftButton);
+    send(&picture, QEvent::MouseButtonRelease, there, Qt::NoButton);
+    EXPECT_NEAR(probes.probes()[0].x, picture.canvas().toLogicalX(300), 1e-6);
+    EXPECT_FALSE(w->txtDist->text().isEmpty());
+}
+
+using StringWindow = testing::ModuleWindowTest<frmOnes2, 2>;
+
+// The string's menu shows the nearer station from the front, following the wave.
+TEST_F(StringWindow, TheMenuShowsTheNearerStationFromTheFront)
+{
+    PictureWidget &picture = w->picture();
+    const double W = w->Amplada;
+    EXPECT_EQ(w->nearestStation(W / 2, W / 4), 0);
+    EXPECT_EQ(w->nearestStation(W / 9 * 8, W / 9 * 4), 1);
+    w->lstOpcions->setListIndex(3); // circular
+    start();
+    tick(5);
+    const QPoint second(int(std::lround(W / 9 * 8 / picture.canvas().toLogicalX(1))),
+                        int(std::lround(W / 9 * 4 / picture.canvas().toLogicalY(1))));
+    picture.onContextMenu(picture.mapToGlobal(second));
+    w->actPosaSonda->trigger();
+    w->run().classroom().pictureMenu->hide();
+    QWidget *view = w->findChild<QWidget *>(QStringLiteral("frmVistaFrontal(1)"));
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_FALSE(w->findChild<QWidget *>(QStringLiteral("frmVistaFrontal(0)")));
+    auto *front = view->findChild<PictureWidget *>(QStringLiteral("picVistaFrontal(1)"));
+    ASSERT_TRUE(front);
+    const std::vector<DrawOp> before = front->canvas().ops();
+    EXPECT_GT(before.size(), 100u);
+    tick();
+    EXPECT_NE(front->canvas().ops().back().x1, before.back().x1); // the wave went on
+    picture.onContextMenu(picture.mapToGlobal(second));
+    EXPECT_TRUE(w->actTreuSondes->isEnabled());
+    w->actTreuSondes->trigger();
+    w->run().classroom().pictureMenu->hide();
+    EXPECT_FALSE(view->isVisible());
+}
+
+} // namespace
+} // namespace sinuet
