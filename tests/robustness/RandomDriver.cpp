@@ -18,7 +18,10 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPixmapCache>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -269,6 +272,10 @@ void RandomDriver::step()
     auto *picture = active->findChild<PictureWidget *>();
     if (!picture)
         return;
+    if (pick(3) == 0) {
+        probeByHand(active, picture);
+        return;
+    }
     auto coordinate = [this](double lo, double hi) {
         if (pick(20) == 0) {
             static const double wild[] = {-1e9,
@@ -293,6 +300,55 @@ void RandomDriver::step()
     for (int k = 0; k < moves; ++k)
         actions::mouse(picture, actions::Mouse::Move, coordinate(-2000, 20000), coordinate(-2000, 14000));
     actions::mouse(picture, actions::Mouse::Up, coordinate(-2000, 20000), coordinate(-2000, 14000));
+}
+
+// What a user does with probes: one put from the picture's menu anywhere on it,
+// at its edges or beyond, or a mark dragged anywhere, or all removed.
+void RandomDriver::probeByHand(Form *active, PictureWidget *picture)
+{
+    auto *put = active->findChild<QAction *>(QStringLiteral("actPosaSonda"));
+    auto *menu = active->findChild<QMenu *>(QStringLiteral("mnuImatge"));
+    if (!put || !menu || !picture->onContextMenu)
+        return;
+    auto place = [this](int size) {
+        static const int edges[] = {0, -1, 1, -100000, 100000};
+        const int e = pick(8);
+        if (e < int(std::size(edges)))
+            return e == 1 ? size - 1 : e == 2 ? size : edges[e];
+        return pick(std::max(1, size));
+    };
+    QList<QWidget *> marks;
+    for (QWidget *m : picture->findChildren<QWidget *>(QStringLiteral("sonda")))
+        if (m->isVisible())
+            marks << m;
+    const int what = pick(4);
+    if (what < 2 || marks.isEmpty()) {
+        const QPoint at(place(picture->width()), place(picture->height()));
+        note(QStringLiteral("probe by menu at %1 %2").arg(at.x()).arg(at.y()));
+        picture->onContextMenu(picture->mapToGlobal(at));
+        if (put->isEnabled())
+            put->trigger();
+        menu->hide();
+    } else if (what == 2) {
+        QWidget *m = marks[pick(int(marks.size()))];
+        const QPoint from(m->width() / 2, m->height() / 2);
+        const QPoint to(place(picture->width()) - m->x(), place(picture->height()));
+        note(QStringLiteral("drag a probe's mark by %1").arg(to.x() - from.x()));
+        auto send = [m](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+            QMouseEvent e(type, QPointF(at), m->mapToGlobal(QPointF(at)),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
+            QApplication::sendEvent(m, &e);
+        };
+        QPointer<QWidget> alive(m);
+        send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        if (alive)
+            send(QEvent::MouseMove, to, Qt::LeftButton);
+        if (alive)
+            send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+    } else if (auto *remove = active->findChild<QAction *>(QStringLiteral("actTreuSondes"))) {
+        note(QStringLiteral("remove the probes"));
+        remove->trigger();
+    }
 }
 
 QString RandomDriver::randomNumberText()
@@ -414,10 +470,13 @@ bool RandomDriver::check(QString &why)
     }
     for (const QString &name : registry_->loadedNames()) {
         Form *w = registry_->loaded(name);
-        if (auto *picture = w->findChild<PictureWidget *>()) {
+        // The window's picture and the others it shows (the probes' chart, the
+        // string's front views).
+        for (PictureWidget *picture : w->findChildren<PictureWidget *>()) {
             const auto &ops = picture->canvas().ops();
             if (ops.size() > maxCallsPerPicture) {
-                why = name + QStringLiteral(": %1 drawing calls since the last Cls").arg(ops.size());
+                why = name + QStringLiteral(": %1 drawing calls since the last Cls in ").arg(ops.size())
+                    + picture->objectName();
                 return false;
             }
             for (const DrawOp &op : ops) {

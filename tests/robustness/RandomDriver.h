@@ -13,6 +13,7 @@
 namespace sinuet {
 
 class Form;
+class PictureWidget;
 class WindowRegistry;
 
 // Plays seeded, reproducible random user actions on the program's windows through
@@ -51,6 +52,7 @@ private:
     void scripted(Form *active);
     // In-between frames of the window's animation at random fractions.
     void inBetween(Form *window);
+    void probeByHand(Form *active, PictureWidget *picture);
     bool check(QString &why);
     void note(const QString &action);
     int pick(int n);
