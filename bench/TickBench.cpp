@@ -18,6 +18,8 @@
 #include "render/PictureWidget.h"
 #include "render/QtColour.h"
 #include "shell/Application.h"
+#include "shell/ProbeChart.h"
+#include "shell/Probes.h"
 #include "shell/QuietMessages.h"
 #include "shell/RunControl.h"
 #include "shell/WindowRegistry.h"
@@ -208,6 +210,45 @@ void frame(benchmark::State &state, Case c, Size size)
     state.counters["ops"] = double(m.canvas->ops().size());
 }
 
+// A tick with three probes across the picture and their chart: the probes read,
+// the chart drawn, its plot shown as every picture is (what changed), and what
+// the chart repaints beside it (the probes' figures; all when the axes move on).
+// Ten seconds of readings first.
+void probed(benchmark::State &state, Case c, Size size)
+{
+    Prepared m(c, size);
+    auto *probes = m.w->findChild<ProbeSet *>();
+    if (!probes) {
+        state.SkipWithError("the window takes no probes");
+        return;
+    }
+    for (int k = 1; k <= 3; ++k)
+        probes->add(m.canvas->toLogicalX(m.canvas->sizeDip().width() * k / 4.0));
+    auto *plot = m.w->findChild<PictureWidget *>(QStringLiteral("picSonda"));
+    auto *chart = plot ? plot->parentWidget() : nullptr;
+    if (!chart) {
+        state.SkipWithError("no chart");
+        return;
+    }
+    plot->canvas().setDevicePixelRatio(size.dpr);
+    for (int k = 0; k < 110; ++k) {
+        m.timer->fire();
+        m.show();
+    }
+    QImage plotScreen = screenFor(plot->canvas());
+    QImage chartImage(chart->size() * size.dpr, QImage::Format_ARGB32_Premultiplied);
+    chartImage.setDevicePixelRatio(size.dpr);
+    for (auto _ : state) {
+        m.timer->fire();
+        m.show();
+        showChanges(plot->canvas(), plotScreen);
+        chart->render(&chartImage, QPoint(), static_cast<ProbeChart *>(chart)->repainted(),
+                      QWidget::DrawWindowBackground);
+    }
+    state.counters["ops"] = double(m.canvas->ops().size());
+    state.counters["chart_ops"] = double(plot->canvas().ops().size());
+}
+
 // A whole picture cleared and shown: what the naive way pays before drawing.
 void floorOnly(benchmark::State &state, Case c, Size size)
 {
@@ -325,8 +366,9 @@ public:
     // Every case of every module and size: tick, floor, naive and their ratios.
     void printTable(std::ostream &out) const
     {
-        out << "\n| case | size | tick | in-between frame | floor | naive | tick / floor | naive / tick |\n"
-            << "|---|---|---|---|---|---|---|---|\n";
+        out << "\n| case | size | tick | in-between frame | with 3 probes and chart | probes / tick | floor | naive | "
+               "tick / floor | naive / tick |\n"
+            << "|---|---|---|---|---|---|---|---|---|---|\n";
         auto ms = [](double v) {
             char text[32];
             std::snprintf(text, sizeof text, v < 10 ? "%.2f ms" : "%.1f ms", v);
@@ -348,8 +390,11 @@ public:
             const auto floor = times_.find("floor/" + module + "/" + size);
             const auto naive = times_.find("naive/" + name);
             const auto frame = times_.find("frame/" + name);
+            const auto probed = times_.find("probes/" + name);
             out << "| " << name.substr(0, last) << " | " << size << " | " << ms(tick) << " | "
                 << (frame != times_.end() ? ms(frame->second) : "–") << " | "
+                << (probed != times_.end() ? ms(probed->second) : "–") << " | "
+                << (probed != times_.end() ? ratio(probed->second / tick) : "–") << " | "
                 << (floor != times_.end() ? ms(floor->second) : "–") << " | "
                 << (naive != times_.end() ? ms(naive->second) : "–") << " | "
                 << (floor != times_.end() ? ratio(tick / floor->second) : "–") << " | "
@@ -390,6 +435,8 @@ int main(int argc, char **argv)
                 benchmark::RegisterBenchmark(name.c_str(), tick, c, size)->Unit(unit);
                 benchmark::RegisterBenchmark(("frame/" + name).c_str(), frame, c, size)->Unit(unit);
                 benchmark::RegisterBenchmark(("naive/" + name).c_str(), naive, c, size)->Unit(unit);
+                if (module != 2 && size.name != designed.name)
+                    benchmark::RegisterBenchmark(("probes/" + name).c_str(), probed, c, size)->Unit(unit);
             }
         }
     }

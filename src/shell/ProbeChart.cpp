@@ -67,9 +67,11 @@ ChartAxes chartAxes(const ProbeSet &probes)
         if (!p.readings.empty())
             latest = std::max(latest, p.readings.back().sample.t);
     }
+    // It moves on a whole second at a time, as a chart recorder's paper: the
+    // marks stand still between, and only what is new is drawn.
     if (std::isfinite(latest) && latest > ProbeSet::keptSeconds) {
-        a.t1 = latest;
-        a.t0 = latest - ProbeSet::keptSeconds;
+        a.t1 = std::ceil(latest);
+        a.t0 = a.t1 - ProbeSet::keptSeconds;
     }
     for (const ProbeSet::Probe &p : probes.probes())
         for (const ProbeSet::Reading &r : p.readings)
@@ -189,21 +191,33 @@ QRect ProbeChart::plotRect() const
 void ProbeChart::resizeEvent(QResizeEvent *)
 {
     picSonda->setGeometry(plotRect());
+    painted_ = false;
     refresh();
+}
+
+QRect ProbeChart::legendRect() const
+{
+    return QRect(0, 0, width(), int(std::lround((rowHeight * ProbeSet::maxProbes + 6) * scale())));
 }
 
 void ProbeChart::refresh()
 {
     if (picSonda->geometry() != plotRect())
         picSonda->setGeometry(plotRect());
-    axes_ = chartAxes(probes_);
+    const ChartAxes axes = chartAxes(probes_);
+    // The figures of the axes change only when the axes do; the probes' values at
+    // every reading.
+    const bool moved = axes.t0 != axes_.t0 || axes.t1 != axes_.t1 || axes.yMax != axes_.yMax;
+    axes_ = axes;
     // In the picture's logical units: DIPs at the designed scale.
     const QSizeF plot = QSizeF(plotRect().size()) / scale();
     drawChart(picSonda->canvas(), probes_, axes_, plot.width(), plot.height());
-    update();
+    repainted_ = moved || !painted_ ? QRegion(rect()) : QRegion(legendRect());
+    painted_ = true;
+    update(repainted_);
 }
 
-void ProbeChart::paintEvent(QPaintEvent *)
+void ProbeChart::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -221,6 +235,7 @@ void ProbeChart::paintEvent(QPaintEvent *)
     painter.setPen(QColor(0x80, 0x80, 0x80));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     painter.drawRect(plot.adjusted(-1, -1, 0, 0));
+    const bool whole = !legendRect().contains(event->rect());
 
     // A line a probe: its colour, its value and its period.
     for (std::size_t i = 0; i < probes_.probes().size(); ++i) {
@@ -238,6 +253,8 @@ void ProbeChart::paintEvent(QPaintEvent *)
         painter.drawText(QRect(at(300), top, width() - at(300), row), Qt::AlignLeft | Qt::AlignVCenter, t);
     }
 
+    if (!whole)
+        return;
     // The displacement's marks and unit at the left, the time's below.
     painter.setPen(Qt::black);
     const double half = plot.height() / 2.0;

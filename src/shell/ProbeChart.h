@@ -2,6 +2,7 @@
 
 #include "core/Canvas.h"
 
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 
@@ -11,7 +12,7 @@ class PictureWidget;
 class ProbeSet;
 
 // The ranges a chart of the probes shows: the last ten seconds of the time (from 0
-// until ten have passed, then scrolling), and a displacement symmetric about the
+// until ten have passed, then scrolling by whole seconds), and a displacement symmetric about the
 // rest line, from the largest value read, rounded up to 1, 2 or 5 times a power
 // of ten.
 struct ChartAxes {
@@ -38,6 +39,9 @@ public:
     void setUnits(const QString &time, const QString &value);
     // Draws the chart again from the probes' readings.
     void refresh();
+    // What of the chart, beside its plot, the last refresh repainted: the probes'
+    // lines, or all of it when the axes moved.
+    const QRegion &repainted() const { return repainted_; }
 
     PictureWidget *picSonda = nullptr;
 
@@ -49,12 +53,15 @@ protected:
 
 private:
     QRect plotRect() const;
+    QRect legendRect() const;
     double scale() const;
 
     const ProbeSet &probes_;
     QString timeUnit_ = QStringLiteral("s");
     QString unit_;
     ChartAxes axes_;
+    QRegion repainted_;
+    bool painted_ = false;
 };
 
 } // namespace sinuet
