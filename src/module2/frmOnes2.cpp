@@ -104,7 +104,7 @@ void frmOnes2::buildFrontViews()
     QMenu *menu = tools.pictureMenu;
     menu->addSeparator();
     actPosaSonda = menu->addAction(QStringLiteral("Posa una sonda aquí"), this, [this, &tools] {
-        const QPoint at = picture_->mapFromGlobal(tools.menuAt());
+        const QPoint at = tools.menuAt();
         showFrontView(nearestStation(picture_->canvas().toLogicalX(at.x()), picture_->canvas().toLogicalY(at.y())));
     });
     actPosaSonda->setObjectName(QStringLiteral("actPosaSonda"));
@@ -142,8 +142,16 @@ void frmOnes2::showFrontView(int station)
         frontWindows_[j] = window;
         frontPictures_[j] = picture;
     }
-    frontWindows_[j]->showBeside();
-    frontWindows_[j]->raise();
+    // At the picture's foot on the left, where the string never reaches and no
+    // control stands, the second station's beside the first's.
+    ToolWindow *window = frontWindows_[j];
+    window->adjustSize();
+    const QSize size = window->sizeHint();
+    constexpr int titleRoom = 40; // the frame's title bar, not yet known before it shows
+    const QPoint over = picture_->mapToGlobal(
+        QPoint(8 + station * (size.width() + 16), picture_->height() - size.height() - titleRoom));
+    window->showBeside(over);
+    window->raise();
     drawFrontView(station, tickValues_.at(Temps));
 }
 

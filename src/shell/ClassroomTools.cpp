@@ -23,7 +23,7 @@ namespace sinuet {
 
 ClassroomTools::ClassroomTools(Form &window, RunControl &run, PictureWidget &picture, WindowRegistry &registry,
                                int module)
-    : window_(window), run_(run), registry_(registry), module_(module)
+    : window_(window), run_(run), registry_(registry), module_(module), picture_(picture)
 {
     pictureMenu = new QMenu(&window_);
     pictureMenu->setObjectName(QStringLiteral("mnuImatge"));
@@ -68,6 +68,11 @@ ClassroomTools::ClassroomTools(Form &window, RunControl &run, PictureWidget &pic
         pictureMenu->popup(at);
     };
     window_.onKey = [this](QKeyEvent *event) { return classroomKey(event); };
+}
+
+QPoint ClassroomTools::menuAt() const
+{
+    return menuAt_ ? picture_.mapFromGlobal(*menuAt_) : QPoint(0, 0);
 }
 
 bool ClassroomTools::classroomKey(QKeyEvent *event)

@@ -3,6 +3,8 @@
 #include <QPoint>
 #include <QString>
 
+#include <optional>
+
 class QAction;
 class QImage;
 class QKeyEvent;
@@ -42,8 +44,10 @@ public:
     QString askSavePath(const QString &title, const QString &suggested, const QString &filter);
     void keepFolderOf(const QString &path);
 
-    // Where the picture's context menu was last asked for, in global coordinates.
-    QPoint menuAt() const { return menuAt_; }
+    // Where the picture's context menu was last asked for, in the picture's
+    // coordinates; its top left corner before it ever was (an item clicked by a
+    // script).
+    QPoint menuAt() const;
 
     QMenu *pictureMenu = nullptr;
     QAction *actCopiaImatge = nullptr;
@@ -60,7 +64,8 @@ private:
     RunControl &run_;
     WindowRegistry &registry_;
     int module_;
-    QPoint menuAt_;
+    PictureWidget &picture_;
+    std::optional<QPoint> menuAt_; // global
 };
 
 } // namespace sinuet

@@ -16,7 +16,7 @@ namespace sinuet {
 namespace {
 
 // In DIPs at the window's designed scale.
-constexpr int rowHeight = 18;  // a probe's line above the plot
+constexpr int rowHeight = 17;  // a probe's line above the plot
 constexpr int leftMargin = 58; // the displacement's figures
 constexpr int rightMargin = 14;
 constexpr int bottomMargin = 34; // the time's figures and unit
@@ -168,7 +168,7 @@ double ProbeChart::scale() const
 
 QSize ProbeChart::sizeHint() const
 {
-    return QSize(int(std::lround(440 * scale())), int(std::lround(290 * scale())));
+    return QSize(int(std::lround(440 * scale())), int(std::lround(250 * scale())));
 }
 
 void ProbeChart::setUnits(const QString &time, const QString &value)

@@ -150,7 +150,7 @@ ProbeTools::ProbeTools(Form &window, RunClient &client, PictureWidget &picture, 
     QMenu *menu = classroom_.pictureMenu;
     menu->addSeparator();
     actPosaSonda = menu->addAction(QStringLiteral("Posa una sonda aquí"), [this] {
-        const QPoint at = picture_.mapFromGlobal(classroom_.menuAt());
+        const QPoint at = classroom_.menuAt();
         put(picture_.canvas().toLogicalX(at.x()));
     });
     actPosaSonda->setObjectName(QStringLiteral("actPosaSonda"));
@@ -276,29 +276,29 @@ void ProbeTools::placeMarkers()
     }
 }
 
+QRect ProbeTools::freeSpot(QSize size) const
+{
+    // The controls the chart must leave clear.
+    std::vector<QRect> taken;
+    for (QObject *o : picture_.children()) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (!w || w == chart_ || w->isHidden() || w->isWindow() || w->objectName() == QLatin1String("sonda"))
+            continue;
+        taken.push_back(w->geometry().adjusted(-controlMargin, -controlMargin, controlMargin, controlMargin));
+    }
+    // Down the right-hand side from the top, the first place clear of them all.
+    const int x = picture_.width() - size.width() - chartMargin;
+    for (int y = chartMargin; x >= 0 && y + size.height() + chartMargin <= picture_.height(); y += 4) {
+        const QRect r(QPoint(x, y), size);
+        if (std::none_of(taken.begin(), taken.end(), [&r](const QRect &t) { return t.intersects(r); }))
+            return r;
+    }
+    return {};
+}
+
 void ProbeTools::placeChart()
 {
-    const QSize size = chart_->sizeHint();
-    QRect spot;
-    if (!chartApart_) {
-        // The controls the chart must leave clear.
-        std::vector<QRect> taken;
-        for (QObject *o : picture_.children()) {
-            auto *w = qobject_cast<QWidget *>(o);
-            if (!w || w == chart_ || w->isHidden() || w->isWindow() || w->objectName() == QLatin1String("sonda"))
-                continue;
-            taken.push_back(w->geometry().adjusted(-controlMargin, -controlMargin, controlMargin, controlMargin));
-        }
-        // Down the right-hand side from the top, the first place clear of them all.
-        const int x = picture_.width() - size.width() - chartMargin;
-        for (int y = chartMargin; x >= 0 && y + size.height() + chartMargin <= picture_.height(); y += 4) {
-            const QRect r(QPoint(x, y), size);
-            if (std::none_of(taken.begin(), taken.end(), [&r](const QRect &t) { return t.intersects(r); })) {
-                spot = r;
-                break;
-            }
-        }
-    }
+    const QRect spot = chartApart_ ? QRect() : freeSpot(chart_->sizeHint());
     if (!spot.isNull()) {
         if (chart_->parentWidget() != &picture_) {
             chart_->setParent(&picture_);
@@ -319,7 +319,14 @@ void ProbeTools::showChart()
         apart_ =
             new ToolWindow(&window_, QStringLiteral("frmSondes"), QStringLiteral("Sondes"), [this] { removeAll(); });
     apart_->setContent(chart_);
-    apart_->showBeside();
+    if (apart_->isVisible())
+        return;
+    // Where the screen has no room beside the window, over its picture clear of
+    // its controls rather than over them.
+    apart_->adjustSize();
+    const QSize frame = apart_->frameGeometry().size().expandedTo(apart_->sizeHint());
+    const QRect over = freeSpot(frame);
+    apart_->showBeside(over.isNull() ? std::nullopt : std::optional(picture_.mapToGlobal(over.topLeft())));
 }
 
 void ProbeTools::copyData()

@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 
 #include <vector>
@@ -59,6 +60,9 @@ public:
 private:
     void placeMarkers();
     void placeChart();
+    // A place of `size` on the picture, down its right-hand side, clear of every
+    // control; null where there is none.
+    QRect freeSpot(QSize size) const;
     void showChart();
     QString unit() const;
     QString timeUnit() const;

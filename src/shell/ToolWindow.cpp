@@ -25,7 +25,7 @@ void ToolWindow::setContent(QWidget *content)
     content->show();
 }
 
-void ToolWindow::showBeside()
+void ToolWindow::showBeside(std::optional<QPoint> over)
 {
     if (isVisible())
         return;
@@ -41,7 +41,7 @@ void ToolWindow::showBeside()
     if (at.x() + size.width() > area.right() + 1)
         at.setX(frame.left() - size.width());
     if (at.x() < area.left())
-        at = QPoint(area.right() + 1 - size.width(), area.bottom() + 1 - size.height());
+        at = over ? *over : QPoint(area.right() + 1 - size.width(), area.bottom() + 1 - size.height());
     move(at);
     show();
 }

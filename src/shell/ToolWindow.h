@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 namespace sinuet {
 
@@ -14,9 +15,11 @@ public:
 
     // Holds `content`, filling it.
     void setContent(QWidget *content);
-    // Shows it beside its owner where the screen has room, else at the screen's
-    // edge; left where it is when already shown.
-    void showBeside();
+    // Shows it beside its owner where the screen has room, else at `over` (a
+    // place over the owner, in global coordinates, where it hides nothing that
+    // matters) when given, else at the screen's corner; left where it is when
+    // already shown.
+    void showBeside(std::optional<QPoint> over = std::nullopt);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
