@@ -1,10 +1,12 @@
 #include "module3/CompositionModel.h"
+#include "core/Period.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include <numbers>
+#include <span>
 
 #include <cfloat>
 #include <cmath>
@@ -278,6 +280,37 @@ TEST(CompositionModel, AProbeReadsTheSumAsDrawn)
     }
     EXPECT_NEAR(loudest, 400, 5);
     EXPECT_LT(quietest, loudest / 3);
+
+    // What a probe reads of them: its upward crossings give the carrier's period
+    // (the mean frequency, 1.1 Hz) but near a node, where the phase turns over,
+    // and the swing it reads, taken over each carrier cycle, rises and falls with
+    // the beats' period, 1 / (1.2 - 1) = 5 s.
+    std::vector<Sample> read;
+    for (int k = 0; k <= 2000; ++k) {
+        b.Temps = float(0.01 * k);
+        read.push_back({0.01 * k, probeValue(b, 4000)});
+    }
+    std::vector<double> periods;
+    for (std::size_t end = 200; end <= read.size(); end += 25)
+        if (auto T = measuredPeriod(std::span(read).first(end)))
+            periods.push_back(*T);
+    ASSERT_GT(periods.size(), 50u);
+    std::nth_element(periods.begin(), periods.begin() + std::ptrdiff_t(periods.size() / 2), periods.end());
+    EXPECT_NEAR(periods[periods.size() / 2], 1 / 1.1, 0.05);
+    std::vector<Sample> envelope;
+    double mean = 0;
+    for (std::size_t k = 50; k + 50 < read.size(); k += 5) {
+        double swing = 0;
+        for (std::size_t j = k - 45; j <= k + 45; ++j)
+            swing = std::max(swing, std::fabs(read[j].y));
+        envelope.push_back({read[k].t, swing});
+        mean += swing;
+    }
+    mean /= double(envelope.size());
+    for (Sample &e : envelope)
+        e.y -= mean;
+    ASSERT_TRUE(measuredPeriod(envelope).has_value());
+    EXPECT_NEAR(*measuredPeriod(envelope), 5.0, 0.25);
 }
 
 } // namespace sinuet::module3
