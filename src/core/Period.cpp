@@ -16,21 +16,28 @@ double crossing(const Sample &a, const Sample &b)
 
 std::optional<double> measuredPeriod(std::span<const Sample> samples)
 {
-    std::optional<double> last;
-    std::optional<double> before;
+    std::optional<double> first;
+    double last = 0;
+    int crossings = 0;
     for (std::size_t k = 1; k < samples.size(); ++k) {
         const Sample &a = samples[k - 1];
         const Sample &b = samples[k];
-        if (!(std::isfinite(a.y) && std::isfinite(b.y) && std::isfinite(a.t) && std::isfinite(b.t)))
+        // A gap may hide crossings: the count starts again after it.
+        if (!(std::isfinite(a.y) && std::isfinite(b.y) && std::isfinite(a.t) && std::isfinite(b.t))) {
+            first.reset();
+            crossings = 0;
             continue;
+        }
         if (a.y < 0 && b.y >= 0) {
-            before = last;
             last = crossing(a, b);
+            if (!first)
+                first = last;
+            ++crossings;
         }
     }
-    if (!last || !before)
+    if (crossings < 2)
         return std::nullopt;
-    return *last - *before;
+    return (last - *first) / (crossings - 1);
 }
 
 } // namespace sinuet

@@ -1,5 +1,6 @@
 #include "MessageBox.h"
 
+#include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -64,6 +65,28 @@ SaveNameSource setSaveNameSource(SaveNameSource source)
     return previous;
 }
 
+namespace {
+
+// Icons and kinds of file from what an entry is, never from its contents: the
+// system's guess by content reads the file, and one that never ends (a device
+// under /proc) would hold the dialog, and the program, for ever.
+class PlainIcons final : public QAbstractFileIconProvider {
+public:
+    QIcon icon(IconType type) const override { return QAbstractFileIconProvider::icon(type); }
+    QIcon icon(const QFileInfo &info) const override
+    {
+        return QAbstractFileIconProvider::icon(info.isDir() ? Folder : File);
+    }
+    QString type(const QFileInfo &info) const override
+    {
+        if (info.isDir())
+            return QStringLiteral("Carpeta");
+        return info.suffix().isEmpty() ? QStringLiteral("Fitxer") : QStringLiteral("Fitxer ") + info.suffix().toUpper();
+    }
+};
+
+} // namespace
+
 QString askSaveFileName(QWidget *parent, const QString &title, const QString &suggested, const QString &filter)
 {
     if (sink())
@@ -74,6 +97,8 @@ QString askSaveFileName(QWidget *parent, const QString &title, const QString &su
         && QCoreApplication::installTranslator(&catalan);
     QFileDialog dialog(parent, title, QFileInfo(suggested).absolutePath(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    PlainIcons icons;
+    dialog.setIconProvider(&icons);
     // The ending is added by the dialog, before it asks about replacing a file.
     dialog.setDefaultSuffix(QFileInfo(suggested).suffix());
     dialog.selectFile(QFileInfo(suggested).fileName());

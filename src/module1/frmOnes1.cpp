@@ -458,6 +458,15 @@ void frmOnes1::drawFrame(float time)
     module1::drawTick(v, chainOptions(), picture_->canvas());
 }
 
+// The field in electromagnetic mode; a displacement along the chain for a
+// longitudinal wave, across it for a transverse one.
+QString frmOnes1::probeSymbol() const
+{
+    if (EsEM)
+        return QStringLiteral("E");
+    return optLongitudinal->isChecked() ? QStringLiteral("Δx") : QStringLiteral("y");
+}
+
 double frmOnes1::probeValue(double x, float time)
 {
     return module1::probeValue(tickValues_.at(time), chainOptions(), x);

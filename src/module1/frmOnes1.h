@@ -105,6 +105,7 @@ private:
     void drawTick() override;
     void drawFrame(float time) override;
     double probeValue(double x, float time) override;
+    QString probeSymbol() const override;
     QString probeUnit() const override { return EsEM ? QStringLiteral("N/C") : QStringLiteral("m"); }
     QString suffix() const override { return UnitatTemps; }
     bool usesMouse() const override { return Mesurant != 0; }

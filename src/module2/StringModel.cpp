@@ -193,7 +193,10 @@ FrontView frontView(const StringValues &values, const Stations &stations, int st
     StringValues after = v;
     pass(after, s);
     view.after = path(after);
-    view.reach = std::max({std::abs(double(v.A[1])), std::abs(double(v.A[2]))});
+    // One scale for both, large enough for either (the projection can give a
+    // component more than it had).
+    view.reach = std::max({std::abs(double(v.A[1])), std::abs(double(v.A[2])), std::abs(double(after.A[1])),
+                           std::abs(double(after.A[2]))});
     switch (s.kind) {
     case Polariser::None: break;
     case Polariser::Vertical: view.axis = Transverse{0, 1}; break;
@@ -209,12 +212,13 @@ FrontView frontView(const StringValues &values, const Stations &stations, int st
 
 void drawFrontView(const FrontView &view, Canvas &canvas, double width, double height)
 {
+    constexpr Colour passColour = 0x008000; // what the polariser lets through: green
     canvas.setBackColor(colours::White);
     canvas.Cls();
     const double side = std::min(width / 2, height);
     if (!(side > 8))
         return;
-    const double r = side / 2 - 6; // the panel's reach from its centre
+    const double r = side / 2 - 14; // the panel's reach from its centre, clear of its edges
     const double scale = view.reach > 0 && std::isfinite(view.reach) ? r / view.reach : 0.0;
     const double cy = height / 2;
     auto panel = [&](const std::vector<Transverse> &path, double cx, bool withAxis) {
@@ -222,7 +226,7 @@ void drawFrontView(const FrontView &view, Canvas &canvas, double width, double h
         canvas.Line(cx, cy - r, cx, cy + r, colours::LightGrey);
         if (withAxis && view.axis) {
             const double ax = view.axis->x * (r + 4), ay = view.axis->y * (r + 4);
-            canvas.Line(cx - ax, cy - ay, cx + ax, cy + ay, colours::Grey);
+            canvas.Line(cx - ax, cy - ay, cx + ax, cy + ay, passColour);
         }
         for (std::size_t n = 1; n < path.size(); ++n)
             canvas.Line(cx + path[n - 1].x * scale, cy + path[n - 1].y * scale, cx + path[n].x * scale,

@@ -75,12 +75,13 @@ struct Transverse {
 };
 struct FrontView {
     std::vector<Transverse> before, after;
-    double reach = 0;               // the largest amplitude before the polariser
+    double reach = 0;               // the largest amplitude before or after the polariser
     std::optional<Transverse> axis; // what the polariser lets through; none without one
 };
 FrontView frontView(const StringValues &v, const Stations &stations, int station, int points = 61);
 // The two views side by side, before at the left, over `width` × `height` logical
-// units, at one scale, the polariser's direction across the second.
+// units, at one scale, the direction the polariser lets through across the second
+// in green.
 void drawFrontView(const FrontView &view, Canvas &canvas, double width, double height);
 
 // Clears the canvas and draws the axes, the string across both stations and the

@@ -15,6 +15,7 @@
 #include "shell/WindowRegistry.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -134,11 +135,21 @@ void frmOnes2::showFrontView(int station)
         auto *window =
             new ToolWindow(this, QStringLiteral("frmVistaFrontal(%1)").arg(station),
                            QStringLiteral("Polaritzador %1 vist de cara: abans i després").arg(station + 1), [] {});
+        // The two halves named above the picture: the canvas writes no text.
+        auto *content = new QWidget;
+        content->setFont(picture_->font()); // the window's, at its scale
+        auto *layout = new QGridLayout(content);
+        layout->setContentsMargins(0, 4, 0, 0);
+        layout->setSpacing(2);
+        const QString polariser = QStringLiteral(" del polaritzador");
+        layout->addWidget(new QLabel(QStringLiteral("Abans") + polariser), 0, 0, Qt::AlignHCenter);
+        layout->addWidget(new QLabel(QStringLiteral("Després") + polariser), 0, 1, Qt::AlignHCenter);
         auto *picture = new PictureWidget(QSize(440, 220), 15, 15);
         picture->setObjectName(QStringLiteral("picVistaFrontal(%1)").arg(station));
         picture->setFocusPolicy(Qt::NoFocus);
         picture->setContentScale(picture_->contentScale());
-        window->setContent(picture);
+        layout->addWidget(picture, 1, 0, 1, 2);
+        window->setContent(content);
         frontWindows_[j] = window;
         frontPictures_[j] = picture;
     }

@@ -86,6 +86,7 @@ private:
     void drawTick() override;
     void drawFrame(float time) override;
     double probeValue(double x, float time) override;
+    QString probeSymbol() const override { return {}; }
     QString probeUnit() const override { return {}; }
     QString suffix() const override { return {}; }
     bool usesMouse() const override { return false; }

@@ -95,6 +95,7 @@ private:
     void drawTick() override;
     void drawFrame(float time) override;
     double probeValue(double x, float time) override;
+    QString probeSymbol() const override { return QStringLiteral("y"); }
     QString probeUnit() const override { return QStringLiteral("mm"); }
     QString suffix() const override { return QStringLiteral(" s"); }
     bool usesMouse() const override { return false; }

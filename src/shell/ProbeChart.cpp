@@ -103,15 +103,25 @@ void drawChart(Canvas &canvas, const ProbeSet &probes, const ChartAxes &axes, do
     canvas.Line(0, half, width, half, restColour);
 
     for (const ProbeSet::Probe &p : probes.probes()) {
-        // A column of the plot at a time: the first and last points in it joined to
-        // their neighbours, and a stroke from its lowest to its highest.
-        bool open = false;     // a point to go on from
-        double column = -1;    // the column being gathered
-        double lo = 0, hi = 0; // its extremes
+        // Each reading joined to the last one drawn, leaving out those within a
+        // fraction of a pixel of it; past a few strokes in one column of the plot
+        // (slow motion, a fast wave), the rest of the column is one stroke from
+        // its lowest to its highest, so the work stays bounded by the plot's size.
+        constexpr int strokesPerColumn = 4;
+        bool open = false; // a point to go on from
         double lastX = 0, lastY = 0;
+        double column = 0;
+        int strokes = 0;
+        bool gathering = false; // the column's remaining readings as one stroke
+        double lo = 0, hi = 0, endX = 0, endY = 0;
         auto flush = [&] {
-            if (open && hi > lo)
-                canvas.Line(column, lo, column, hi, p.colour);
+            if (!gathering)
+                return;
+            canvas.Line(column, lo, column, hi, p.colour);
+            canvas.Line(lastX, lastY, endX, endY, p.colour);
+            lastX = endX;
+            lastY = endY;
+            gathering = false;
         };
         for (const ProbeSet::Reading &r : p.readings) {
             if (r.sample.t < axes.t0)
@@ -124,23 +134,40 @@ void drawChart(Canvas &canvas, const ProbeSet &probes, const ChartAxes &axes, do
             const double x = xOf(r.sample.t);
             const double y = yOf(r.sample.y);
             const double c = std::floor(x);
-            if (open && c == column) {
+            if (!open || c != column) {
+                flush();
+                column = c;
+                strokes = 0;
+            }
+            if (!open) {
+                open = true;
+                lastX = x;
+                lastY = y;
+                continue;
+            }
+            if (strokes >= strokesPerColumn) {
+                if (!gathering) {
+                    gathering = true;
+                    lo = hi = y;
+                }
                 lo = std::min(lo, y);
                 hi = std::max(hi, y);
-            } else {
-                flush();
-                if (open)
-                    canvas.Line(lastX, lastY, x, y, p.colour);
-                column = c;
-                lo = hi = y;
-                open = true;
+                endX = x;
+                endY = y;
+                continue;
             }
+            if (std::abs(x - lastX) < 0.5 && std::abs(y - lastY) < 1.0)
+                continue;
+            canvas.Line(lastX, lastY, x, y, p.colour);
             lastX = x;
             lastY = y;
+            ++strokes;
         }
         flush();
-        if (open && p.readings.size() == 1)
+        if (open && p.readings.size() == 1) {
+            canvas.setForeColor(p.colour);
             canvas.PSet(lastX, lastY);
+        }
     }
 }
 
@@ -171,11 +198,12 @@ QSize ProbeChart::sizeHint() const
     return QSize(int(std::lround(440 * scale())), int(std::lround(250 * scale())));
 }
 
-void ProbeChart::setUnits(const QString &time, const QString &value)
+void ProbeChart::setUnits(const QString &time, const QString &symbol, const QString &value)
 {
-    if (time == timeUnit_ && value == unit_)
+    if (time == timeUnit_ && symbol == symbol_ && value == unit_)
         return;
     timeUnit_ = time;
+    symbol_ = symbol;
     unit_ = value;
     update();
 }
@@ -244,7 +272,7 @@ void ProbeChart::paintEvent(QPaintEvent *event)
         painter.fillRect(QRect(at(8), top + at(4), at(10), at(10)), toQColor(p.colour));
         const double value = p.readings.empty() ? std::nan("") : p.readings.back().sample.y;
         const std::optional<double> period = probes_.period(i);
-        QString line = QStringLiteral("Sonda %1:  y = %2 %3").arg(i + 1).arg(figure(value), unit_);
+        QString line = QStringLiteral("Sonda %1:  %2 = %3 %4").arg(i + 1).arg(symbol_, figure(value), unit_);
         QString t = QStringLiteral("T = ")
             + (period ? (*period >= 0.1 ? numbers().toString(*period, 'f', 2) : figure(*period)) + u' ' + timeUnit_
                       : QStringLiteral("—"));
@@ -266,7 +294,7 @@ void ProbeChart::paintEvent(QPaintEvent *event)
                          figure(y));
     }
     painter.drawText(QRect(at(4), plot.top() - row - at(2), plot.left() + at(80), row),
-                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("y (%1)").arg(unit_));
+                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("%1 (%2)").arg(symbol_, unit_));
     const double span = axes_.t1 - axes_.t0;
     for (double s = std::ceil(axes_.t0); s <= axes_.t1; s += 1) {
         const int x0 = plot.left() + int(std::lround((s - axes_.t0) / span * plot.width()));

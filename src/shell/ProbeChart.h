@@ -35,8 +35,9 @@ class ProbeChart final : public QWidget {
 public:
     ProbeChart(const ProbeSet &probes, QWidget *parent);
 
-    // The units of the time ("s", "ns") and of the displacement ("m", "mm", …).
-    void setUnits(const QString &time, const QString &value);
+    // The unit of the time ("s", "ns"), the symbol and unit of what is read ("y"
+    // in "m", "E" in "N/C", …).
+    void setUnits(const QString &time, const QString &symbol, const QString &value);
     // Draws the chart again from the probes' readings.
     void refresh();
     // What of the chart, beside its plot, the last refresh repainted: the probes'
@@ -58,6 +59,7 @@ private:
 
     const ProbeSet &probes_;
     QString timeUnit_ = QStringLiteral("s");
+    QString symbol_ = QStringLiteral("y");
     QString unit_;
     ChartAxes axes_;
     QRegion repainted_;

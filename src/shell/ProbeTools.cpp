@@ -21,6 +21,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace sinuet {
 
@@ -160,15 +161,7 @@ ProbeTools::ProbeTools(Form &window, RunClient &client, PictureWidget &picture, 
     actCopiaDades->setObjectName(QStringLiteral("actCopiaDades"));
     actDesaDades = menu->addAction(QStringLiteral("Desa les dades…"), [this] { saveDataAs(); });
     actDesaDades->setObjectName(QStringLiteral("actDesaDades"));
-    connections_.push_back(QObject::connect(menu, &QMenu::aboutToShow, chart_, [this] {
-        bool read = false;
-        for (const ProbeSet::Probe &p : probes_.probes())
-            read = read || !p.readings.empty();
-        actPosaSonda->setEnabled(probes_.probes().size() < std::size_t(ProbeSet::maxProbes));
-        actTreuSondes->setEnabled(!probes_.empty());
-        actCopiaDades->setEnabled(read);
-        actDesaDades->setEnabled(read);
-    }));
+    enableItems();
 
     connections_.push_back(QObject::connect(&probes_, &ProbeSet::changed, chart_, [this] { update(); }));
     watches_.push_back(new Watch(&picture_, [this](QEvent *e) {
@@ -226,8 +219,20 @@ QWidget *ProbeTools::chartWindow() const
     return chart_->window();
 }
 
+void ProbeTools::enableItems()
+{
+    bool read = false;
+    for (const ProbeSet::Probe &p : probes_.probes())
+        read = read || !p.readings.empty();
+    actPosaSonda->setEnabled(probes_.probes().size() < std::size_t(ProbeSet::maxProbes));
+    actTreuSondes->setEnabled(!probes_.empty());
+    actCopiaDades->setEnabled(read);
+    actDesaDades->setEnabled(read);
+}
+
 void ProbeTools::update()
 {
+    enableItems();
     placeMarkers();
     if (probes_.empty()) {
         chart_->hide();
@@ -235,7 +240,7 @@ void ProbeTools::update()
             apart_->hide();
         return;
     }
-    chart_->setUnits(timeUnit(), unit());
+    chart_->setUnits(timeUnit(), client_.probeSymbol(), unit());
     placeChart();
     chart_->refresh();
 }
@@ -269,8 +274,10 @@ void ProbeTools::placeMarkers()
             continue;
         }
         m->setGeometry(int(std::lround(xDip)) - ProbeMarker::width / 2, 0, ProbeMarker::width, picture_.height());
-        // Below the middle, where the waves seldom reach and no control stands.
-        m->setTagAt(picture_.height() * 7 / 10 + int(i) * (ProbeMarker::width + 2));
+        // Below the middle, where the waves seldom reach, stacked upward so that
+        // marks close together keep their numbers apart and clear of the controls
+        // along the foot.
+        m->setTagAt(picture_.height() * 7 / 10 - int(i) * (ProbeMarker::width + 2));
         m->setCursor(client_.usesMouse() ? Qt::ArrowCursor : Qt::SizeHorCursor);
         m->show();
     }
@@ -286,14 +293,28 @@ QRect ProbeTools::freeSpot(QSize size) const
             continue;
         taken.push_back(w->geometry().adjusted(-controlMargin, -controlMargin, controlMargin, controlMargin));
     }
-    // Down the right-hand side from the top, the first place clear of them all.
+    // Down the right-hand side, the place clear of them all that lies farthest
+    // from the middle, where the waves are.
     const int x = picture_.width() - size.width() - chartMargin;
-    for (int y = chartMargin; x >= 0 && y + size.height() + chartMargin <= picture_.height(); y += 4) {
+    const int last = picture_.height() - size.height() - chartMargin;
+    auto clear = [&](int y) {
         const QRect r(QPoint(x, y), size);
-        if (std::none_of(taken.begin(), taken.end(), [&r](const QRect &t) { return t.intersects(r); }))
-            return r;
-    }
-    return {};
+        return std::none_of(taken.begin(), taken.end(), [&r](const QRect &t) { return t.intersects(r); });
+    };
+    if (x < 0 || last < chartMargin)
+        return {};
+    std::optional<int> top, foot;
+    for (int y = chartMargin; y <= last && !top; y += 4)
+        if (clear(y))
+            top = y;
+    for (int y = last; y >= chartMargin && !foot; y -= 4)
+        if (clear(y))
+            foot = y;
+    if (!top)
+        return {};
+    const double middle = picture_.height() / 2.0 - size.height() / 2.0;
+    const int y = std::abs(*foot - middle) > std::abs(*top - middle) ? *foot : *top;
+    return QRect(QPoint(x, y), size);
 }
 
 void ProbeTools::placeChart()
@@ -319,6 +340,7 @@ void ProbeTools::showChart()
         apart_ =
             new ToolWindow(&window_, QStringLiteral("frmSondes"), QStringLiteral("Sondes"), [this] { removeAll(); });
     apart_->setContent(chart_);
+    chart_->show(); // hidden with the last probe removed
     if (apart_->isVisible())
         return;
     // Where the screen has no room beside the window, over its picture clear of
@@ -332,8 +354,8 @@ void ProbeTools::showChart()
 void ProbeTools::copyData()
 {
     const QString decimal = QLocale().decimalPoint();
-    QGuiApplication::clipboard()->setText(
-        probes_.table(u'\t', decimal.isEmpty() ? QChar(u'.') : decimal.front(), timeUnit(), unit()));
+    QGuiApplication::clipboard()->setText(probes_.table(u'\t', decimal.isEmpty() ? QChar(u'.') : decimal.front(),
+                                                        timeUnit(), client_.probeSymbol(), unit()));
 }
 
 QString ProbeTools::suggestedDataName() const
@@ -351,7 +373,8 @@ void ProbeTools::saveDataAs()
 
 bool ProbeTools::saveData(const QString &path)
 {
-    const QString why = writeTextFile(probes_.table(u',', u'.', timeUnit(), unit()).toUtf8(), path);
+    const QString why =
+        writeTextFile(probes_.table(u',', u'.', timeUnit(), client_.probeSymbol(), unit()).toUtf8(), path);
     if (why.isEmpty())
         return true;
     MsgBox(QStringLiteral("No s'han pogut desar les dades a «") + shownPath(path) + QStringLiteral("»: ") + why + u'.');

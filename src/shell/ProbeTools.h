@@ -59,6 +59,8 @@ public:
 
 private:
     void placeMarkers();
+    // The menu's items as the probes stand (the menu and a script see the same).
+    void enableItems();
     void placeChart();
     // A place of `size` on the picture, down its right-hand side, clear of every
     // control; null where there is none.

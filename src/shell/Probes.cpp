@@ -3,7 +3,10 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <iterator>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -98,13 +101,19 @@ std::optional<double> ProbeSet::period(std::size_t index) const
 
 namespace sinuet {
 
-QString ProbeSet::table(QChar separator, QChar decimal, const QString &timeUnit, const QString &unit) const
+QString ProbeSet::table(QChar separator, QChar decimal, const QString &timeUnit, const QString &symbol,
+                        const QString &unit) const
 {
     auto number = [decimal](double v) {
         if (!std::isfinite(v))
             return QString();
-        // The shortest figures that read back to the same double.
-        QString s = QString::number(v, 'g', QLocale::FloatingPointShortest);
+        // The shortest figures that read back to the float the windows compute
+        // with (their time is a float): no tail of noise from the double.
+        char text[64];
+        const auto end = std::abs(v) <= double(std::numeric_limits<float>::max())
+            ? std::to_chars(std::begin(text), std::end(text), float(v)).ptr
+            : std::to_chars(std::begin(text), std::end(text), v).ptr;
+        QString s = QString::fromLatin1(text, end - text);
         if (decimal != u'.')
             s.replace(u'.', decimal);
         return s;
@@ -119,7 +128,7 @@ QString ProbeSet::table(QChar separator, QChar decimal, const QString &timeUnit,
             }
     QString out = QStringLiteral("t (%1)").arg(timeUnit);
     for (std::size_t i = 0; i < probes_.size(); ++i)
-        out += separator + QStringLiteral("Sonda %1 (%2)").arg(i + 1).arg(unit);
+        out += separator + QStringLiteral("Sonda %1: %2 (%3)").arg(i + 1).arg(symbol, unit);
     out += u'\n';
     for (const auto &[t, row] : rows) {
         out += number(t);

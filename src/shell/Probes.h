@@ -55,8 +55,10 @@ public:
 
     // The ticks' readings as a table: a header, then a row a time, the time in
     // `timeUnit` and a column a probe (empty where it read nothing then), the cells
-    // apart by `separator`, the numbers with `decimal` and in full.
-    QString table(QChar separator, QChar decimal, const QString &timeUnit, const QString &unit) const;
+    // apart by `separator`, the numbers with `decimal`, in the shortest figures
+    // that read back to the float values the windows compute with.
+    QString table(QChar separator, QChar decimal, const QString &timeUnit, const QString &symbol,
+                  const QString &unit) const;
 
     // The colours of the first, second and third probe.
     static Colour colourOf(std::size_t index);

@@ -55,7 +55,9 @@ public:
     // The wave's value at a picture's x at `time`, from the values the last tick
     // drew with, as a probe reads it (NaN where the window has none to give).
     virtual double probeValue(double x, float time) = 0;
-    // The unit of what probeValue gives ("m", "mm"; empty where it gives none).
+    // What probeValue gives: its symbol ("y", "E", "Δx") and unit ("m", "mm";
+    // both empty where it gives none).
+    virtual QString probeSymbol() const = 0;
     virtual QString probeUnit() const = 0;
     // Text after the time in the read-out.
     virtual QString suffix() const = 0;

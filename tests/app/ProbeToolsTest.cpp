@@ -142,14 +142,15 @@ TYPED_TEST(ProbeUse, DataToTheClipboardAndToAFile)
     auto check = [&](const QString &text, QChar separator, QChar decimal) {
         const QStringList lines = text.split(u'\n', Qt::SkipEmptyParts);
         ASSERT_EQ(lines.size(), 13);
-        EXPECT_EQ(lines[0], QStringLiteral("t (%1)%2Sonda 1 (%3)").arg(time, separator, unit));
+        EXPECT_EQ(lines[0], QStringLiteral("t (%1)%2Sonda 1: y (%3)").arg(time, separator, unit));
         for (int k = 1; k <= 12; ++k) {
             QStringList cells = lines[k].split(separator);
             ASSERT_EQ(cells.size(), 2);
             for (QString &c : cells)
                 c.replace(decimal, u'.');
-            EXPECT_EQ(cells[0].toDouble(), readings[std::size_t(k - 1)].sample.t);
-            EXPECT_EQ(cells[1].toDouble(), readings[std::size_t(k - 1)].sample.y);
+            // Back to the floats the window computed with.
+            EXPECT_EQ(float(cells[0].toDouble()), float(readings[std::size_t(k - 1)].sample.t));
+            EXPECT_EQ(float(cells[1].toDouble()), float(readings[std::size_t(k - 1)].sample.y));
         }
     };
     {

@@ -20,7 +20,7 @@ std::vector<Sample> sine(double period, double phase, double step, int n)
     return out;
 }
 
-TEST(Period, ReadFromTheLastTwoUpwardCrossings)
+TEST(Period, TheMeanTimeBetweenUpwardCrossings)
 {
     const struct {
         double period, phase, step;
@@ -48,7 +48,7 @@ TEST(Period, NoneUntilTwoCrossingsOrWhereNothingCrosses)
     for (int k = 0; k < 50; ++k)
         flat.push_back({k * 0.1, 0.0});
     EXPECT_FALSE(measuredPeriod(flat).has_value());
-    // A value that is not finite makes no crossing, and breaks none it is not part of.
+    // A value that is not finite makes no crossing; the count starts again after it.
     auto broken = sine(1.0, 0.3, 0.1, 40);
     broken[5].y = std::numeric_limits<double>::quiet_NaN();
     broken[6].y = std::numeric_limits<double>::infinity();

@@ -281,22 +281,22 @@ TEST(CompositionModel, AProbeReadsTheSumAsDrawn)
     EXPECT_NEAR(loudest, 400, 5);
     EXPECT_LT(quietest, loudest / 3);
 
-    // What a probe reads of them: its upward crossings give the carrier's period
-    // (the mean frequency, 1.1 Hz) but near a node, where the phase turns over,
-    // and the swing it reads, taken over each carrier cycle, rises and falls with
-    // the beats' period, 1 / (1.2 - 1) = 5 s.
+    // What a probe reads of them: its upward crossings, though the phase turns
+    // over at each node, give a steady period between the two components' (1 s
+    // and 1 / 1.2 s) over every ten seconds the chart holds; the swing it reads,
+    // taken over each carrier cycle, rises and falls with the beats' period,
+    // 1 / (1.2 - 1) = 5 s.
     std::vector<Sample> read;
     for (int k = 0; k <= 2000; ++k) {
         b.Temps = float(0.01 * k);
         read.push_back({0.01 * k, probeValue(b, 4000)});
     }
-    std::vector<double> periods;
-    for (std::size_t end = 200; end <= read.size(); end += 25)
-        if (auto T = measuredPeriod(std::span(read).first(end)))
-            periods.push_back(*T);
-    ASSERT_GT(periods.size(), 50u);
-    std::nth_element(periods.begin(), periods.begin() + std::ptrdiff_t(periods.size() / 2), periods.end());
-    EXPECT_NEAR(periods[periods.size() / 2], 1 / 1.1, 0.05);
+    for (std::size_t from = 0; from + 1000 <= read.size(); from += 100) {
+        const auto T = measuredPeriod(std::span(read).subspan(from, 1000));
+        ASSERT_TRUE(T.has_value());
+        EXPECT_GE(*T, 1 / 1.2 - 0.01) << from;
+        EXPECT_LE(*T, 1.0) << from;
+    }
     std::vector<Sample> envelope;
     double mean = 0;
     for (std::size_t k = 50; k + 50 < read.size(); k += 5) {

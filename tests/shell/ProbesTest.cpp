@@ -54,7 +54,8 @@ TEST(Probes, KeepTheLastTenSecondsAndATimeThatStallsInPlace)
 }
 
 // The table a spreadsheet takes: a row a tick (frames left out), a column a probe,
-// empty where a probe read nothing then, every number read back exactly.
+// empty where a probe read nothing then, every number read back to the float the
+// windows compute with.
 TEST(Probes, TheTableReadsBackToTheTicksReadings)
 {
     ProbeSet probes(nullptr);
@@ -68,12 +69,14 @@ TEST(Probes, TheTableReadsBackToTheTicksReadings)
 
     for (QChar decimal : {QChar(u'.'), QChar(u',')}) {
         const QChar separator = decimal == u',' ? QChar(u'\t') : QChar(u',');
-        const QStringList lines = probes.table(separator, decimal, QStringLiteral("s"), QStringLiteral("mm"))
-                                      .split(u'\n', Qt::SkipEmptyParts);
+        const QStringList lines =
+            probes.table(separator, decimal, QStringLiteral("s"), QStringLiteral("y"), QStringLiteral("mm"))
+                .split(u'\n', Qt::SkipEmptyParts);
         ASSERT_EQ(lines.size(), 4) << lines.join(u'|').toStdString();
-        EXPECT_EQ(lines[0],
-                  QStringList({QStringLiteral("t (s)"), QStringLiteral("Sonda 1 (mm)"), QStringLiteral("Sonda 2 (mm)")})
-                      .join(separator));
+        EXPECT_EQ(
+            lines[0],
+            QStringList({QStringLiteral("t (s)"), QStringLiteral("Sonda 1: y (mm)"), QStringLiteral("Sonda 2: y (mm)")})
+                .join(separator));
         auto cells = [&](int row) { return lines[row].split(separator); };
         auto read = [&](const QString &cell) {
             QString c = cell;
@@ -83,11 +86,13 @@ TEST(Probes, TheTableReadsBackToTheTicksReadings)
             EXPECT_TRUE(ok) << cell.toStdString();
             return v;
         };
-        EXPECT_EQ(read(cells(1)[0]), 0.1);
-        EXPECT_EQ(read(cells(1)[1]), wave(0.1)(10));
+        auto asFloat = [](double v) { return float(v); };
+        EXPECT_EQ(asFloat(read(cells(1)[0])), asFloat(0.1));
+        EXPECT_EQ(cells(1)[0], QStringLiteral("0.1").replace(u'.', decimal)); // no tail of noise
+        EXPECT_EQ(asFloat(read(cells(1)[1])), asFloat(wave(0.1)(10)));
         EXPECT_EQ(cells(1)[2], QString()); // the second probe came later
-        EXPECT_EQ(read(cells(2)[1]), wave(0.2)(10));
-        EXPECT_EQ(read(cells(2)[2]), wave(0.2)(20));
+        EXPECT_EQ(asFloat(read(cells(2)[1])), asFloat(wave(0.2)(10)));
+        EXPECT_EQ(asFloat(read(cells(2)[2])), asFloat(wave(0.2)(20)));
         EXPECT_EQ(cells(3), QStringList({QStringLiteral("0.3").replace(u'.', decimal), QString(), QString()}));
     }
 
@@ -100,6 +105,7 @@ TEST(Probes, TheTableReadsBackToTheTicksReadings)
 
 // The chart: ten seconds from 0, then scrolling; a scale from the largest value;
 // at most a few strokes a column however many readings; nothing outside the plot.
+// Then a slow motion's hundred thousand readings stay within the same bound.
 TEST(ProbeChartDrawing, ScalesScrollsAndStaysInsideThePlot)
 {
     ProbeSet probes(nullptr);
@@ -137,9 +143,20 @@ TEST(ProbeChartDrawing, ScalesScrollsAndStaysInsideThePlot)
         if (op.colour == probes.probes()[0].colour)
             ++traces;
     }
-    // 2000 readings in view over 300 columns.
+    // 2000 readings in view over 300 columns: a few strokes a column at most (four
+    // joined readings, then one stroke for the rest and one on from it).
     EXPECT_GT(traces, 250u);
-    EXPECT_LT(traces, 3 * 300u);
+    EXPECT_LE(traces, 6 * 301u);
+
+    probes.clear();
+    probes.add(0);
+    for (int k = 1; k <= 100000; ++k) {
+        const double t = 1e-4 * k;
+        probes.sample(t, true, [t](double) { return std::sin(300 * t); });
+    }
+    RecordingCanvas dense;
+    drawChart(dense, probes, chartAxes(probes), width, height);
+    EXPECT_LE(dense.ops().size(), 6 * 301u + 20);
 }
 
 } // namespace

@@ -96,6 +96,7 @@ private:
     }
     // A wave whose value at x is x + 10 × time.
     double probeValue(double x, float time) override { return x + 10.0 * double(time); }
+    QString probeSymbol() const override { return QStringLiteral("y"); }
     QString probeUnit() const override { return QStringLiteral("mm"); }
     QString suffix() const override { return readOutSuffix; }
     bool usesMouse() const override { return mouseInUse; }
@@ -618,6 +619,7 @@ TEST_F(Frame, SlowMotionWithoutTheWindowsStepIsRefused)
         void drawTick() override {}
         void drawFrame(float) override {}
         double probeValue(double, float) override { return 0; }
+        QString probeSymbol() const override { return {}; }
         QString probeUnit() const override { return {}; }
         QString suffix() const override { return {}; }
         bool usesMouse() const override { return false; }
