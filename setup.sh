@@ -20,7 +20,7 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libgl-dev lib
 clang_version=$(sed -n 's/.*"CMAKE_CXX_COMPILER": "clang++-\([0-9]*\)".*/\1/p' CMakePresets.json)
 if [ "$mode" = test ]; then
     packages+=(libbenchmark-dev "clang-$clang_version" "libclang-rt-$clang_version-dev" "clang-format-$clang_version"
-        dpkg-dev file appstream)
+        dpkg-dev file appstream lintian desktop-file-utils)
 fi
 
 missing=()
@@ -85,10 +85,19 @@ for source in fuzz/fuzz_*.cpp; do
     rm -rf "$work"
 done
 
-# The installable package: desktop entry, icons, AppStream data, a .deb.
+# The installable package: desktop entry, icons, AppStream data, a .deb, each as
+# its checker wants it. Lintian may name the maintainer's placeholder address
+# (in the control file and the changelog) and nothing else.
 appstreamcli validate --no-net data/cat.sinuet.Sinuet.metainfo.xml
+desktop_report=$(desktop-file-validate data/sinuet.desktop 2>&1)
+if [ -n "$desktop_report" ]; then
+    echo "$desktop_report" >&2
+    exit 1
+fi
 (cd build/default && cpack -G DEB >/dev/null)
-echo "Package: $(ls build/default/sinuet_*.deb)"
+package=$(ls build/default/sinuet_*.deb)
+echo "Package: $package"
+lintian --fail-on error,warning --suppress-tags bogus-mail-host,bogus-mail-host-in-debian-changelog "$package" 2> >(grep -v 'root privileges' >&2)
 
 # On CI (or when asked), install the package and start the installed program.
 if [ "${CI:-}" = true ] || [ "${SINUET_INSTALL_TEST:-}" = 1 ]; then

@@ -5,11 +5,13 @@
 #include "shell/WindowRegistry.h"
 
 #include <QApplication>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 
 #include <fcntl.h>
 
@@ -28,54 +30,123 @@ bool displayAvailable()
 
 struct Options {
     bool script = false;
-    std::string scriptPath;
+    QString scriptPath;
     bool visible = false;
-    bool help = false;
-    std::string error;
+    int module = 0; // 0: the main menu
 };
 
-Options parse(int argc, char *argv[])
+// The toolkit's own options, which it takes from the command line itself.
+bool toolkitOption(const QString &name)
 {
-    Options o;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--script") {
-            if (i + 1 >= argc) {
-                o.error = "--script needs a file (or - for standard input)";
-                return o;
-            }
-            o.script = true;
-            o.scriptPath = argv[++i];
-        } else if (arg == "--visible") {
-            o.visible = true;
-        } else if (arg == "--help" || arg == "-h") {
-            o.help = true;
-        }
-        // Anything else is left to Qt (-platform, -style, …).
+    static const QStringList names = {
+        QStringLiteral("platform"),
+        QStringLiteral("platformpluginpath"),
+        QStringLiteral("platformtheme"),
+        QStringLiteral("plugin"),
+        QStringLiteral("qwindowgeometry"),
+        QStringLiteral("qwindowicon"),
+        QStringLiteral("qwindowtitle"),
+        QStringLiteral("reverse"),
+        QStringLiteral("session"),
+        QStringLiteral("style"),
+        QStringLiteral("stylesheet"),
+        QStringLiteral("widgetcount"),
+        QStringLiteral("display"),
+        QStringLiteral("geometry"),
+        QStringLiteral("title"),
+        QStringLiteral("name"),
+        QStringLiteral("nograb"),
+        QStringLiteral("dograb"),
+        QStringLiteral("sync"),
+        QStringLiteral("visual"),
+        QStringLiteral("ncols"),
+        QStringLiteral("cmap"),
+        QStringLiteral("qmljsdebugger"),
+    };
+    return names.contains(name);
+}
+
+// Reads the command line. Returns an exit status when the program should end
+// here (help, version, a bad option: nothing shown), or -1 to go on.
+int parse(const QStringList &arguments, Options &o)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Sinuet! Estudi dels fenòmens ondulatoris: a teaching program "
+                                                    "on wave phenomena in a one-dimensional medium."));
+    // -platform and the toolkit's other one-dash options are words, not letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Prints these options and ends."));
+    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Prints the version and ends."));
+    const QCommandLineOption module(QStringLiteral("module"),
+                                    QStringLiteral("Opens module N (1 to 4) at once, instead of the main menu; with "
+                                                   "--script, the script starts in its window."),
+                                    QStringLiteral("N"));
+    const QCommandLineOption script(QStringLiteral("script"),
+                                    QStringLiteral("Runs the commands of FILE (- for standard input) with no windows "
+                                                   "on screen, one JSON line a command on standard output."),
+                                    QStringLiteral("FILE"));
+    const QCommandLineOption visible(QStringLiteral("visible"),
+                                     QStringLiteral("With --script, shows the windows on the display."));
+    parser.addOptions({help, version, module, script, visible});
+
+    auto refuse = [](const QString &why) {
+        std::fprintf(stderr, "sinuet: %s\n", qPrintable(why));
+        return 2;
+    };
+    if (!parser.parse(arguments)) {
+        for (const QString &name : parser.unknownOptionNames())
+            if (!toolkitOption(name))
+                return refuse(
+                    QStringLiteral("opció desconeguda «%1» (unknown option; sinuet --help lists them)").arg(name));
+        // Only the toolkit's: a missing value is ours.
+        if (parser.unknownOptionNames().isEmpty())
+            return refuse(parser.errorText());
     }
-    return o;
+    if (parser.isSet(help)) {
+        // Named as it is typed, not by the path it was started from.
+        QString text = parser.helpText();
+        text.replace(QStringLiteral("Usage: ") + arguments.constFirst(), QStringLiteral("Usage: sinuet"));
+        text += QStringLiteral("\nThe toolkit's own options (-platform NAME, -style NAME, ...) are taken too.\n"
+                               "More in the manual page: man sinuet\n");
+        std::fputs(qPrintable(text), stdout);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        std::printf("sinuet %s\n", SINUET_VERSION);
+        return 0;
+    }
+    if (parser.isSet(module)) {
+        const QString n = parser.value(module);
+        if (n != u"1" && n != u"2" && n != u"3" && n != u"4")
+            return refuse(
+                QStringLiteral("el mòdul ha de ser 1, 2, 3 o 4, no «%1» (--module takes 1 to 4)").arg(n.left(40)));
+        o.module = n.toInt();
+    }
+    if (parser.isSet(script)) {
+        o.script = true;
+        o.scriptPath = parser.value(script);
+    }
+    o.visible = parser.isSet(visible);
+    return -1;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    const Options options = parse(argc, argv);
-    if (!options.error.empty()) {
-        std::fprintf(stderr, "sinuet: %s\n", options.error.c_str());
-        return 2;
-    }
-    if (options.help) {
-        std::puts("Sinuet! Estudi dels fenòmens ondulatoris\n\n"
-                  "  sinuet                      starts at the main menu\n"
-                  "  sinuet --script FILE        runs a script of commands (- for standard input),\n"
-                  "                              with no windows on screen\n"
-                  "  sinuet --script FILE --visible   the same, showing the windows");
-        return 0;
+    Options options;
+    {
+        // The parser's help names the program from a running application; none
+        // with a display yet, so that --help and a bad option need none.
+        QCoreApplication reading(argc, argv);
+        const int status = parse(QCoreApplication::arguments(), options);
+        if (status >= 0)
+            return status;
     }
     // A closed standard input would be reused for the toolkit's own descriptors and
     // read as a script forever: say so instead.
-    if (options.script && options.scriptPath == "-" && fcntl(0, F_GETFD) == -1) {
+    if (options.script && options.scriptPath == u"-" && fcntl(0, F_GETFD) == -1) {
         std::fputs("sinuet: --script - needs a standard input, and it is closed\n", stderr);
         return 2;
     }
@@ -95,10 +166,11 @@ int main(int argc, char *argv[])
     sinuet::setUpApplicationLook();
     sinuet::setUpMemory();
     auto registry = sinuet::makeRegistry();
-    registry->show(sinuet::WindowRegistry::principal);
+    registry->show(options.module ? sinuet::WindowRegistry::moduleName(options.module)
+                                  : sinuet::WindowRegistry::principal);
     int status = 0;
     if (options.script)
-        status = sinuet::runScript(*registry, QString::fromLocal8Bit(options.scriptPath.c_str()));
+        status = sinuet::runScript(*registry, options.scriptPath);
     else
         status = QApplication::exec();
     registry.reset();

@@ -161,6 +161,8 @@ QString pressKey(QObject *control, const QString &key)
     } else if (key.compare(QStringLiteral("Escape"), Qt::CaseInsensitive) == 0) {
         qtKey = Qt::Key_Escape;
         text = QString(QChar(27));
+    } else if (key.compare(QStringLiteral("F1"), Qt::CaseInsensitive) == 0) {
+        qtKey = Qt::Key_F1; // the help key
     } else {
         bool ok = false;
         const int code = key.toInt(&ok);

@@ -25,7 +25,7 @@ QString click(QObject *control);
 QString setText(QObject *control, const QString &text);
 // Selects all and types the text key by key.
 QString typeText(QObject *control, const QString &text);
-// Enter, Escape, or a key code; sent to the control, which has the focus.
+// Enter, Escape, F1, or a key code; sent to the control, which has the focus.
 QString pressKey(QObject *control, const QString &key);
 QString selectItem(QObject *control, int index);
 QString scrollTo(QObject *control, int value);

@@ -6,7 +6,6 @@
 #include "shell/ImageFile.h"
 #include "shell/RunControl.h"
 #include "shell/Settings.h"
-#include "shell/WindowRegistry.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -21,9 +20,8 @@
 
 namespace sinuet {
 
-ClassroomTools::ClassroomTools(Form &window, RunControl &run, PictureWidget &picture, WindowRegistry &registry,
-                               int module)
-    : window_(window), run_(run), registry_(registry), module_(module), picture_(picture)
+ClassroomTools::ClassroomTools(Form &window, RunControl &run, PictureWidget &picture, int module)
+    : window_(window), run_(run), module_(module), picture_(picture)
 {
     pictureMenu = new QMenu(&window_);
     pictureMenu->setObjectName(QStringLiteral("mnuImatge"));
@@ -95,6 +93,12 @@ bool ClassroomTools::classroomKey(QKeyEvent *event)
         window_.toggleFullScreen();
         return true;
     }
+    // F1, the help key: the module's first information text ("Què representa").
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier && run_.mnuInf
+        && !run_.mnuInf->actions().isEmpty()) {
+        run_.mnuInf->actions().constFirst()->trigger();
+        return true;
+    }
     return false;
 }
 
@@ -132,7 +136,7 @@ QString ClassroomTools::suggestedName(const QString &tag, const QString &extensi
 
 QString ClassroomTools::askSavePath(const QString &title, const QString &suggested, const QString &filter)
 {
-    QString &folder = registry_.pictureFolder;
+    QString folder = Settings::instance().pictureFolder();
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (!QDir(folder).exists())
@@ -142,7 +146,7 @@ QString ClassroomTools::askSavePath(const QString &title, const QString &suggest
 
 void ClassroomTools::keepFolderOf(const QString &path)
 {
-    registry_.pictureFolder = QFileInfo(path).absolutePath();
+    Settings::instance().setPictureFolder(QFileInfo(path).absolutePath());
 }
 
 void ClassroomTools::savePictureAs()

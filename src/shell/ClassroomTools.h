@@ -16,7 +16,6 @@ namespace sinuet {
 class Form;
 class PictureWidget;
 class RunControl;
-class WindowRegistry;
 
 // For the classroom, beside what a module window itself offers: the picture copied
 // (Ctrl+C) or saved as PNG (Ctrl+S), one tick at a time while paused (→), full
@@ -24,7 +23,7 @@ class WindowRegistry;
 // smooth animation (kept between runs, the same in every window).
 class ClassroomTools {
 public:
-    ClassroomTools(Form &window, RunControl &run, PictureWidget &picture, WindowRegistry &registry, int module);
+    ClassroomTools(Form &window, RunControl &run, PictureWidget &picture, int module);
 
     // The picture at the screen's pixel ratio onto the clipboard.
     void copyPicture();
@@ -39,7 +38,7 @@ public:
     // "modulN-<tag>-<time read-out>.<extension>" the same way (no tag: no part).
     QString suggestedName(const QString &tag, const QString &extension) const;
     // The system's dialog for a file to save, starting in the folder of the last
-    // save of any window; empty when cancelled. `keep` after a save that worked
+    // save of any window, kept between runs; empty when cancelled. `keep` after a save that worked
     // makes its folder the next one.
     QString askSavePath(const QString &title, const QString &suggested, const QString &filter);
     void keepFolderOf(const QString &path);
@@ -62,7 +61,6 @@ private:
 
     Form &window_;
     RunControl &run_;
-    WindowRegistry &registry_;
     int module_;
     PictureWidget &picture_;
     std::optional<QPoint> menuAt_; // global

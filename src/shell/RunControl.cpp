@@ -103,7 +103,7 @@ RunControl::RunControl(Form &window, RunClient &client, PictureWidget &picture, 
     if (cmdLenta)
         kit::onClick(cmdLenta, &window_, [this] { cmdLenta_Click(); });
     kit::onClick(cmdSortir, &window_, [this] { cmdSortir_Click(); });
-    classroom_ = std::make_unique<ClassroomTools>(window, *this, picture, registry, config_.module);
+    classroom_ = std::make_unique<ClassroomTools>(window, *this, picture, config_.module);
     if (probes_)
         probeTools_ = std::make_unique<ProbeTools>(window, client_, picture, *probes_, *classroom_, config_.module,
                                                    config_.probeChartApart);

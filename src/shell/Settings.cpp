@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QVariant>
 
 namespace sinuet {
 namespace {
@@ -10,6 +11,14 @@ namespace {
 bool keptBetweenRuns = true;
 
 const QString smoothKey = QStringLiteral("imatge/animacioFluida");
+const QString folderKey = QStringLiteral("imatge/carpeta");
+
+// A folder the program could have written: absolute, of a sensible length, with
+// no character a path cannot hold.
+bool plausibleFolder(const QString &folder)
+{
+    return !folder.isEmpty() && folder.size() <= 4096 && !folder.contains(QChar(0)) && QFileInfo(folder).isAbsolute();
+}
 
 } // namespace
 
@@ -51,17 +60,29 @@ void Settings::load()
         return;
     loaded_ = true;
     smooth_ = readBool(smoothKey, smooth_);
+    const std::optional<QString> folder = read(folderKey);
+    if (folder && plausibleFolder(*folder))
+        folder_ = *folder;
+}
+
+std::optional<QString> Settings::read(const QString &key) const
+{
+    if (file_.isEmpty() || !readable(file_))
+        return std::nullopt;
+    const QSettings s(file_, QSettings::IniFormat);
+    if (s.status() != QSettings::NoError)
+        return std::nullopt;
+    const QVariant value = s.value(key);
+    // A list or a group where text should be is a damaged entry.
+    if (!value.isValid() || value.typeId() != QMetaType::QString)
+        return std::nullopt;
+    return value.toString();
 }
 
 bool Settings::readBool(const QString &key, bool fallback) const
 {
-    if (file_.isEmpty() || !readable(file_))
-        return fallback;
-    const QSettings s(file_, QSettings::IniFormat);
-    if (s.status() != QSettings::NoError)
-        return fallback;
     // Only what the program itself writes; anything else is a damaged entry.
-    const QString text = s.value(key).toString();
+    const std::optional<QString> text = read(key);
     if (text == u"true")
         return true;
     if (text == u"false")
@@ -69,7 +90,7 @@ bool Settings::readBool(const QString &key, bool fallback) const
     return fallback;
 }
 
-void Settings::writeBool(const QString &key, bool value) const
+void Settings::write(const QString &key, const QString &value) const
 {
     if (file_.isEmpty())
         return;
@@ -81,7 +102,7 @@ void Settings::writeBool(const QString &key, bool value) const
     // could: the choice holds for this run only.
     if (s.status() != QSettings::NoError)
         return;
-    s.setValue(key, value ? QStringLiteral("true") : QStringLiteral("false"));
+    s.setValue(key, value);
     s.sync();
 }
 
@@ -97,8 +118,23 @@ void Settings::setSmoothAnimation(bool on)
     if (on == smooth_)
         return;
     smooth_ = on;
-    writeBool(smoothKey, on);
+    write(smoothKey, on ? QStringLiteral("true") : QStringLiteral("false"));
     Q_EMIT smoothAnimationChanged(on);
+}
+
+QString Settings::pictureFolder()
+{
+    load();
+    return folder_;
+}
+
+void Settings::setPictureFolder(const QString &folder)
+{
+    load();
+    if (folder == folder_ || !plausibleFolder(folder))
+        return;
+    folder_ = folder;
+    write(folderKey, folder);
 }
 
 } // namespace sinuet

@@ -3,9 +3,12 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 namespace sinuet {
 
-// The user's choices kept between runs, in the system's usual place for settings
+// The user's choices kept between runs (smooth animation, the folder of the last
+// save), in the system's usual place for settings
 // (on Linux $XDG_CONFIG_HOME/sinuet/sinuet.ini, else ~/.config/sinuet/sinuet.ini).
 // A missing, unreadable or damaged file, or a value that is not one the program
 // writes, means the default, silently; a change is written whole (the toolkit
@@ -30,6 +33,12 @@ public:
     bool smoothAnimation();
     void setSmoothAnimation(bool on);
 
+    // The folder where a picture or data was last saved, by any window: the next
+    // save starts there. Empty when none is kept (or what is kept is not an
+    // absolute path).
+    QString pictureFolder();
+    void setPictureFolder(const QString &folder);
+
     QString fileName() const { return file_; }
 
 Q_SIGNALS:
@@ -37,13 +46,16 @@ Q_SIGNALS:
 
 private:
     static bool readable(const QString &fileName);
+    // The text kept under `key`; none with no file, or one that cannot be read.
+    std::optional<QString> read(const QString &key) const;
     bool readBool(const QString &key, bool fallback) const;
-    void writeBool(const QString &key, bool value) const;
+    void write(const QString &key, const QString &value) const;
     void load();
 
     QString file_;
     bool loaded_ = false;
     bool smooth_ = true;
+    QString folder_;
 };
 
 } // namespace sinuet

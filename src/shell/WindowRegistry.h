@@ -47,9 +47,6 @@ public:
     std::function<void()> onQuit;
 
     // The names of the windows, and of the module windows by number (1 to 4).
-    // Where the last picture was saved, whichever window saved it: the next save
-    // starts there.
-    QString pictureFolder;
 
     static QString moduleName(int module);
     static const QString principal;

@@ -6,6 +6,7 @@
 #include "kit/Controls.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QWidget>
 
@@ -74,6 +75,13 @@ frmOnesPrincipal::frmOnesPrincipal(WindowRegistry &registry)
     cmdAbout = kit::colourButton(client, QStringLiteral("cmdAbout"), QStringLiteral("Sobre aquest programa"),
                                  colours::Cyan, {clientWidth - 1380 - 120, 120, 1380, 600});
     kit::onClick(cmdAbout, this, [this] { cmdAbout_Click(); });
+    // F1, the help key: here, about the program.
+    onKey = [this](QKeyEvent *event) {
+        if (event->key() != Qt::Key_F1 || event->modifiers() != Qt::NoModifier)
+            return false;
+        cmdAbout_Click();
+        return true;
+    };
 
     cmdSortir = kit::colourButton(client, QStringLiteral("cmdSortir"), QStringLiteral("Sortir"), colours::Cyan,
                                   {(clientWidth - 1500) / 2, 4470, 1500, 555});

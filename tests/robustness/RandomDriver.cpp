@@ -242,7 +242,10 @@ void RandomDriver::step()
                 targets << w;
         if (!targets.isEmpty()) {
             QWidget *t = targets[pick(int(targets.size()))];
-            const QString key = pick(2) ? QStringLiteral("Enter") : QStringLiteral("Escape");
+            const int which = pick(5);
+            const QString key = which < 2 ? QStringLiteral("Enter")
+                : which < 4               ? QStringLiteral("Escape")
+                                          : QStringLiteral("F1");
             note(QStringLiteral("key ") + t->objectName() + u' ' + key);
             actions::pressKey(t, key);
         }

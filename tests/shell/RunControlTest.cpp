@@ -793,7 +793,7 @@ TEST_F(Classroom, CtrlSSavesWhereAskedAndTheNextSaveStartsThere)
     ctrlS();
     EXPECT_EQ(QFileInfo(suggested[2]).absolutePath(), QFileInfo(dir).absoluteFilePath());
     EXPECT_TRUE(QFileInfo::exists(answer));
-    EXPECT_EQ(registry.pictureFolder, QFileInfo(dir).absoluteFilePath());
+    EXPECT_EQ(Settings::instance().pictureFolder(), QFileInfo(dir).absoluteFilePath());
     EXPECT_TRUE(messages.list.isEmpty());
     // A folder that has gone since is not offered.
     QDir(dir).removeRecursively();

@@ -36,6 +36,17 @@ TEST(Settings, AChoiceIsKeptForTheNextRun)
     EXPECT_FALSE(next.smoothAnimation());
     next.setSmoothAnimation(true);
     EXPECT_TRUE(Settings(file).smoothAnimation());
+
+    // The folder of the last save, a name with blanks, accents and an equals sign
+    // included, kept beside the other choice.
+    EXPECT_TRUE(next.pictureFolder().isEmpty());
+    const QString folder = dir.filePath(QStringLiteral("Imatges de física = ones"));
+    next.setPictureFolder(folder);
+    next.setPictureFolder(QStringLiteral("relativa/no")); // not a folder the program would keep
+    EXPECT_EQ(next.pictureFolder(), folder);
+    Settings third(file);
+    EXPECT_EQ(third.pictureFolder(), folder);
+    EXPECT_TRUE(third.smoothAnimation());
 }
 
 TEST(Settings, ADamagedOrStrangeFileMeansTheDefaultsSilently)
@@ -49,6 +60,8 @@ TEST(Settings, ADamagedOrStrangeFileMeansTheDefaultsSilently)
         {"a number", "[imatge]\nanimacioFluida=0\n"},
         {"noise", QByteArray("\x00\xff\xfe[[[=\n\x01", 10)},
         {"another program's keys", "[General]\nsomething=else\n"},
+        {"a relative folder", "[imatge]\ncarpeta=Imatges\n"},
+        {"a list for a folder", "[imatge]\ncarpeta=/a, /b\n"},
     };
     for (const auto &c : cases) {
         QTemporaryDir dir;
@@ -59,6 +72,7 @@ TEST(Settings, ADamagedOrStrangeFileMeansTheDefaultsSilently)
         f.close();
         Settings s(file);
         EXPECT_TRUE(s.smoothAnimation()) << c.name;
+        EXPECT_TRUE(s.pictureFolder().isEmpty()) << c.name;
         s.setSmoothAnimation(false); // holds for the run at least
         EXPECT_FALSE(s.smoothAnimation()) << c.name;
     }

@@ -7,7 +7,9 @@
 #include "shell/WindowRegistry.h"
 #include "shell/frmAbout.h"
 #include "shell/frmOnesPrincipal.h"
+#include "support/TestSupport.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -107,6 +109,34 @@ TEST_F(Shell, EveryModuleWindowFulfilsTheFrame)
         EXPECT_EQ(w->windowValue(QStringLiteral("Temps")).toFloat(), 0.0f);
         for (const QString &value : w->values().names())
             EXPECT_TRUE(w->windowValue(value).isValid()) << qPrintable(value);
+    }
+}
+
+// F1, the help key: the main menu's about box; in a module window, wherever the
+// focus is, its first information text, as its menu's first item shows it.
+TEST_F(Shell, F1ShowsHelp)
+{
+    QTest::keyClick(menu, Qt::Key_F1);
+    Form *about = registry->loaded(WindowRegistry::about);
+    ASSERT_NE(about, nullptr);
+    EXPECT_TRUE(about->isVisible());
+    for (const QString &name : registry->moduleNames()) {
+        SCOPED_TRACE(name.toStdString());
+        Form *w = registry->show(name);
+        QApplication::setActiveWindow(w);
+        auto *info = w->findChild<QMenu *>(QStringLiteral("mnuInf"));
+        ASSERT_TRUE(info && !info->actions().isEmpty());
+        testing::Messages shown;
+        info->actions().constFirst()->trigger();
+        ASSERT_EQ(shown.list.size(), 1);
+        auto *start = w->findChild<QPushButton *>(QStringLiteral("cmdComença"));
+        for (QWidget *focus : {static_cast<QWidget *>(w), static_cast<QWidget *>(start)}) {
+            focus->setFocus();
+            QTest::keyClick(focus, Qt::Key_F1);
+        }
+        ASSERT_EQ(shown.list.size(), 3);
+        EXPECT_EQ(shown.list[1], shown.list[0]);
+        EXPECT_EQ(shown.list[2], shown.list[0]);
     }
 }
 

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The program's command line, as a user or a launcher gives it: help, version, a
+# module opened at once, and what is refused (at once, with status 2, before a
+# window or a display is needed).
+set -uo pipefail
+program=$1
+failures=0
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+# Runs the program with no display at all; prints its output, returns its status.
+run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$program" "$@" 2>&1; }
+
+out=$(run --version) || fail "--version ended with $?"
+grep -qx 'sinuet [0-9]*\.[0-9]*\.[0-9]*' <<<"$out" || fail "--version printed: $out"
+
+out=$(run --help) || fail "--help ended with $?"
+for option in --module --script --visible --version --help; do
+    grep -q -- "$option" <<<"$out" || fail "--help does not name $option"
+done
+
+for bad in 9 0 5 -1 x "" 1.0 "3 4"; do
+    out=$(run --module "$bad")
+    status=$?
+    [ "$status" -eq 2 ] || fail "--module '$bad' ended with $status, not 2"
+    grep -q "mòdul" <<<"$out" || fail "--module '$bad' said: $out"
+done
+out=$(run --module)
+[ $? -eq 2 ] || fail "--module without a value was not refused"
+out=$(run --no-such-option)
+[ $? -eq 2 ] || fail "an unknown option was not refused"
+grep -q "no-such-option" <<<"$out" || fail "an unknown option's message: $out"
+
+# A module at once, with the script starting in its window; the toolkit's own
+# options still reach it.
+for m in 1 2 3 4; do
+    out=$(printf 'active\n' | timeout 60 "$program" --module "$m" --script - 2>&1) || fail "--module $m --script - ended with $?"
+    grep -q "\"active\":\"frmOnes$m\"" <<<"$out" || fail "--module $m: $out"
+done
+out=$(printf 'active\n' | timeout 60 "$program" -platform offscreen --script - 2>&1) || fail "-platform offscreen ended with $?"
+grep -q '"active":"frmOnesPrincipal"' <<<"$out" || fail "-platform offscreen: $out"
+
+[ "$failures" -eq 0 ] && echo "command line: as expected"
+exit $((failures > 0))
