@@ -135,6 +135,9 @@ int parse(const QStringList &arguments, Options &o)
 
 int main(int argc, char *argv[])
 {
+    // Asked before anything opens a descriptor, which would take the number 0 of a
+    // closed standard input.
+    const bool inputClosed = fcntl(0, F_GETFD) == -1;
     Options options;
     {
         // The parser's help names the program from a running application; none
@@ -146,7 +149,7 @@ int main(int argc, char *argv[])
     }
     // A closed standard input would be reused for the toolkit's own descriptors and
     // read as a script forever: say so instead.
-    if (options.script && options.scriptPath == u"-" && fcntl(0, F_GETFD) == -1) {
+    if (options.script && options.scriptPath == u"-" && inputClosed) {
         std::fputs("sinuet: --script - needs a standard input, and it is closed\n", stderr);
         return 2;
     }
