@@ -35,6 +35,32 @@ struct Options {
     int module = 0; // 0: the main menu
 };
 
+// The toolkit's own options that take a value (the word after them).
+bool toolkitOptionWithValue(const QString &name)
+{
+    static const QStringList names = {
+        QStringLiteral("platform"),
+        QStringLiteral("platformpluginpath"),
+        QStringLiteral("platformtheme"),
+        QStringLiteral("plugin"),
+        QStringLiteral("qwindowgeometry"),
+        QStringLiteral("qwindowicon"),
+        QStringLiteral("qwindowtitle"),
+        QStringLiteral("session"),
+        QStringLiteral("style"),
+        QStringLiteral("stylesheet"),
+        QStringLiteral("display"),
+        QStringLiteral("geometry"),
+        QStringLiteral("title"),
+        QStringLiteral("name"),
+        QStringLiteral("visual"),
+        QStringLiteral("ncols"),
+        QStringLiteral("cmap"),
+        QStringLiteral("qmljsdebugger"),
+    };
+    return names.contains(name);
+}
+
 // The toolkit's own options, which it takes from the command line itself.
 bool toolkitOption(const QString &name)
 {
@@ -64,6 +90,17 @@ bool toolkitOption(const QString &name)
         QStringLiteral("qmljsdebugger"),
     };
     return names.contains(name);
+}
+
+// 0 when what was printed reached standard output, 3 (as in the script mode)
+// when it could not be written.
+int written()
+{
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fputs("sinuet: no s'ha pogut escriure la sortida (cannot write to standard output)\n", stderr);
+        return 3;
+    }
+    return 0;
 }
 
 // Reads the command line. Returns an exit status when the program should end
@@ -101,8 +138,26 @@ int parse(const QStringList &arguments, Options &o)
                     QStringLiteral("opció desconeguda «%1» (unknown option; sinuet --help lists them)").arg(name));
         // Only the toolkit's: a missing value is ours.
         if (parser.unknownOptionNames().isEmpty())
-            return refuse(parser.errorText());
+            return refuse(QStringLiteral("falta un valor (%1)").arg(parser.errorText()));
     }
+    // Every word that is no option is the value of one of the toolkit's.
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &word = arguments[i];
+        if (word.startsWith(u'-') && word.size() > 1) {
+            const QString name = word.mid(word.startsWith(QStringLiteral("--")) ? 2 : 1);
+            if (toolkitOptionWithValue(name) || name == u"module" || name == u"script")
+                ++i; // its value
+            continue;
+        }
+        return refuse(
+            QStringLiteral("no s'esperava «%1» (unexpected word; sinuet --help lists the options)").arg(word.left(60)));
+    }
+    for (const QCommandLineOption &once : {module, script})
+        if (parser.values(once).size() > 1)
+            return refuse(QStringLiteral("l'opció --%1 s'ha donat més d'un cop (given more than once)")
+                              .arg(once.names().constFirst()));
+    if (parser.isSet(visible) && !parser.isSet(script))
+        return refuse(QStringLiteral("--visible només té sentit amb --script (only with --script)"));
     if (parser.isSet(help)) {
         // Named as it is typed, not by the path it was started from.
         QString text = parser.helpText();
@@ -110,11 +165,11 @@ int parse(const QStringList &arguments, Options &o)
         text += QStringLiteral("\nThe toolkit's own options (-platform NAME, -style NAME, ...) are taken too.\n"
                                "More in the manual page: man sinuet\n");
         std::fputs(qPrintable(text), stdout);
-        return 0;
+        return written();
     }
     if (parser.isSet(version)) {
         std::printf("sinuet %s\n", SINUET_VERSION);
-        return 0;
+        return written();
     }
     if (parser.isSet(module)) {
         const QString n = parser.value(module);

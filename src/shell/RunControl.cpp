@@ -331,8 +331,15 @@ QAction *RunControl::addInfoItem(const QString &name, const QString &caption, st
 {
     if (!mnuInf)
         createInfoMenu();
+    const bool first = mnuInf->actions().isEmpty();
     QAction *item = mnuInf->addAction(caption);
     item->setObjectName(name);
+    // The first text is the help key's: the menu shows F1 beside it. The key
+    // itself comes through the window (the classroom tools), wherever the focus.
+    if (first) {
+        item->setShortcut(QKeySequence(Qt::Key_F1));
+        item->setShortcutContext(Qt::WidgetShortcut);
+    }
     QObject::connect(item, &QAction::triggered, &window_, [text = std::move(text)] { MsgBox(text()); });
     return item;
 }

@@ -31,6 +31,16 @@ out=$(run --module)
 out=$(run --no-such-option)
 [ $? -eq 2 ] || fail "an unknown option was not refused"
 grep -q "no-such-option" <<<"$out" || fail "an unknown option's message: $out"
+# What would otherwise be silently ignored: a stray word, an option given twice,
+# --visible without a script.
+for words in "stray" "--module 1 --module 2" "--script - --script -" "--visible"; do
+    # shellcheck disable=SC2086
+    out=$(run $words </dev/null)
+    [ $? -eq 2 ] || fail "'$words' was not refused"
+done
+# What was printed and could not be written is a failure, as in the script mode.
+env -u DISPLAY "$program" --version >/dev/full 2>/dev/null
+[ $? -eq 3 ] || fail "--version into a full device did not end with 3"
 
 # A module at once, with the script starting in its window; the toolkit's own
 # options still reach it.
