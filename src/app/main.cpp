@@ -61,35 +61,15 @@ bool toolkitOptionWithValue(const QString &name)
     return names.contains(name);
 }
 
-// The toolkit's own options, which it takes from the command line itself.
+// The toolkit's own options, which it takes from the command line itself: those
+// above and its switches.
 bool toolkitOption(const QString &name)
 {
-    static const QStringList names = {
-        QStringLiteral("platform"),
-        QStringLiteral("platformpluginpath"),
-        QStringLiteral("platformtheme"),
-        QStringLiteral("plugin"),
-        QStringLiteral("qwindowgeometry"),
-        QStringLiteral("qwindowicon"),
-        QStringLiteral("qwindowtitle"),
-        QStringLiteral("reverse"),
-        QStringLiteral("session"),
-        QStringLiteral("style"),
-        QStringLiteral("stylesheet"),
-        QStringLiteral("widgetcount"),
-        QStringLiteral("display"),
-        QStringLiteral("geometry"),
-        QStringLiteral("title"),
-        QStringLiteral("name"),
-        QStringLiteral("nograb"),
-        QStringLiteral("dograb"),
-        QStringLiteral("sync"),
-        QStringLiteral("visual"),
-        QStringLiteral("ncols"),
-        QStringLiteral("cmap"),
-        QStringLiteral("qmljsdebugger"),
+    static const QStringList switches = {
+        QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
+        QStringLiteral("dograb"),  QStringLiteral("sync"),
     };
-    return names.contains(name);
+    return toolkitOptionWithValue(name) || switches.contains(name);
 }
 
 // 0 when what was printed reached standard output, 3 (as in the script mode)

@@ -27,12 +27,6 @@
 namespace sinuet {
 namespace {
 
-template <class W, int N>
-struct Module {
-    using Window = W;
-    static constexpr int number = N;
-};
-
 template <class M>
 class ProbeUse : public testing::ModuleWindowTest<typename M::Window, M::number> {
 protected:
@@ -68,7 +62,8 @@ protected:
     }
 };
 
-using Modules = ::testing::Types<Module<frmOnes1, 1>, Module<frmOnes3, 3>, Module<frmOnes4, 4>>;
+using Modules =
+    ::testing::Types<testing::Module<frmOnes1, 1>, testing::Module<frmOnes3, 3>, testing::Module<frmOnes4, 4>>;
 TYPED_TEST_SUITE(ProbeUse, Modules);
 
 // Put from the menu where it was asked for, marked there, dragged along, charted

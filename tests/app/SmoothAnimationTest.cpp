@@ -40,17 +40,12 @@ QStringList allValues(const Form &w)
     return out;
 }
 
-template <class W, int N>
-struct Module {
-    using Window = W;
-    static constexpr int number = N;
-};
-
 template <class M>
 class SmoothAnimation : public testing::ModuleWindowTest<typename M::Window, M::number> {
 };
 
-using Modules = ::testing::Types<Module<frmOnes1, 1>, Module<frmOnes2, 2>, Module<frmOnes3, 3>, Module<frmOnes4, 4>>;
+using Modules = ::testing::Types<testing::Module<frmOnes1, 1>, testing::Module<frmOnes2, 2>,
+                                 testing::Module<frmOnes3, 3>, testing::Module<frmOnes4, 4>>;
 TYPED_TEST_SUITE(SmoothAnimation, Modules);
 
 // A frame half a step after the tick at T is the picture of a tick at T + step / 2,

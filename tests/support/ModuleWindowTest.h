@@ -14,6 +14,13 @@
 
 namespace sinuet::testing {
 
+// A module window's class and number, for the tests typed over the windows.
+template <class W, int N>
+struct Module {
+    using Window = W;
+    static constexpr int number = N;
+};
+
 // One module window, loaded and shown from a registry of its own, under the point
 // locale, its messages collected: the fixture every window's tests start from.
 template <class Window, int module>
