@@ -1,12 +1,16 @@
 #include "app/Windows.h"
 #include "automation/ScriptRunner.h"
+#include "core/Text.h"
 #include "shell/Application.h"
+#include "shell/Language.h"
 #include "shell/QuietMessages.h"
+#include "shell/Settings.h"
 #include "shell/WindowRegistry.h"
 
 #include <QApplication>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QLocale>
 #include <QStringList>
 
 #include <cstdio>
@@ -32,8 +36,30 @@ struct Options {
     bool script = false;
     QString scriptPath;
     bool visible = false;
-    int module = 0; // 0: the main menu
+    int module = 0;   // 0: the main menu
+    QString language; // as asked with --lang; empty when not asked
 };
+
+// The help's texts, in the language the program starts in.
+struct Help {
+    SINUET_TEXTS(main)
+};
+
+// The value of --lang, looked for before the parser is made, so that the help it
+// prints is in that language. The parser checks it afterwards.
+QString langAsked(const QStringList &arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &word = arguments[i];
+        for (const QString &form : {QStringLiteral("--lang"), QStringLiteral("-lang")}) {
+            if (word == form && i + 1 < arguments.size())
+                return arguments[i + 1];
+            if (word.startsWith(form + u'='))
+                return word.mid(form.size() + 1);
+        }
+    }
+    return {};
+}
 
 // The toolkit's own options that take a value (the word after them).
 bool toolkitOptionWithValue(const QString &name)
@@ -88,24 +114,33 @@ int written()
 int parse(const QStringList &arguments, Options &o)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Sinuet! Estudi dels fenòmens ondulatoris: a teaching program "
-                                                    "on wave phenomena in a one-dimensional medium."));
+    parser.setApplicationDescription(
+        Help::tr("Sinuet! Estudi dels fenòmens ondulatoris: un programa per aprendre com són les ones en un medi "
+                 "unidimensional.")
+            .shown());
     // -platform and the toolkit's other one-dash options are words, not letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Prints these options and ends."));
-    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Prints the version and ends."));
+                                  Help::tr("Escriu aquestes opcions i acaba.").shown());
+    const QCommandLineOption version(QStringLiteral("version"), Help::tr("Escriu la versió i acaba.").shown());
     const QCommandLineOption module(QStringLiteral("module"),
-                                    QStringLiteral("Opens module N (1 to 4) at once, instead of the main menu; with "
-                                                   "--script, the script starts in its window."),
+                                    Help::tr("Obre el mòdul N (de 1 a 4) de seguida, en lloc del menú principal; amb "
+                                             "--script, el guió comença a la seva finestra.")
+                                        .shown(),
                                     QStringLiteral("N"));
+    const QCommandLineOption lang(QStringLiteral("lang"),
+                                  Help::tr("Mostra el programa en català (ca), castellà (es) o anglès (en), en lloc de "
+                                           "l'idioma triat al menú principal o el de l'escriptori.")
+                                      .shown(),
+                                  QStringLiteral("ca|es|en"));
     const QCommandLineOption script(QStringLiteral("script"),
-                                    QStringLiteral("Runs the commands of FILE (- for standard input) with no windows "
-                                                   "on screen, one JSON line a command on standard output."),
-                                    QStringLiteral("FILE"));
+                                    Help::tr("Executa les ordres de FITXER (- per a l'entrada estàndard) sense cap "
+                                             "finestra a la pantalla, una línia JSON per ordre a la sortida estàndard.")
+                                        .shown(),
+                                    Help::tr("FITXER").shown());
     const QCommandLineOption visible(QStringLiteral("visible"),
-                                     QStringLiteral("With --script, shows the windows on the display."));
-    parser.addOptions({help, version, module, script, visible});
+                                     Help::tr("Amb --script, mostra les finestres a la pantalla.").shown());
+    parser.addOptions({help, version, module, lang, script, visible});
 
     auto refuse = [](const QString &why) {
         std::fprintf(stderr, "sinuet: %s\n", qPrintable(why));
@@ -125,14 +160,14 @@ int parse(const QStringList &arguments, Options &o)
         const QString &word = arguments[i];
         if (word.startsWith(u'-') && word.size() > 1) {
             const QString name = word.mid(word.startsWith(QStringLiteral("--")) ? 2 : 1);
-            if (toolkitOptionWithValue(name) || name == u"module" || name == u"script")
+            if (toolkitOptionWithValue(name) || name == u"module" || name == u"lang" || name == u"script")
                 ++i; // its value
             continue;
         }
         return refuse(
             QStringLiteral("no s'esperava «%1» (unexpected word; sinuet --help lists the options)").arg(word.left(60)));
     }
-    for (const QCommandLineOption &once : {module, script})
+    for (const QCommandLineOption &once : {module, lang, script})
         if (parser.values(once).size() > 1)
             return refuse(QStringLiteral("l'opció --%1 s'ha donat més d'un cop (given more than once)")
                               .arg(once.names().constFirst()));
@@ -141,9 +176,11 @@ int parse(const QStringList &arguments, Options &o)
     if (parser.isSet(help)) {
         // Named as it is typed, not by the path it was started from.
         QString text = parser.helpText();
-        text.replace(QStringLiteral("Usage: ") + arguments.constFirst(), QStringLiteral("Usage: sinuet"));
-        text += QStringLiteral("\nThe toolkit's own options (-platform NAME, -style NAME, ...) are taken too.\n"
-                               "More in the manual page: man sinuet\n");
+        text.replace(u' ' + arguments.constFirst() + u' ', QStringLiteral(" sinuet "));
+        text += u'\n'
+            + Help::tr("També s'accepten les opcions pròpies de les biblioteques gràfiques (-platform NOM, -style NOM, "
+                       "...).\nMés informació a la pàgina del manual: man sinuet\n")
+                  .shown();
         std::fputs(qPrintable(text), stdout);
         return written();
     }
@@ -157,6 +194,13 @@ int parse(const QStringList &arguments, Options &o)
             return refuse(
                 QStringLiteral("el mòdul ha de ser 1, 2, 3 o 4, no «%1» (--module takes 1 to 4)").arg(n.left(40)));
         o.module = n.toInt();
+    }
+    if (parser.isSet(lang)) {
+        const QString code = parser.value(lang);
+        if (!sinuet::language::isKnown(code))
+            return refuse(QStringLiteral("l'idioma ha de ser ca, es o en, no «%1» (--lang takes ca, es or en)")
+                              .arg(code.left(40)));
+        o.language = code;
     }
     if (parser.isSet(script)) {
         o.script = true;
@@ -178,6 +222,11 @@ int main(int argc, char *argv[])
         // The parser's help names the program from a running application; none
         // with a display yet, so that --help and a bad option need none.
         QCoreApplication reading(argc, argv);
+        // The help in the language the program would start in. The choices kept are
+        // only looked at: a script, which must not read them, is not known yet.
+        sinuet::Settings kept(sinuet::Settings::usualFileName());
+        sinuet::language::apply(sinuet::language::toStartIn(langAsked(QCoreApplication::arguments()), kept.language(),
+                                                            QLocale::system().uiLanguages()));
         const int status = parse(QCoreApplication::arguments(), options);
         if (status >= 0)
             return status;
@@ -188,6 +237,10 @@ int main(int argc, char *argv[])
         std::fputs("sinuet: --script - needs a standard input, and it is closed\n", stderr);
         return 2;
     }
+    // A script neither reads the user's choices nor changes them, from its start
+    // (with --module a window opens before the script runs).
+    if (options.script)
+        sinuet::Settings::setKeptBetweenRuns(false);
     if (options.script && !options.visible) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         sinuet::quietOffscreenWarnings();
@@ -201,6 +254,12 @@ int main(int argc, char *argv[])
     }
 #endif
     QApplication app(argc, argv);
+    // A script runs in the language asked for, else in the program's own, whatever
+    // the desktop's: its answers are the same on every machine.
+    sinuet::language::apply(
+        options.script ? (options.language.isEmpty() ? QString::fromLatin1(sinuet::language::own) : options.language)
+                       : sinuet::language::toStartIn(options.language, sinuet::Settings::instance().language(),
+                                                     QLocale::system().uiLanguages()));
     sinuet::setUpApplicationLook();
     sinuet::setUpMemory();
     auto registry = sinuet::makeRegistry();

@@ -5,6 +5,7 @@
 #include "kit/HScrollBar.h"
 #include "kit/ListBox.h"
 #include "kit/TextBox.h"
+#include "kit/Translation.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -99,18 +100,23 @@ void setPointSize(QWidget *control, double points)
 
 void fitCaption(QLabel *label)
 {
+    // Measured at full width: a caption shown again in another language may need
+    // less narrowing, or none.
+    QFont narrower = label->font();
+    narrower.setStretch(QFont::AnyStretch);
+    label->setFont(narrower);
     const int room = label->contentsRect().width() - 1;
     const int needed = label->fontMetrics().horizontalAdvance(label->text());
     if (room <= 0 || needed <= room)
         return;
-    QFont narrower = label->font();
     narrower.setStretch(std::max(70, room * 100 / needed));
     label->setFont(narrower);
 }
 
-QPushButton *button(QWidget *parent, const QString &name, const QString &caption, Twips at)
+QPushButton *button(QWidget *parent, const QString &name, const Text &caption, Twips at)
 {
-    auto *b = new QPushButton(caption, parent);
+    auto *b = new QPushButton(parent);
+    setCaption(b, caption);
     b->setObjectName(name);
     // Enter presses the window's default button, not whichever button has focus
     // by chance (the window handles Enter on a focused button itself).
@@ -119,9 +125,10 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &caption
     return b;
 }
 
-ColourButton *colourButton(QWidget *parent, const QString &name, const QString &caption, Colour back, Twips at)
+ColourButton *colourButton(QWidget *parent, const QString &name, const Text &caption, Colour back, Twips at)
 {
-    auto *b = new ColourButton(caption, parent);
+    auto *b = new ColourButton(QString(), parent);
+    setCaption(b, caption);
     b->setObjectName(name);
     b->setBackColour(back);
     place(b, at);
@@ -139,17 +146,19 @@ TextBox *textBox(QWidget *parent, const QString &name, const QString &text, Twip
     return t;
 }
 
-QRadioButton *option(QWidget *parent, const QString &name, const QString &caption, Twips at)
+QRadioButton *option(QWidget *parent, const QString &name, const Text &caption, Twips at)
 {
-    auto *o = new QRadioButton(caption, parent);
+    auto *o = new QRadioButton(parent);
+    setCaption(o, caption);
     o->setObjectName(name);
     place(o, at);
     return o;
 }
 
-BoxedOption *boxedOption(QWidget *parent, const QString &name, const QString &caption, Twips at, QWidget *box)
+BoxedOption *boxedOption(QWidget *parent, const QString &name, const Text &caption, Twips at, QWidget *box)
 {
-    auto *o = new BoxedOption(caption, parent);
+    auto *o = new BoxedOption(QString(), parent);
+    setCaption(o, caption);
     o->setObjectName(name);
     o->setInlineBox(box);
     place(o, at);
@@ -159,9 +168,10 @@ BoxedOption *boxedOption(QWidget *parent, const QString &name, const QString &ca
     return o;
 }
 
-QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, Twips at)
+QGroupBox *frame(QWidget *parent, const QString &name, const Text &caption, Twips at)
 {
-    auto *f = new QGroupBox(caption, parent);
+    auto *f = new QGroupBox(parent);
+    setCaption(f, caption);
     f->setObjectName(name);
     // A frame hides the picture behind it, as a solid control does, and its caption
     // stands in its top border, leaving the room inside to its controls.
@@ -174,19 +184,20 @@ QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, T
     return f;
 }
 
-QLabel *label(QWidget *parent, const QString &name, const QString &caption, Twips at)
+QLabel *label(QWidget *parent, const QString &name, const Text &caption, Twips at)
 {
-    auto *l = new QLabel(caption, parent);
+    auto *l = new QLabel(parent);
+    setCaption(l, caption);
     l->setObjectName(name);
     place(l, at);
     return l;
 }
 
-ListBox *listBox(QWidget *parent, const QString &name, const QStringList &items, Twips at)
+ListBox *listBox(QWidget *parent, const QString &name, const QList<Text> &items, Twips at)
 {
     auto *l = new ListBox(parent);
     l->setObjectName(name);
-    l->addItems(items);
+    setItems(l, items);
     place(l, at);
     return l;
 }

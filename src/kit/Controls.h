@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Colour.h"
+#include "core/Text.h"
 #include "render/QtColour.h"
 
 #include <QString>
@@ -62,15 +63,18 @@ void setPointSize(QWidget *control, double points);
 // so a caption designed for a narrower font stays whole.
 void fitCaption(QLabel *label);
 
-QPushButton *button(QWidget *parent, const QString &name, const QString &caption, Twips at);
-ColourButton *colourButton(QWidget *parent, const QString &name, const QString &caption, Colour back, Twips at);
+// Every control's caption is kept with it for a change of language (see
+// Translation.h): the windows give captions as texts, never as strings.
+
+QPushButton *button(QWidget *parent, const QString &name, const Text &caption, Twips at);
+ColourButton *colourButton(QWidget *parent, const QString &name, const Text &caption, Colour back, Twips at);
 TextBox *textBox(QWidget *parent, const QString &name, const QString &text, Twips at, bool centred = false);
-QRadioButton *option(QWidget *parent, const QString &name, const QString &caption, Twips at);
+QRadioButton *option(QWidget *parent, const QString &name, const Text &caption, Twips at);
 // An option with a box over the blank run of its caption (see BoxedOption).
-BoxedOption *boxedOption(QWidget *parent, const QString &name, const QString &caption, Twips at, QWidget *box);
-QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, Twips at);
-QLabel *label(QWidget *parent, const QString &name, const QString &caption, Twips at);
-ListBox *listBox(QWidget *parent, const QString &name, const QStringList &items, Twips at);
+BoxedOption *boxedOption(QWidget *parent, const QString &name, const Text &caption, Twips at, QWidget *box);
+QGroupBox *frame(QWidget *parent, const QString &name, const Text &caption, Twips at);
+QLabel *label(QWidget *parent, const QString &name, const Text &caption, Twips at);
+ListBox *listBox(QWidget *parent, const QString &name, const QList<Text> &items, Twips at);
 HScrollBar *hScrollBar(QWidget *parent, const QString &name, int minimum, int maximum, int value, Twips at);
 
 // Runs the handler on a click of the button (mouse, keyboard or program); for an

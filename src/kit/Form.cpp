@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include "kit/Controls.h"
+#include "kit/Translation.h"
 #include "render/PictureWidget.h"
 
 #include <QApplication>
@@ -254,6 +255,14 @@ void Form::hideEvent(QHideEvent *event)
 void Form::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        kit::retranslate(this);
+        if (onLanguageChange)
+            onLanguageChange();
+        // The screen reader's names follow the new captions.
+        arrangeLater();
+        return;
+    }
     if (event->type() != QEvent::WindowStateChange || opensMaximised_ || !fitted_)
         return;
     // A window of fixed layout maximised by the user shows its design as large as
@@ -344,7 +353,7 @@ PictureWidget *Form::addPicture(double xTwipsPerUnit, Colour back, bool followsS
     auto *p = new PictureWidget(dip, xTwipsPerUnit, 1.0, this);
     p->setObjectName(QStringLiteral("picture"));
     p->setFollowsSize(followsSize);
-    p->setAccessibleName(QStringLiteral("Imatge de l'ona"));
+    kit::setAccessibleName(p, translatable("Form", "Imatge de l'ona"));
     p->canvas().setForeColor(colours::Black);
     p->canvas().setBackColor(back);
     setCentralWidget(p);

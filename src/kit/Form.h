@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Colour.h"
+#include "core/Text.h"
 #include "core/ValueTable.h"
 
 #include <QFont>
@@ -72,6 +73,10 @@ public:
     // last tick, in the windows that animate: false when the display would draw
     // none now.
     std::function<bool(double fraction)> drawInBetween;
+
+    // Runs after a change of language has shown the window's kept texts again: a
+    // window shows there what it composes itself.
+    std::function<void()> onLanguageChange;
 
     // Keys no control took (a box keeps its own arrows and copy): true when
     // handled.

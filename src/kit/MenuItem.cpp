@@ -1,5 +1,7 @@
 #include "MenuItem.h"
 
+#include "kit/Translation.h"
+
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
@@ -7,10 +9,11 @@
 
 namespace sinuet {
 
-QAction *addMenuItem(QMenu *menu, const QString &name, const QString &caption, std::function<void()> handler,
+QAction *addMenuItem(QMenu *menu, const QString &name, const Text &caption, std::function<void()> handler,
                      bool checkable)
 {
-    QAction *item = menu->addAction(caption);
+    QAction *item = menu->addAction(QString());
+    kit::setCaption(item, caption);
     item->setObjectName(name);
     item->setCheckable(checkable);
     QObject::connect(item, &QAction::triggered, menu, [item, handler = std::move(handler)](bool checked) {
@@ -21,14 +24,15 @@ QAction *addMenuItem(QMenu *menu, const QString &name, const QString &caption, s
     return item;
 }
 
-QMenu *addMenu(QMainWindow *window, const QString &name, const QString &caption)
+QMenu *addMenu(QMainWindow *window, const QString &name, const Text &caption)
 {
-    QMenu *menu = window->menuBar()->addMenu(caption);
+    QMenu *menu = window->menuBar()->addMenu(QString());
+    kit::setCaption(menu, caption);
     menu->setObjectName(name);
     return menu;
 }
 
-QAction *addGridItem(QMenu *menu, const QString &caption, std::function<void()> handler)
+QAction *addGridItem(QMenu *menu, const Text &caption, std::function<void()> handler)
 {
     return addMenuItem(menu, QStringLiteral("mnuGraella"), caption, std::move(handler), true);
 }

@@ -1,12 +1,12 @@
 #include "MessageBox.h"
 
+#include "core/Text.h"
+
 #include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QMessageBox>
-#include <QTranslator>
 
 namespace sinuet {
 namespace {
@@ -37,6 +37,11 @@ MessageSink setMessageSink(MessageSink newSink)
 bool messageBoxShowing()
 {
     return showing > 0;
+}
+
+void MsgBox(const Text &text)
+{
+    MsgBox(text.shown());
 }
 
 void MsgBox(const QString &text)
@@ -80,8 +85,10 @@ public:
     QString type(const QFileInfo &info) const override
     {
         if (info.isDir())
-            return QStringLiteral("Carpeta");
-        return info.suffix().isEmpty() ? QStringLiteral("Fitxer") : QStringLiteral("Fitxer ") + info.suffix().toUpper();
+            return translatable("MessageBox", "Carpeta").shown();
+        if (info.suffix().isEmpty())
+            return translatable("MessageBox", "Fitxer").shown();
+        return translatable("MessageBox", "Fitxer %1").arg(info.suffix().toUpper()).shown();
     }
 };
 
@@ -91,10 +98,6 @@ QString askSaveFileName(QWidget *parent, const QString &title, const QString &su
 {
     if (sink())
         return saveNames() ? saveNames()(suggested) : QString();
-    QTranslator catalan;
-    const bool translated =
-        catalan.load(QStringLiteral("qtbase_ca"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))
-        && QCoreApplication::installTranslator(&catalan);
     QFileDialog dialog(parent, title, QFileInfo(suggested).absolutePath(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     PlainIcons icons;
@@ -106,8 +109,6 @@ QString askSaveFileName(QWidget *parent, const QString &title, const QString &su
     const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     --showing;
     const QString path = accepted ? dialog.selectedFiles().constFirst() : QString();
-    if (translated)
-        QCoreApplication::removeTranslator(&catalan);
     return path;
 }
 

@@ -8,10 +8,14 @@ class QWidget;
 
 namespace sinuet {
 
+class Text;
+
 // Every message of the program goes through here. A carriage return in the text is
 // a line break. With a sink set (tests, automation), the exact text goes to the sink
 // and nothing blocks; otherwise a modal box titled "Sinuet!" with an OK button.
 void MsgBox(const QString &text);
+// A text in the language now chosen.
+void MsgBox(const Text &text);
 
 using MessageSink = std::function<void(const QString &)>;
 // An empty sink restores the real box. Returns the previous sink.
@@ -20,8 +24,8 @@ MessageSink setMessageSink(MessageSink sink);
 // True while a real message box is waiting for the user.
 bool messageBoxShowing();
 
-// Asks where to save a file, in the system's dialog (its own words in Catalan where
-// the toolkit's translations are installed). With a message sink set nothing
+// Asks where to save a file, in the system's dialog (its own words in the program's
+// language where the toolkit's translations are installed). With a message sink set nothing
 // blocks: the answer comes from the save-name source, or is none, as if cancelled.
 QString askSaveFileName(QWidget *parent, const QString &title, const QString &suggested, const QString &filter);
 using SaveNameSource = std::function<QString(const QString &suggested)>;

@@ -8,6 +8,7 @@
 #include "kit/MessageBox.h"
 #include "kit/TextBox.h"
 #include "kit/Timer.h"
+#include "kit/Translation.h"
 #include "render/PictureWidget.h"
 #include "shell/Artwork.h"
 #include "shell/RunControl.h"
@@ -30,8 +31,8 @@ namespace {
 constexpr int clientWidth = 15675;
 constexpr int clientHeight = 10860;
 
-const QString promptPoints = QStringLiteral("Escriu el nombre de punts");
-const QString promptSize = QStringLiteral("Escriu la nova mida de les partícules");
+const Text promptPoints = translatable("frmOnes1", "Escriu el nombre de punts");
+const Text promptSize = translatable("frmOnes1", "Escriu la nova mida de les partícules");
 
 // Heights of the controls, in twips.
 constexpr int rowHeight = 360;
@@ -46,7 +47,7 @@ kit::Twips row(int x, int y, int width)
 
 frmOnes1::frmOnes1(WindowRegistry &registry) : Form(WindowRegistry::moduleName(1), QSize(clientWidth, clientHeight))
 {
-    setWindowTitle(QStringLiteral("Introducció a les ones ( Sinuet!) "));
+    kit::setWindowTitle(this, tr("Introducció a les ones ( Sinuet!) "));
     setWindowIcon(programIcon());
     // Sizable, without minimise and maximise buttons.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
@@ -61,10 +62,10 @@ frmOnes1::frmOnes1(WindowRegistry &registry) : Form(WindowRegistry::moduleName(1
     config.probes = true;
     config.probeChartApart = true; // the layout is fixed and full
     config.pattern = QStringLiteral("##0.0");
-    config.commaMessage = QStringLiteral("usa el punt per als decimals");
-    config.tooltips[2] = QStringLiteral("Ones a un mon en 3D");
-    config.tooltips[3] = QStringLiteral("Composició d'ones");
-    config.tooltips[4] = QStringLiteral("Ones i medi");
+    config.commaMessage = tr("usa el punt per als decimals");
+    config.tooltips[2] = tr("Ones a un mon en 3D");
+    config.tooltips[3] = tr("Composició d'ones");
+    config.tooltips[4] = tr("Ones i medi");
     run_ = std::make_unique<RunControl>(*this, static_cast<RunClient &>(*this), *picture_, registry, config, Temps);
 
     buildControls();
@@ -105,10 +106,11 @@ void frmOnes1::buildControls()
     kit::place(f.cmdPara, {8070, 120, 1335, 420});
     kit::place(f.txtTemps, row(5160, 660, 1335));
 
-    txtDist = kit::textBox(picture_, QStringLiteral("txtDist"), QStringLiteral("distància"), row(6615, 660, 4500));
+    txtDist = kit::textBox(picture_, QStringLiteral("txtDist"), QString(), row(6615, 660, 4500));
+    kit::setCaption(txtDist, tr("distància"));
     txtDist->setReadOnly(true);
     txtDist->setVisible(false);
-    lblPreguntes = kit::label(picture_, QStringLiteral("lblPreguntes"), QString(), {5160, 1140, 3600, labelHeight});
+    lblPreguntes = kit::label(picture_, QStringLiteral("lblPreguntes"), {}, {5160, 1140, 3600, labelHeight});
     lblPreguntes->setAutoFillBackground(true);
     lblPreguntes->setVisible(false);
     txtRespostes = kit::textBox(picture_, QStringLiteral("txtRespostes"), QString(), row(8880, 1110, 1200), true);
@@ -116,11 +118,9 @@ void frmOnes1::buildControls()
     kit::onChange(txtRespostes, this, [this] { txtRespostes_Change(); });
 
     // The wave kind, top right.
-    Frame5 = kit::frame(picture_, QStringLiteral("Frame5"), QString(), {11520, 60, 3960, 1080});
-    optmecanica =
-        kit::option(Frame5, QStringLiteral("optmecanica"), QStringLiteral("Ones mecàniques"), row(240, 180, 3600));
-    optem =
-        kit::option(Frame5, QStringLiteral("optem"), QStringLiteral("Ones electromagnètiques"), row(240, 600, 3600));
+    Frame5 = kit::frame(picture_, QStringLiteral("Frame5"), {}, {11520, 60, 3960, 1080});
+    optmecanica = kit::option(Frame5, QStringLiteral("optmecanica"), tr("Ones mecàniques"), row(240, 180, 3600));
+    optem = kit::option(Frame5, QStringLiteral("optem"), tr("Ones electromagnètiques"), row(240, 600, 3600));
     optmecanica->setChecked(true);
     kit::onClick(optmecanica, this, [this](bool wasSelected) { optmecanica_Click(wasSelected); });
     kit::onClick(optem, this, [this](bool wasSelected) { optem_Click(wasSelected); });
@@ -128,43 +128,34 @@ void frmOnes1::buildControls()
     // The four frames along the bottom.
     constexpr int top = 8040;
     constexpr int height = 2700;
-    Frame1 = kit::frame(picture_, QStringLiteral("Frame1"), QStringLiteral("Tipus d'ona"), {120, top, 2520, height});
-    optTransversal =
-        kit::option(Frame1, QStringLiteral("optTransversal"), QStringLiteral("Transversal"), row(240, 600, 2160));
-    optLongitudinal =
-        kit::option(Frame1, QStringLiteral("optLongitudinal"), QStringLiteral("Longitudinal"), row(240, 1140, 2160));
+    Frame1 = kit::frame(picture_, QStringLiteral("Frame1"), tr("Tipus d'ona"), {120, top, 2520, height});
+    optTransversal = kit::option(Frame1, QStringLiteral("optTransversal"), tr("Transversal"), row(240, 600, 2160));
+    optLongitudinal = kit::option(Frame1, QStringLiteral("optLongitudinal"), tr("Longitudinal"), row(240, 1140, 2160));
     optTransversal->setChecked(true);
 
-    Frame2 = kit::frame(picture_, QStringLiteral("Frame2"), QStringLiteral("Paràmetres"), {2760, top, 4440, height});
-    Label1 =
-        kit::label(Frame2, QStringLiteral("Label1"), QStringLiteral("Amplitud  (m)"), {240, 540, 2400, labelHeight});
+    Frame2 = kit::frame(picture_, QStringLiteral("Frame2"), tr("Paràmetres"), {2760, top, 4440, height});
+    Label1 = kit::label(Frame2, QStringLiteral("Label1"), tr("Amplitud  (m)"), {240, 540, 2400, labelHeight});
     txtA = kit::textBox(Frame2, QStringLiteral("txtA"), QStringLiteral("1"), row(2760, 510, 1440), true);
-    Label2 =
-        kit::label(Frame2, QStringLiteral("Label2"), QStringLiteral("freqüència(Hz)"), {240, 1200, 2400, labelHeight});
+    Label2 = kit::label(Frame2, QStringLiteral("Label2"), tr("freqüència(Hz)"), {240, 1200, 2400, labelHeight});
     txtF = kit::textBox(Frame2, QStringLiteral("txtF"), QStringLiteral("1"), row(2760, 1170, 1440), true);
-    Label3 = kit::label(Frame2, QStringLiteral("Label3"), QStringLiteral("longitud d'ona (m)"),
-                        {240, 1860, 2400, labelHeight});
+    Label3 = kit::label(Frame2, QStringLiteral("Label3"), tr("longitud d'ona (m)"), {240, 1860, 2400, labelHeight});
     txtL = kit::textBox(Frame2, QStringLiteral("txtL"), QStringLiteral("3"), row(2760, 1830, 1440), true);
     txtA->onKeyDown = [this](int key, int shift) { return txtA_KeyDown(key, shift); };
 
-    Frame3 = kit::frame(picture_, QStringLiteral("Frame3"), QStringLiteral("Durada"), {7320, top, 3240, height});
-    optTrenOnes =
-        kit::option(Frame3, QStringLiteral("optTrenOnes"), QStringLiteral("Tren d'Ones"), row(240, 600, 2880));
-    optPolsos = kit::option(Frame3, QStringLiteral("optPolsos"), QStringLiteral("Polsos"), row(240, 1140, 1500));
+    Frame3 = kit::frame(picture_, QStringLiteral("Frame3"), tr("Durada"), {7320, top, 3240, height});
+    optTrenOnes = kit::option(Frame3, QStringLiteral("optTrenOnes"), tr("Tren d'Ones"), row(240, 600, 2880));
+    optPolsos = kit::option(Frame3, QStringLiteral("optPolsos"), tr("Polsos"), row(240, 1140, 1500));
     txtNPolsos = kit::textBox(Frame3, QStringLiteral("txtNPolsos"), QStringLiteral("1"), row(1800, 1110, 1080));
     optTrenOnes->setChecked(true);
     // Clicking either again only re-reads its value: nothing is lost.
     kit::onClick(optTrenOnes, this, [this](bool) { optTrenOnes_Click(); });
     kit::onClick(optPolsos, this, [this](bool) { optPolsos_Click(); });
 
-    Frame4 = kit::frame(picture_, QStringLiteral("Frame4"), QStringLiteral("Comportament a l'extrem"),
-                        {10680, top, 4875, height});
-    optNoReflexió =
-        kit::option(Frame4, QStringLiteral("optNoReflexió"), QStringLiteral("Sense Reflexió"), row(240, 600, 4440));
-    optReflexió = kit::option(Frame4, QStringLiteral("optReflexió"), QStringLiteral("Reflexió sense Canvi de Fase"),
-                              row(240, 1140, 4440));
-    optRIF = kit::option(Frame4, QStringLiteral("optRIF"), QStringLiteral("Reflexió amb Inversió de Fase"),
-                         row(240, 1680, 4440));
+    Frame4 = kit::frame(picture_, QStringLiteral("Frame4"), tr("Comportament a l'extrem"), {10680, top, 4875, height});
+    optNoReflexió = kit::option(Frame4, QStringLiteral("optNoReflexió"), tr("Sense Reflexió"), row(240, 600, 4440));
+    optReflexió =
+        kit::option(Frame4, QStringLiteral("optReflexió"), tr("Reflexió sense Canvi de Fase"), row(240, 1140, 4440));
+    optRIF = kit::option(Frame4, QStringLiteral("optRIF"), tr("Reflexió amb Inversió de Fase"), row(240, 1680, 4440));
     optNoReflexió->setChecked(true);
 }
 
@@ -175,26 +166,22 @@ void frmOnes1::declareValues()
 
 void frmOnes1::buildMenus()
 {
-    mnuVeure = addMenu(this, QStringLiteral("mnuVeure"), QStringLiteral("&Veure"));
-    mnu1color =
-        addMenuItem(mnuVeure, QStringLiteral("mnu1color"), QStringLiteral("&1 color"), [this] { mnu1color_Click(); });
-    mnu2colors = addMenuItem(mnuVeure, QStringLiteral("mnu2colors"), QStringLiteral("&2 colors"),
-                             [this] { mnu2colors_Click(); });
+    mnuVeure = addMenu(this, QStringLiteral("mnuVeure"), tr("&Veure"));
+    mnu1color = addMenuItem(mnuVeure, QStringLiteral("mnu1color"), tr("&1 color"), [this] { mnu1color_Click(); });
+    mnu2colors = addMenuItem(mnuVeure, QStringLiteral("mnu2colors"), tr("&2 colors"), [this] { mnu2colors_Click(); });
     mnuMesurar = addMenuItem(
-        mnuVeure, QStringLiteral("mnuMesurar"), QStringLiteral("&Mesurar"), [this] { mnuMesurar_Click(); }, true);
-    mnuGraella = addGridItem(mnuVeure, QStringLiteral("&Graella"), [this] { mnuGraella_Click(); });
-    mnuNPunts = addMenuItem(mnuVeure, QStringLiteral("mnuNPunts"), QStringLiteral("&Nombre de Punts"),
-                            [this] { mnuNPunts_Click(); });
-    mnuMida = addMenuItem(mnuVeure, QStringLiteral("mnuMida"), QStringLiteral("Mida de les &Partícules"),
-                          [this] { mnuMida_Click(); });
+        mnuVeure, QStringLiteral("mnuMesurar"), tr("&Mesurar"), [this] { mnuMesurar_Click(); }, true);
+    mnuGraella = addGridItem(mnuVeure, tr("&Graella"), [this] { mnuGraella_Click(); });
+    mnuNPunts =
+        addMenuItem(mnuVeure, QStringLiteral("mnuNPunts"), tr("&Nombre de Punts"), [this] { mnuNPunts_Click(); });
+    mnuMida =
+        addMenuItem(mnuVeure, QStringLiteral("mnuMida"), tr("Mida de les &Partícules"), [this] { mnuMida_Click(); });
 
     run_->createInfoMenu();
-    mnuQR = run_->addInfoItem(QStringLiteral("mnuQR"), QStringLiteral("Què representa"), module1::textQueRepresenta);
-    mnuUnitats = run_->addInfoItem(QStringLiteral("mnuUnitats"), QStringLiteral("Unitats"), module1::textUnitats);
-    mnuNoVa =
-        run_->addInfoItem(QStringLiteral("mnuNoVa"), QStringLiteral("No em funciona..."), module1::textNoEmFunciona);
-    mnuLimitacions =
-        run_->addInfoItem(QStringLiteral("mnuLimitacions"), QStringLiteral("Limitacions"), module1::textLimitacions);
+    mnuQR = run_->addInfoItem(QStringLiteral("mnuQR"), tr("Què representa"), module1::textQueRepresenta);
+    mnuUnitats = run_->addInfoItem(QStringLiteral("mnuUnitats"), tr("Unitats"), module1::textUnitats);
+    mnuNoVa = run_->addInfoItem(QStringLiteral("mnuNoVa"), tr("No em funciona..."), module1::textNoEmFunciona);
+    mnuLimitacions = run_->addInfoItem(QStringLiteral("mnuLimitacions"), tr("Limitacions"), module1::textLimitacions);
 }
 
 void frmOnes1::Form_Load()
@@ -230,8 +217,8 @@ bool frmOnes1::readPulses()
         FaseMax = toSingle(2.0 * pulses * double(Pi));
         return true;
     } catch (const RuntimeError &) {
-        MsgBox(QStringLiteral("El nombre de polsos ha de ser un nombre, escrit amb el separador decimal del sistema, "
-                              "i no gaire gran: es manté el valor anterior"));
+        MsgBox(tr("El nombre de polsos ha de ser un nombre, escrit amb el separador decimal del sistema, "
+                  "i no gaire gran: es manté el valor anterior"));
         return false;
     }
 }
@@ -257,7 +244,7 @@ void frmOnes1::startRoutine()
     run_->commaCheck(txtL->text());
     if (val(txtL->text()) < module1::minWavelength) {
         txtL->setText(QStringLiteral("0.5"));
-        MsgBox(QStringLiteral("la longitud d'ona ha de tenir un valor numèric superior a 0.5 "));
+        MsgBox(tr("la longitud d'ona ha de tenir un valor numèric superior a 0.5 "));
     }
     // Read again: the text may have been raised to 0.5 just above.
     K = module1::waveNumber(Pi, val(txtL->text()), EsEM != 0);
@@ -278,9 +265,9 @@ void frmOnes1::waveKindChanged(bool reselected)
     if (EsEM) {
         optTransversal->setChecked(true);
         optLongitudinal->setEnabled(false);
-        Label1->setText(QStringLiteral("amplitut (N/C)"));
-        Label2->setText(QStringLiteral("freqüència (GHz)"));
-        Label3->setText(QStringLiteral("longitut d'ona(cm)"));
+        kit::setCaption(Label1, tr("amplitut (N/C)"));
+        kit::setCaption(Label2, tr("freqüència (GHz)"));
+        kit::setCaption(Label3, tr("longitut d'ona(cm)"));
         UnitatTemps = QStringLiteral(" ns");
         if (reselected)
             return;
@@ -290,14 +277,14 @@ void frmOnes1::waveKindChanged(bool reselected)
                 txtF->setText(QStringLiteral("0.15"));
             }
         } catch (const RuntimeError &) {
-            MsgBox(QStringLiteral("La longitud d'ona ha de ser un nombre, escrit amb el separador decimal del "
-                                  "sistema: no s'ha canviat cap valor"));
+            MsgBox(tr("La longitud d'ona ha de ser un nombre, escrit amb el separador decimal del "
+                      "sistema: no s'ha canviat cap valor"));
         }
     } else {
         optLongitudinal->setEnabled(true);
-        Label1->setText(QStringLiteral("amplitut (m)"));
-        Label2->setText(QStringLiteral("freqüència (Hz)"));
-        Label3->setText(QStringLiteral("longitut d'ona(m)"));
+        kit::setCaption(Label1, tr("amplitut (m)"));
+        kit::setCaption(Label2, tr("freqüència (Hz)"));
+        kit::setCaption(Label3, tr("longitut d'ona(m)"));
         UnitatTemps = QStringLiteral(" s");
         if (reselected)
             return;
@@ -353,7 +340,7 @@ void frmOnes1::mnuMesurar_Click()
     } else {
         Mesurant = toBool16(true);
         txtDist->setVisible(true);
-        txtDist->setText(QStringLiteral("Clica el primer punt"));
+        kit::setCaption(txtDist, tr("Clica el primer punt"));
         mnuMesurar->setChecked(true);
     }
 }
@@ -363,9 +350,9 @@ void frmOnes1::mnuGraella_Click()
     mnuGraella->setChecked(!mnuGraella->isChecked());
 }
 
-void frmOnes1::showPrompt(const QString &caption, std::int16_t value)
+void frmOnes1::showPrompt(const Text &caption, std::int16_t value)
 {
-    lblPreguntes->setText(caption);
+    kit::setCaption(lblPreguntes, caption);
     txtRespostes->setText(intText(value));
     lblPreguntes->setVisible(true);
     txtRespostes->setVisible(true);
@@ -393,9 +380,9 @@ void frmOnes1::txtRespostes_Change()
     } catch (const RuntimeError &) {
         return;
     }
-    if (lblPreguntes->text() == promptSize && value >= 1 && value <= maxMida)
+    if (kit::captionOf(lblPreguntes) == promptSize && value >= 1 && value <= maxMida)
         Mida = value;
-    if (lblPreguntes->text() == promptPoints && value >= 1) {
+    if (kit::captionOf(lblPreguntes) == promptPoints && value >= 1) {
         try {
             if (module1::chainStep(Amplada, value) >= 1)
                 NPunts = value;
@@ -411,7 +398,7 @@ void frmOnes1::Form_MouseDown(int, int, float x, float y)
     Arrossegant = toBool16(true);
     X1 = x;
     Y1 = y;
-    txtDist->setText(QStringLiteral("Deixa anar el botó en arribar al segon punt"));
+    kit::setCaption(txtDist, tr("Deixa anar el botó en arribar al segon punt"));
 }
 
 void frmOnes1::Form_MouseMove(int, int, float x, float y)
@@ -431,7 +418,7 @@ void frmOnes1::Form_MouseUp(int, int, float x, float y)
     const double dx = float(double(X2) - double(X1));
     const double dy = float(double(Y2) - double(Y1));
     const float d = float(std::sqrt(dx * dx + dy * dy) / 1000.0);
-    txtDist->setText(QStringLiteral("Distància=") + formatNumber(d, u"0.##") + QStringLiteral(" m"));
+    kit::setCaption(txtDist, tr("Distància=%1 m").arg(formatNumber(d, u"0.##")));
     picture_->canvas().Line(X1, Y1, X2, Y2);
 }
 

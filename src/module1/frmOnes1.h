@@ -25,6 +25,8 @@ class WindowRegistry;
 // or the field vectors of an electromagnetic one, from the left end to the right.
 // Its window-level values are those of module1::ChainValues.
 class frmOnes1 final : public Form, public module1::ChainValues, private RunClient {
+    SINUET_TEXTS(frmOnes1)
+
 public:
     explicit frmOnes1(WindowRegistry &registry);
     ~frmOnes1() override;
@@ -118,7 +120,7 @@ private:
     // 2 × pulses × Pi from txtNPolsos, read strictly; false (and a message) when
     // the text is not a usable number, leaving FaseMax as it was.
     bool readPulses();
-    void showPrompt(const QString &caption, std::int16_t value);
+    void showPrompt(const Text &caption, std::int16_t value);
 
     std::unique_ptr<RunControl> run_;
     PictureWidget *picture_ = nullptr;

@@ -8,6 +8,7 @@
 #include "kit/MessageBox.h"
 #include "kit/TextBox.h"
 #include "kit/Timer.h"
+#include "kit/Translation.h"
 #include "render/PictureWidget.h"
 #include "shell/Artwork.h"
 #include "shell/ClassroomTools.h"
@@ -52,17 +53,18 @@ constexpr Kind kindTable[frmOnes2::kinds] = {
 
 // Component frames: caption and place, by index.
 struct ComponentFrame {
-    const char16_t *caption;
+    const char *caption;
     int x, y;
 };
-constexpr ComponentFrame componentFrames[3] = {
-    {u"Longitudinal", 120, 3360}, {u"Transversal x", 2040, 5160}, {u"Transversal y", 120, 5160}};
+constexpr ComponentFrame componentFrames[3] = {{QT_TRANSLATE_NOOP("frmOnes2", "Longitudinal"), 120, 3360},
+                                               {QT_TRANSLATE_NOOP("frmOnes2", "Transversal x"), 2040, 5160},
+                                               {QT_TRANSLATE_NOOP("frmOnes2", "Transversal y"), 120, 5160}};
 
 } // namespace
 
 frmOnes2::frmOnes2(WindowRegistry &registry) : Form(WindowRegistry::moduleName(2), QSize(clientWidth, clientHeight))
 {
-    setWindowTitle(QStringLiteral("Ones en un món de tres dimensions ( Sinuet!) "));
+    kit::setWindowTitle(this, tr("Ones en un món de tres dimensions ( Sinuet!) "));
     setWindowIcon(programIcon());
     // The controls are designed small: the smaller font keeps their captions whole.
     kit::setPointSize(this, 8);
@@ -74,19 +76,18 @@ frmOnes2::frmOnes2(WindowRegistry &registry) : Form(WindowRegistry::moduleName(2
     RunConfig config;
     config.module = 2;
     config.pattern = QStringLiteral("##0.0");
-    config.commaMessage = QStringLiteral("usa el punt per als decimals");
-    config.tooltips[1] = QStringLiteral("Introducció a les ones");
-    config.tooltips[3] = QStringLiteral("Composició d'ones");
-    config.tooltips[4] = QStringLiteral("Ones  i medi");
+    config.commaMessage = tr("usa el punt per als decimals");
+    config.tooltips[1] = tr("Introducció a les ones");
+    config.tooltips[3] = tr("Composició d'ones");
+    config.tooltips[4] = tr("Ones  i medi");
     run_ = std::make_unique<RunControl>(*this, static_cast<RunClient &>(*this), *picture_, registry, config, Temps);
     buildControls();
     declareValues();
 
     run_->createInfoMenu();
-    mnuQR = run_->addInfoItem(QStringLiteral("mnuQR"), QStringLiteral("Què representa"), module2::textQueRepresenta);
-    mnuNoVa =
-        run_->addInfoItem(QStringLiteral("mnuNoVa"), QStringLiteral("No em funciona..."), module2::textNoEmFunciona);
-    mnuUnitats = run_->addInfoItem(QStringLiteral("mnuUnitats"), QStringLiteral("Unitats"), module2::textUnitats);
+    mnuQR = run_->addInfoItem(QStringLiteral("mnuQR"), tr("Què representa"), module2::textQueRepresenta);
+    mnuNoVa = run_->addInfoItem(QStringLiteral("mnuNoVa"), tr("No em funciona..."), module2::textNoEmFunciona);
+    mnuUnitats = run_->addInfoItem(QStringLiteral("mnuUnitats"), tr("Unitats"), module2::textUnitats);
     buildFrontViews();
     openMaximised();
 }
@@ -104,13 +105,15 @@ void frmOnes2::buildFrontViews()
     ClassroomTools &tools = run_->classroom();
     QMenu *menu = tools.pictureMenu;
     menu->addSeparator();
-    actPosaSonda = menu->addAction(QStringLiteral("Posa una sonda aquí"), this, [this, &tools] {
+    actPosaSonda = menu->addAction(QString(), this, [this, &tools] {
         const QPoint at = tools.menuAt();
         showFrontView(nearestStation(picture_->canvas().toLogicalX(at.x()), picture_->canvas().toLogicalY(at.y())));
     });
     actPosaSonda->setObjectName(QStringLiteral("actPosaSonda"));
-    actTreuSondes = menu->addAction(QStringLiteral("Treu les sondes"), this, [this] { closeFrontViews(); });
+    kit::setCaption(actPosaSonda, tr("Posa una sonda aquí"));
+    actTreuSondes = menu->addAction(QString(), this, [this] { closeFrontViews(); });
     actTreuSondes->setObjectName(QStringLiteral("actTreuSondes"));
+    kit::setCaption(actTreuSondes, tr("Treu les sondes"));
     connect(menu, &QMenu::aboutToShow, this, [this] {
         actTreuSondes->setEnabled(
             std::any_of(frontWindows_.begin(), frontWindows_.end(), [](const auto &w) { return w && w->isVisible(); }));
@@ -132,18 +135,20 @@ void frmOnes2::showFrontView(int station)
         return;
     const auto j = std::size_t(station);
     if (!frontWindows_[j]) {
-        auto *window =
-            new ToolWindow(this, QStringLiteral("frmVistaFrontal(%1)").arg(station),
-                           QStringLiteral("Polaritzador %1 vist de cara: abans i després").arg(station + 1), [] {});
+        auto *window = new ToolWindow(this, QStringLiteral("frmVistaFrontal(%1)").arg(station),
+                                      tr("Polaritzador %1 vist de cara: abans i després").arg(station + 1), [] {});
         // The two halves named above the picture: the canvas writes no text.
         auto *content = new QWidget;
         content->setFont(picture_->font()); // the window's, at its scale
         auto *layout = new QGridLayout(content);
         layout->setContentsMargins(0, 4, 0, 0);
         layout->setSpacing(2);
-        const QString polariser = QStringLiteral(" del polaritzador");
-        layout->addWidget(new QLabel(QStringLiteral("Abans") + polariser), 0, 0, Qt::AlignHCenter);
-        layout->addWidget(new QLabel(QStringLiteral("Després") + polariser), 0, 1, Qt::AlignHCenter);
+        auto *before = new QLabel;
+        kit::setCaption(before, tr("Abans del polaritzador"));
+        auto *after = new QLabel;
+        kit::setCaption(after, tr("Després del polaritzador"));
+        layout->addWidget(before, 0, 0, Qt::AlignHCenter);
+        layout->addWidget(after, 0, 1, Qt::AlignHCenter);
         auto *picture = new PictureWidget(QSize(440, 220), 15, 15);
         picture->setObjectName(QStringLiteral("picVistaFrontal(%1)").arg(station));
         picture->setFocusPolicy(Qt::NoFocus);
@@ -202,26 +207,24 @@ void frmOnes2::buildControls()
     kit::place(f.cmdPara, {6600, 0, 855, 375});
     kit::place(f.txtTemps, {4440, 480, 975, 375});
 
-    lstOpcions =
-        kit::listBox(picture_, QStringLiteral("lstOpcions"),
-                     {QStringLiteral("Ona Longitudinal"), QStringLiteral("Ona Transversal X"),
-                      QStringLiteral("Ona Transversal Y"), QStringLiteral("Ona Circular R"),
-                      QStringLiteral("Ona Circular S"), QStringLiteral("Ona Circular TL"), QStringLiteral("Qualsevol")},
-                     {120, 1680, 1815, 1425});
+    lstOpcions = kit::listBox(picture_, QStringLiteral("lstOpcions"),
+                              {tr("Ona Longitudinal"), tr("Ona Transversal X"), tr("Ona Transversal Y"),
+                               tr("Ona Circular R"), tr("Ona Circular S"), tr("Ona Circular TL"), tr("Qualsevol")},
+                              {120, 1680, 1815, 1425});
     lstOpcions->onMouseDown = [this](int b, int s, float x, float y) { lstOpcions_MouseDown(b, s, x, y); };
 
     // One frame of four parameters per component.
     for (int i = 0; i < 3; ++i) {
         const ComponentFrame &c = componentFrames[i];
         QGroupBox *frame =
-            frmComponent.add(i, kit::frame(picture_, QString(), QString::fromUtf16(c.caption), {c.x, c.y, 1815, 1695}));
+            frmComponent.add(i, kit::frame(picture_, QString(), Text("frmOnes2", c.caption), {c.x, c.y, 1815, 1695}));
         frame->setVisible(false);
         const int tops[4] = {360, 600, 840, 1080};
-        Label1.add(i, kit::label(frame, QString(), QStringLiteral("Amplitud"), {120, tops[0], 735, 255}));
+        Label1.add(i, kit::label(frame, QString(), tr("Amplitud"), {120, tops[0], 735, 255}));
         // The Greek letters ω, λ and φ.
-        Label2.add(i, kit::label(frame, QString(), QStringLiteral("ω"), {120, tops[1], 615, 255}));
-        Label3.add(i, kit::label(frame, QString(), QStringLiteral("λ"), {120, tops[2], 615, 255}));
-        Label4.add(i, kit::label(frame, QString(), QStringLiteral("φ(0)"), {120, tops[3], 735, 255}));
+        Label2.add(i, kit::label(frame, QString(), Text::verbatim(QStringLiteral("ω")), {120, tops[1], 615, 255}));
+        Label3.add(i, kit::label(frame, QString(), Text::verbatim(QStringLiteral("λ")), {120, tops[2], 615, 255}));
+        Label4.add(i, kit::label(frame, QString(), Text::verbatim(QStringLiteral("φ(0)")), {120, tops[3], 735, 255}));
         for (QLabel *l : {Label2(i), Label3(i), Label4(i)})
             l->setAlignment(Qt::AlignCenter);
         kit::fitCaption(Label1(i));
@@ -238,26 +241,25 @@ void frmOnes2::buildControls()
     // The two polariser stations. The angle box stands over the blank run of the
     // inclined option's caption, so the row reads: Inclinat, the angle, º.
     struct Station {
-        const char16_t *caption;
+        const char *caption;
         kit::Twips at;
-        const char16_t *inclined;
+        const char *inclined;
         int angleLeft;
     };
     const Station stations[2] = {
-        {u"Polaritzador", {2040, 3360, 1815, 1695}, u"Inclinat            º", 960},
-        {u"Polaritzador 2", {3960, 5160, 1935, 1695}, u"Inclinat                º", 1080},
+        {QT_TR_NOOP("Polaritzador"), {2040, 3360, 1815, 1695}, QT_TR_NOOP("Inclinat            º"), 960},
+        {QT_TR_NOOP("Polaritzador 2"), {3960, 5160, 1935, 1695}, QT_TR_NOOP("Inclinat                º"), 1080},
     };
     for (int j = 0; j < 2; ++j) {
         const Station &s = stations[j];
-        QGroupBox *frame = optPolaritzador.add(j, kit::frame(picture_, QString(), QString::fromUtf16(s.caption), s.at));
+        QGroupBox *frame = optPolaritzador.add(j, kit::frame(picture_, QString(), tr(s.caption), s.at));
         const int width = s.at.width - 150;
-        optNo.add(j, kit::option(frame, QString(), QStringLiteral("Sense"), {120, 240, width, 255}));
-        optVertical.add(j, kit::option(frame, QString(), QStringLiteral("Vertical"), {120, 600, width, 255}));
-        optHoritzontal.add(j, kit::option(frame, QString(), QStringLiteral("Horitzontal"), {120, 960, width, 255}));
+        optNo.add(j, kit::option(frame, QString(), tr("Sense"), {120, 240, width, 255}));
+        optVertical.add(j, kit::option(frame, QString(), tr("Vertical"), {120, 600, width, 255}));
+        optHoritzontal.add(j, kit::option(frame, QString(), tr("Horitzontal"), {120, 960, width, 255}));
         TextBox *angle = txtInclinació.add(
             j, kit::textBox(frame, QString(), QStringLiteral("0"), {s.angleLeft, 1320, 495, 285}, true));
-        optInclinat.add(
-            j, kit::boxedOption(frame, QString(), QString::fromUtf16(s.inclined), {120, 1320, width, 255}, angle));
+        optInclinat.add(j, kit::boxedOption(frame, QString(), tr(s.inclined), {120, 1320, width, 255}, angle));
         optNo(j)->setChecked(true);
     }
     txtInclinació.connect(&QLineEdit::textChanged, this, [this](int j) { txtInclinació_Change(j); });
@@ -298,7 +300,7 @@ void frmOnes2::AplicaOpcio()
         txtFi(2)->setText(QString::fromUtf16(kind.phaseY));
 }
 
-void frmOnes2::rangeCheck(TextBox *box, bool breaksRule, const QString &message, const QString &replacement)
+void frmOnes2::rangeCheck(TextBox *box, bool breaksRule, const Text &message, const QString &replacement)
 {
     if (!breaksRule || !run_->running())
         return;
@@ -309,24 +311,21 @@ void frmOnes2::rangeCheck(TextBox *box, bool breaksRule, const QString &message,
 void frmOnes2::txtA_Change(int index)
 {
     TextBox *box = txtA(index);
-    rangeCheck(box, val(box->text()) > 3000, QStringLiteral("no s'admeten amplituds majors que 3000"),
-               QStringLiteral("3000"));
+    rangeCheck(box, val(box->text()) > 3000, tr("no s'admeten amplituds majors que 3000"), QStringLiteral("3000"));
     run_->commaCheck(box->text());
 }
 
 void frmOnes2::txtW_Change(int index)
 {
     TextBox *box = txtW(index);
-    rangeCheck(box, val(box->text()) > 20, QStringLiteral("no s'admeten pulsacions majors que 20"),
-               QStringLiteral("20"));
+    rangeCheck(box, val(box->text()) > 20, tr("no s'admeten pulsacions majors que 20"), QStringLiteral("20"));
     run_->commaCheck(box->text());
 }
 
 void frmOnes2::txtL_Change(int index)
 {
     TextBox *box = txtL(index);
-    rangeCheck(box, val(box->text()) < 500, QStringLiteral("no s'admeten longituds d'ona menors que 500"),
-               QStringLiteral("500"));
+    rangeCheck(box, val(box->text()) < 500, tr("no s'admeten longituds d'ona menors que 500"), QStringLiteral("500"));
     run_->commaCheck(box->text());
 }
 

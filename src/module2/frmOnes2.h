@@ -26,6 +26,8 @@ class WindowRegistry;
 // carrying a longitudinal and two transverse components, through up to two
 // polarisers. Its window-level values are those of module2::StringValues.
 class frmOnes2 final : public Form, public module2::StringValues, private RunClient {
+    SINUET_TEXTS(frmOnes2)
+
 public:
     explicit frmOnes2(WindowRegistry &registry);
     ~frmOnes2() override;
@@ -98,7 +100,7 @@ private:
     void declareValues();
     // A range check of a change handler: while the animation runs, a value that
     // breaks the rule is reported and replaced.
-    void rangeCheck(TextBox *box, bool breaksRule, const QString &message, const QString &replacement);
+    void rangeCheck(TextBox *box, bool breaksRule, const Text &message, const QString &replacement);
 
     std::unique_ptr<RunControl> run_;
     PictureWidget *picture_ = nullptr;

@@ -11,6 +11,7 @@
 #include "kit/MessageBox.h"
 #include "kit/TextBox.h"
 #include "kit/Timer.h"
+#include "kit/Translation.h"
 #include "render/PictureWidget.h"
 #include "shell/Artwork.h"
 #include "shell/WindowRegistry.h"
@@ -45,9 +46,9 @@ constexpr int columnF = 2100;
 constexpr int columnFi = 3180;
 constexpr int columnWidth = 1000;
 
-const QString amplitudeMessage = QStringLiteral("no s'admeten amplituds superiors a 2000");
-const QString wavelengthMessage =
-    QStringLiteral("el programa no admet longituds d'ona massa petites per a ser representades clarament");
+const Text amplitudeMessage = translatable("frmOnes3", "no s'admeten amplituds superiors a 2000");
+const Text wavelengthMessage =
+    translatable("frmOnes3", "el programa no admet longituds d'ona massa petites per a ser representades clarament");
 
 } // namespace
 
@@ -68,7 +69,7 @@ struct frmOnes3::Preset {
 
 frmOnes3::frmOnes3(WindowRegistry &registry) : Form(WindowRegistry::moduleName(3), QSize(clientWidth, clientHeight))
 {
-    setWindowTitle(QStringLiteral("Composició d'ones ( Sinuet!) "));
+    kit::setWindowTitle(this, tr("Composició d'ones ( Sinuet!) "));
     setWindowIcon(programIcon());
     kit::setPointSize(this, 8);
 
@@ -82,10 +83,10 @@ frmOnes3::frmOnes3(WindowRegistry &registry) : Form(WindowRegistry::moduleName(3
     config.slowMotion = true;
     config.startSetsInterval = true;
     config.pattern = QStringLiteral("#0.0");
-    config.commaMessage = QStringLiteral("usa el punt ''.'' com a separador decimal");
-    config.tooltips[1] = QStringLiteral("Introducció a les ones");
-    config.tooltips[2] = QStringLiteral("Ones a un món en 3D");
-    config.tooltips[4] = QStringLiteral("Ones i medi");
+    config.commaMessage = tr("usa el punt ''.'' com a separador decimal");
+    config.tooltips[1] = tr("Introducció a les ones");
+    config.tooltips[2] = tr("Ones a un món en 3D");
+    config.tooltips[4] = tr("Ones i medi");
     run_ = std::make_unique<RunControl>(*this, static_cast<RunClient &>(*this), *picture_, registry, config, Temps,
                                         &IncTemps);
     buildControls();
@@ -104,23 +105,22 @@ void frmOnes3::buildControls()
     // and the two display buttons beside them.
     f.placeButtonsTopLeft();
     kit::place(f.txtTemps, {6720, 120, 900, 375});
-    cmdMostraSuma = kit::colourButton(picture_, QStringLiteral("cmdMostraSuma"), QStringLiteral("Mostra Suma"),
-                                      displayButtonColour, {7800, 120, 1500, 375});
-    cmdOcultaComponents =
-        kit::colourButton(picture_, QStringLiteral("cmdOcultaComponents"), QStringLiteral("Oculta Components"),
-                          displayButtonColour, {9420, 120, 1800, 375});
+    cmdMostraSuma = kit::colourButton(picture_, QStringLiteral("cmdMostraSuma"), tr("Mostra Suma"), displayButtonColour,
+                                      {7800, 120, 1500, 375});
+    cmdOcultaComponents = kit::colourButton(picture_, QStringLiteral("cmdOcultaComponents"), tr("Oculta Components"),
+                                            displayButtonColour, {9420, 120, 1800, 375});
     kit::onClick(cmdMostraSuma, this, [this] { cmdMostraSuma_Click(); });
     kit::onClick(cmdOcultaComponents, this, [this] { cmdOcultaComponents_Click(); });
 
     // The count and the speed, below the module buttons.
-    Label1 = kit::label(picture_, QStringLiteral("Label1"), QStringLiteral("Nº Components"), {120, 1080, 2400, 255});
+    Label1 = kit::label(picture_, QStringLiteral("Label1"), tr("Nº Components"), {120, 1080, 2400, 255});
     HSncomponents = kit::hScrollBar(picture_, QStringLiteral("HSncomponents"), 1, 6, 2, {120, 1380, 1380, 285});
     txtNComponents =
         kit::textBox(picture_, QStringLiteral("txtNComponents"), QStringLiteral("2"), {1560, 1350, 540, 345}, true);
-    Label2 = kit::label(picture_, QStringLiteral("Label2"), QStringLiteral("Velocitat propagació (mm/s)"),
-                        {120, 1860, 2400, 255});
+    Label2 = kit::label(picture_, QStringLiteral("Label2"), tr("Velocitat propagació (mm/s)"), {120, 1860, 2400, 255});
     Label2->setAlignment(Qt::AlignCenter);
     kit::fitCaption(Label2);
+    onLanguageChange = [this] { kit::fitCaption(Label2); };
     txtV = kit::textBox(picture_, QStringLiteral("txtV"), QStringLiteral("2000"), {810, 2160, 1020, 345}, true);
     for (QLabel *l : {Label1, Label2})
         kit::setBackColour(l, backColour);
@@ -131,22 +131,22 @@ void frmOnes3::buildControls()
     // The grid of components, kept at the lower left (placeRows).
     rows_ = new QWidget(picture_);
     rows_->resize(kit::twipsToDip(columnFi + columnWidth), kit::twipsToDip(rowsHeight));
-    const auto head = [this](const QString &name, const QString &caption, int x) {
+    const auto head = [this](const QString &name, const Text &caption, int x) {
         QLabel *l = kit::label(rows_, name, caption, {x, 0, columnWidth, headHeight - 30});
         l->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         l->setWordWrap(true);
         kit::setBackColour(l, backColour);
         return l;
     };
-    Label3 = head(QStringLiteral("Label3"), QStringLiteral("Amplitud (mm)"), columnA);
-    Label4 = head(QStringLiteral("Label4"), QStringLiteral("Freqüèn cia (Hz) "), columnF);
-    Label5 = head(QStringLiteral("Label5"), QStringLiteral("F. inicial (rad)"), columnFi);
+    Label3 = head(QStringLiteral("Label3"), tr("Amplitud (mm)"), columnA);
+    Label4 = head(QStringLiteral("Label4"), tr("Freqüèn cia (Hz) "), columnF);
+    Label5 = head(QStringLiteral("Label5"), tr("F. inicial (rad)"), columnFi);
     const QString amplitudes[6] = {QStringLiteral("200"), QStringLiteral("100"), QStringLiteral("0"),
                                    QStringLiteral("0"),   QStringLiteral("0"),   QStringLiteral("0")};
     for (int i = 0; i < module3::maxComponents; ++i) {
         const int y = headHeight + i * rowHeight;
         QLabel *l = lblComponent.add(i,
-                                     kit::label(rows_, QString(), QStringLiteral("Ona nº %1").arg(i + 1),
+                                     kit::label(rows_, QString(), tr("Ona nº %1").arg(i + 1),
                                                 {columnLabel, y, columnWidth - 60, rowHeight - 30}));
         l->setAlignment(Qt::AlignCenter);
         txtA.add(i, kit::textBox(rows_, QString(), amplitudes[i], {columnA, y, columnWidth, rowHeight - 30}, true));
@@ -166,31 +166,30 @@ void frmOnes3::buildControls()
 
 void frmOnes3::buildMenus()
 {
-    mnuVeure = addMenu(this, QStringLiteral("mnuVeure"), QStringLiteral("&Veure"));
-    mnuGraella = addGridItem(mnuVeure, QStringLiteral("graella"), [this] { mnuGraella_Click(); });
+    mnuVeure = addMenu(this, QStringLiteral("mnuVeure"), tr("&Veure"));
+    mnuGraella = addGridItem(mnuVeure, tr("graella"), [this] { mnuGraella_Click(); });
 
-    mnuexemples = addMenu(this, QStringLiteral("mnuexemples"), QStringLiteral("&exemples"));
-    mnuconstructiva = addMenuItem(mnuexemples, QStringLiteral("mnuconstructiva"), QStringLiteral("suma constructiva"),
+    mnuexemples = addMenu(this, QStringLiteral("mnuexemples"), tr("&exemples"));
+    mnuconstructiva = addMenuItem(mnuexemples, QStringLiteral("mnuconstructiva"), tr("suma constructiva"),
                                   [this] { mnuconstructiva_Click(); });
-    mnudestructiva = addMenuItem(mnuexemples, QStringLiteral("mnudestructiva"), QStringLiteral("suma destructiva"),
+    mnudestructiva = addMenuItem(mnuexemples, QStringLiteral("mnudestructiva"), tr("suma destructiva"),
                                  [this] { mnudestructiva_Click(); });
-    mnuquasidestr = addMenuItem(mnuexemples, QStringLiteral("mnuquasidestr"), QStringLiteral("suma quasi-destructiva"),
+    mnuquasidestr = addMenuItem(mnuexemples, QStringLiteral("mnuquasidestr"), tr("suma quasi-destructiva"),
                                 [this] { mnuquasidestr_Click(); });
-    mnubatements = addMenuItem(mnuexemples, QStringLiteral("mnubatements"), QStringLiteral("batements"),
-                               [this] { mnubatements_Click(); });
-    mnuexemple1 = addMenuItem(mnuexemples, QStringLiteral("mnuexemple1"), QStringLiteral("exemple1"),
-                              [this] { mnuexemple1_Click(); });
-    mnuexemple2 = addMenuItem(mnuexemples, QStringLiteral("mnuexemple2"), QStringLiteral("exemple2"),
-                              [this] { mnuexemple2_Click(); });
+    mnubatements =
+        addMenuItem(mnuexemples, QStringLiteral("mnubatements"), tr("batements"), [this] { mnubatements_Click(); });
+    mnuexemple1 =
+        addMenuItem(mnuexemples, QStringLiteral("mnuexemple1"), tr("exemple1"), [this] { mnuexemple1_Click(); });
+    mnuexemple2 =
+        addMenuItem(mnuexemples, QStringLiteral("mnuexemple2"), tr("exemple2"), [this] { mnuexemple2_Click(); });
     mnuestacionàries = addMenuItem(
-        mnuexemples, QStringLiteral("mnuestacionàries"), QStringLiteral("ones estacionàries"),
-        [this] { mnuestacionàries_Click(); }, true);
+        mnuexemples, QStringLiteral("mnuestacionàries"), tr("ones estacionàries"), [this] { mnuestacionàries_Click(); },
+        true);
 
     run_->createInfoMenu();
-    mnuQR = run_->addInfoItem(QStringLiteral("mnuQR"), QStringLiteral("Què representa"), module3::textQueRepresenta);
-    mnuNoVa = run_->addInfoItem(QStringLiteral("mnuNoVa"), QStringLiteral("No em funciona"), module3::textNoEmFunciona);
-    mnuLimitacions =
-        run_->addInfoItem(QStringLiteral("mnuLimitacions"), QStringLiteral("Limitacions"), module3::textLimitacions);
+    mnuQR = run_->addInfoItem(QStringLiteral("mnuQR"), tr("Què representa"), module3::textQueRepresenta);
+    mnuNoVa = run_->addInfoItem(QStringLiteral("mnuNoVa"), tr("No em funciona"), module3::textNoEmFunciona);
+    mnuLimitacions = run_->addInfoItem(QStringLiteral("mnuLimitacions"), tr("Limitacions"), module3::textLimitacions);
 }
 
 void frmOnes3::declareValues()
@@ -317,14 +316,13 @@ void frmOnes3::txtV_Change()
 void frmOnes3::cmdMostraSuma_Click()
 {
     VeureSuma = toBool16(!VeureSuma);
-    cmdMostraSuma->setText(VeureSuma ? QStringLiteral("Oculta Suma") : QStringLiteral("Mostra Suma"));
+    kit::setCaption(cmdMostraSuma, VeureSuma ? tr("Oculta Suma") : tr("Mostra Suma"));
 }
 
 void frmOnes3::cmdOcultaComponents_Click()
 {
     VeureComponents = toBool16(!VeureComponents);
-    cmdOcultaComponents->setText(VeureComponents ? QStringLiteral("Oculta Components")
-                                                 : QStringLiteral("Mostra Components"));
+    kit::setCaption(cmdOcultaComponents, VeureComponents ? tr("Oculta Components") : tr("Mostra Components"));
 }
 
 void frmOnes3::mnuGraella_Click()
@@ -363,7 +361,7 @@ void frmOnes3::applyPreset(const Preset &p)
         txtV->setText(QStringLiteral("2000"));
     if (p.showsSum) {
         VeureSuma = toBool16(true);
-        cmdMostraSuma->setText(QStringLiteral("Oculta Suma"));
+        kit::setCaption(cmdMostraSuma, tr("Oculta Suma"));
     }
     LlegeixDades();
 }

@@ -22,6 +22,8 @@ class WindowRegistry;
 // Module 3, composition of waves: up to six transverse waves along one line and
 // their sum. Its window-level values are those of module3::CompositionValues.
 class frmOnes3 final : public Form, public module3::CompositionValues, private RunClient {
+    SINUET_TEXTS(frmOnes3)
+
 public:
     explicit frmOnes3(WindowRegistry &registry);
     ~frmOnes3() override;

@@ -8,6 +8,7 @@
 #include "kit/MessageBox.h"
 #include "kit/TextBox.h"
 #include "kit/Timer.h"
+#include "kit/Translation.h"
 #include "kit/WrittenBack.h"
 #include "render/PictureWidget.h"
 #include "shell/Artwork.h"
@@ -29,13 +30,14 @@ constexpr int clientWidth = 8385;
 constexpr int clientHeight = 7155;
 constexpr Colour backColour = 0x808080;
 
-const QString invalidData = QStringLiteral("algunes dades numèriques no són vàlides. Només poden contenir xifres, un "
-                                           "punt i un signe - .  La freqüència no pot valdre 0");
-const QString shortWavelength =
-    QStringLiteral("El programa no admet longituds d'ona massa petites per a ser visualitzades a la pantalla");
+const Text invalidData = translatable("frmOnes4",
+                                      "algunes dades numèriques no són vàlides. Només poden contenir "
+                                      "xifres, un punt i un signe - .  La freqüència no pot valdre 0");
+const Text shortWavelength = translatable(
+    "frmOnes4", "El programa no admet longituds d'ona massa petites per a ser visualitzades a la pantalla");
 
 // A label on the window's grey, or on a colour of its own.
-QLabel *label(QWidget *parent, const QString &name, const QString &caption, Colour back = backColour)
+QLabel *label(QWidget *parent, const QString &name, const Text &caption, Colour back = backColour)
 {
     QLabel *l = kit::label(parent, name, caption, {});
     l->setAlignment(Qt::AlignCenter);
@@ -47,7 +49,7 @@ QLabel *label(QWidget *parent, const QString &name, const QString &caption, Colo
 
 frmOnes4::frmOnes4(WindowRegistry &registry) : Form(WindowRegistry::moduleName(4), QSize(clientWidth, clientHeight))
 {
-    setWindowTitle(QStringLiteral("Ones i medi"));
+    kit::setWindowTitle(this, tr("Ones i medi"));
     setWindowIcon(programIcon());
     kit::setPointSize(this, 8);
 
@@ -62,9 +64,9 @@ frmOnes4::frmOnes4(WindowRegistry &registry) : Form(WindowRegistry::moduleName(4
     config.stopResetsTemps = true;
     config.startSetsInterval = true;
     config.pattern = QStringLiteral("##0.0");
-    config.tooltips[1] = QStringLiteral("Introducció  a les ones");
-    config.tooltips[2] = QStringLiteral("Ones a un món en 3D");
-    config.tooltips[3] = QStringLiteral("Composició d'ones");
+    config.tooltips[1] = tr("Introducció  a les ones");
+    config.tooltips[2] = tr("Ones a un món en 3D");
+    config.tooltips[3] = tr("Composició d'ones");
     run_ = std::make_unique<RunControl>(*this, static_cast<RunClient &>(*this), *picture_, registry, config, Temps,
                                         &IncTemps);
     buildControls();
@@ -79,25 +81,25 @@ frmOnes4::~frmOnes4() = default;
 void frmOnes4::buildControls()
 {
     QWidget *p = picture_;
-    Label1 = label(p, QStringLiteral("Label1"), QStringLiteral("Velocitat 1"), 0xC0E0FF);
-    Label2 = label(p, QStringLiteral("Label2"), QStringLiteral("Velocitat 2"), 0xC0FFFF);
-    Label3 = label(p, QStringLiteral("Label3"), QStringLiteral("Velocitat 3"), 0xC0FFC0);
+    Label1 = label(p, QStringLiteral("Label1"), tr("Velocitat 1"), 0xC0E0FF);
+    Label2 = label(p, QStringLiteral("Label2"), tr("Velocitat 2"), 0xC0FFFF);
+    Label3 = label(p, QStringLiteral("Label3"), tr("Velocitat 3"), 0xC0FFC0);
     txtVel1 = kit::textBox(p, QStringLiteral("txtVel1"), QStringLiteral("800"), {}, true);
     txtVel2 = kit::textBox(p, QStringLiteral("txtVel2"), QStringLiteral("1600"), {}, true);
     txtVel3 = kit::textBox(p, QStringLiteral("txtVel3"), QStringLiteral("800"), {}, true);
-    Label5.add(0, label(p, QString(), QStringLiteral("Amplitud")));
+    Label5.add(0, label(p, QString(), tr("Amplitud")));
     txtA = kit::textBox(p, QStringLiteral("txtA"), QStringLiteral("500"), {}, true);
-    lbl1.add(0, label(p, QString(), QStringLiteral("Freqüència")));
+    lbl1.add(0, label(p, QString(), tr("Freqüència")));
     txtFreq = kit::textBox(p, QStringLiteral("txtFreq"), QStringLiteral("0.5"), {}, true);
     for (int k = 0; k < 3; ++k) {
-        Label4.add(k, label(p, QString(), QStringLiteral("Longitud d'ona ")));
+        Label4.add(k, label(p, QString(), tr("Longitud d'ona ")));
         kit::makeReadOut(txtLong.add(k, kit::textBox(p, QString(), QString(), {}, true)));
     }
-    lblR1 = label(p, QStringLiteral("lblR1"), QStringLiteral("% reflexió"));
+    lblR1 = label(p, QStringLiteral("lblR1"), tr("% reflexió"));
     txtRefl1 = kit::textBox(p, QStringLiteral("txtRefl1"), QStringLiteral("0"), {}, true);
-    lblR2 = label(p, QStringLiteral("lblR2"), QStringLiteral("% reflexió"));
+    lblR2 = label(p, QStringLiteral("lblR2"), tr("% reflexió"));
     txtRefl2 = kit::textBox(p, QStringLiteral("txtRefl2"), QStringLiteral("0"), {}, true);
-    lblAbs = label(p, QStringLiteral("lblAbs"), QStringLiteral("Coeficient d'absorció"));
+    lblAbs = label(p, QStringLiteral("lblAbs"), tr("Coeficient d'absorció"));
     txtAbsorció = kit::textBox(p, QStringLiteral("txtAbsorció"), QStringLiteral("0.5"), {}, true);
     for (QWidget *w : std::initializer_list<QWidget *>{lblR1, txtRefl1, lblR2, txtRefl2, lblAbs, txtAbsorció})
         w->setVisible(false);
@@ -115,23 +117,20 @@ void frmOnes4::buildControls()
 
 void frmOnes4::buildMenus()
 {
-    mnuVeure = addMenu(this, QStringLiteral("mnuVeure"), QStringLiteral("&Veure"));
-    mnuGraella = addGridItem(mnuVeure, QStringLiteral("Graella"), [this] { mnuGraella_Click(); });
-    mnuOpcions = addMenu(this, QStringLiteral("mnuOpcions"), QStringLiteral("&Opcions"));
-    mnusense = addMenuItem(mnuOpcions, QStringLiteral("mnusense"), QStringLiteral("Sense reflexió ni absorció"),
+    mnuVeure = addMenu(this, QStringLiteral("mnuVeure"), tr("&Veure"));
+    mnuGraella = addGridItem(mnuVeure, tr("Graella"), [this] { mnuGraella_Click(); });
+    mnuOpcions = addMenu(this, QStringLiteral("mnuOpcions"), tr("&Opcions"));
+    mnusense = addMenuItem(mnuOpcions, QStringLiteral("mnusense"), tr("Sense reflexió ni absorció"),
                            [this] { mnusense_Click(); });
-    mnuRT = addMenuItem(mnuOpcions, QStringLiteral("mnuRT"), QStringLiteral("Amb reflexió i transmissió"),
-                        [this] { mnuRT_Click(); });
-    mnuabsorció = addMenuItem(mnuOpcions, QStringLiteral("mnuabsorció"), QStringLiteral("Amb absorció"),
-                              [this] { mnuabsorció_Click(); });
+    mnuRT =
+        addMenuItem(mnuOpcions, QStringLiteral("mnuRT"), tr("Amb reflexió i transmissió"), [this] { mnuRT_Click(); });
+    mnuabsorció =
+        addMenuItem(mnuOpcions, QStringLiteral("mnuabsorció"), tr("Amb absorció"), [this] { mnuabsorció_Click(); });
     run_->createInfoMenu();
-    mnuRepr =
-        run_->addInfoItem(QStringLiteral("mnuRepr"), QStringLiteral("Què representa"), module4::textQueRepresenta);
-    mnuUnitats = run_->addInfoItem(QStringLiteral("mnuUnitats"), QStringLiteral("Les unitats"), module4::textUnitats);
-    mnuLimitacions =
-        run_->addInfoItem(QStringLiteral("mnuLimitacions"), QStringLiteral("Limitacions"), module4::textLimitacions);
-    mnuNoVa =
-        run_->addInfoItem(QStringLiteral("mnuNoVa"), QStringLiteral("&No em funciona..."), module4::textNoEmFunciona);
+    mnuRepr = run_->addInfoItem(QStringLiteral("mnuRepr"), tr("Què representa"), module4::textQueRepresenta);
+    mnuUnitats = run_->addInfoItem(QStringLiteral("mnuUnitats"), tr("Les unitats"), module4::textUnitats);
+    mnuLimitacions = run_->addInfoItem(QStringLiteral("mnuLimitacions"), tr("Limitacions"), module4::textLimitacions);
+    mnuNoVa = run_->addInfoItem(QStringLiteral("mnuNoVa"), tr("&No em funciona..."), module4::textNoEmFunciona);
 }
 
 void frmOnes4::declareValues()
@@ -249,7 +248,7 @@ void frmOnes4::txtA_Change()
 {
     if (writtenBack_.valueOf(txtA) > 1000) {
         txtA->setText(QStringLiteral("1000"));
-        MsgBox(QStringLiteral("l'amplitud màxima admesa és de 1000 unitats"));
+        MsgBox(tr("l'amplitud màxima admesa és de 1000 unitats"));
     }
     if (run_->running() && writtenBack_.valueOf(txtA) != 0)
         LlegeixDades();
@@ -287,7 +286,7 @@ void frmOnes4::percentageChanged(TextBox *box)
     const double v = val(box->text());
     if (v > 100 || v < 0) {
         box->setText(intText(0));
-        MsgBox(QStringLiteral("Els valors vàlids estan entre 0 i 100"));
+        MsgBox(tr("Els valors vàlids estan entre 0 i 100"));
     }
     if (run_->running())
         LlegeixDades();

@@ -23,6 +23,8 @@ class WindowRegistry;
 // medium or absorption in the second. Its window-level values are those of
 // module4::MediaValues.
 class frmOnes4 final : public Form, public module4::MediaValues, private RunClient {
+    SINUET_TEXTS(frmOnes4)
+
 public:
     explicit frmOnes4(WindowRegistry &registry);
     ~frmOnes4() override;

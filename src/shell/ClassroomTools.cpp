@@ -2,6 +2,7 @@
 
 #include "kit/Form.h"
 #include "kit/MessageBox.h"
+#include "kit/Translation.h"
 #include "render/PictureWidget.h"
 #include "shell/ImageFile.h"
 #include "shell/RunControl.h"
@@ -25,27 +26,28 @@ ClassroomTools::ClassroomTools(Form &window, RunControl &run, PictureWidget &pic
 {
     pictureMenu = new QMenu(&window_);
     pictureMenu->setObjectName(QStringLiteral("mnuImatge"));
-    actCopiaImatge = pictureMenu->addAction(QStringLiteral("Copia la imatge"), [this] { copyPicture(); });
+    actCopiaImatge = pictureMenu->addAction(QString(), [this] { copyPicture(); });
+    kit::setCaption(actCopiaImatge, tr("Copia la imatge"));
     actCopiaImatge->setObjectName(QStringLiteral("actCopiaImatge"));
     actCopiaImatge->setShortcut(QKeySequence::Copy);
-    actDesaImatge = pictureMenu->addAction(QStringLiteral("Desa la imatge…"), [this] { savePictureAs(); });
+    actDesaImatge = pictureMenu->addAction(QString(), [this] { savePictureAs(); });
+    kit::setCaption(actDesaImatge, tr("Desa la imatge…"));
     actDesaImatge->setObjectName(QStringLiteral("actDesaImatge"));
     actDesaImatge->setShortcut(QKeySequence::Save);
     pictureMenu->addSeparator();
-    actAvançaPas = pictureMenu->addAction(QStringLiteral("Avança un pas"), [this] { run_.stepOnce(); });
+    actAvançaPas = pictureMenu->addAction(QString(), [this] { run_.stepOnce(); });
     actAvançaPas->setObjectName(QStringLiteral("actAvançaPas"));
     // Shown as the arrow itself: the toolkit would name the key in English.
-    actAvançaPas->setShortcut(QKeySequence(Qt::Key_Right));
-    actAvançaPas->setText(QStringLiteral("Avança un pas\t→"));
-    actAvançaPas->setShortcut({});
+    kit::setCaption(actAvançaPas, tr("Avança un pas\t→"));
     // Full screen for projecting, where a teacher looks for it, with its key.
-    actPantallaCompleta =
-        pictureMenu->addAction(QStringLiteral("Pantalla completa\tF11"), [this] { window_.toggleFullScreen(); });
+    actPantallaCompleta = pictureMenu->addAction(QString(), [this] { window_.toggleFullScreen(); });
+    kit::setCaption(actPantallaCompleta, tr("Pantalla completa\tF11"));
     actPantallaCompleta->setObjectName(QStringLiteral("actPantallaCompleta"));
     actPantallaCompleta->setCheckable(true);
     pictureMenu->addSeparator();
     // Off, the picture changes only at the ticks, ten times a second.
-    actAnimacióFluida = pictureMenu->addAction(QStringLiteral("Animació fluida"));
+    actAnimacióFluida = pictureMenu->addAction(QString());
+    kit::setCaption(actAnimacióFluida, tr("Animació fluida"));
     actAnimacióFluida->setObjectName(QStringLiteral("actAnimacióFluida"));
     actAnimacióFluida->setCheckable(true);
     actAnimacióFluida->setChecked(Settings::instance().smoothAnimation());
@@ -152,7 +154,7 @@ void ClassroomTools::keepFolderOf(const QString &path)
 void ClassroomTools::savePictureAs()
 {
     const QString path =
-        askSavePath(QStringLiteral("Desa la imatge"), suggestedPictureName(), QStringLiteral("Imatges PNG (*.png)"));
+        askSavePath(tr("Desa la imatge").shown(), suggestedPictureName(), tr("Imatges PNG (*.png)").shown());
     if (!path.isEmpty() && savePicture(path))
         keepFolderOf(path);
 }
@@ -162,7 +164,7 @@ bool ClassroomTools::savePicture(const QString &path)
     const QString why = writeImageFile(pictureImage(), path);
     if (why.isEmpty())
         return true;
-    MsgBox(QStringLiteral("No s'ha pogut desar la imatge a «") + shownPath(path) + QStringLiteral("»: ") + why + u'.');
+    MsgBox(tr("No s'ha pogut desar la imatge a «%1»: %2.").arg(shownPath(path)).arg(why));
     return false;
 }
 

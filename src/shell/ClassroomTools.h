@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Text.h"
+
 #include <QPoint>
 #include <QString>
 
@@ -22,6 +24,8 @@ class RunControl;
 // screen (F11), and these in a context menu on the picture, with the choice of
 // smooth animation (kept between runs, the same in every window).
 class ClassroomTools {
+    SINUET_TEXTS(ClassroomTools)
+
 public:
     ClassroomTools(Form &window, RunControl &run, PictureWidget &picture, int module);
 

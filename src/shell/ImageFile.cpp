@@ -1,5 +1,7 @@
 #include "ImageFile.h"
 
+#include "core/Text.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -11,13 +13,13 @@
 namespace sinuet {
 namespace {
 
-// The system's own words are not Catalan: the reason is told in ours.
+// The system's own words are in English: the reason is told in the program's.
 QString reason(QFileDevice::FileError error)
 {
     switch (error) {
-    case QFileDevice::PermissionsError: return QStringLiteral("no hi ha permís per escriure-hi");
-    case QFileDevice::ResourceError: return QStringLiteral("no queda espai al disc");
-    default: return QStringLiteral("el sistema no hi deixa escriure");
+    case QFileDevice::PermissionsError: return translatable("ImageFile", "no hi ha permís per escriure-hi").shown();
+    case QFileDevice::ResourceError: return translatable("ImageFile", "no queda espai al disc").shown();
+    default: return translatable("ImageFile", "el sistema no hi deixa escriure").shown();
     }
 }
 
@@ -26,19 +28,19 @@ QString reason(QFileDevice::FileError error)
 namespace {
 
 // What the file's name and folder allow, before anything is written: the reason
-// in Catalan, or an empty string.
+// in the program's language, or an empty string.
 QString checkPath(const QString &path)
 {
     if (path.isEmpty() || path.contains(QChar(0)))
-        return QStringLiteral("el nom del fitxer no és vàlid");
+        return translatable("ImageFile", "el nom del fitxer no és vàlid").shown();
     const QFileInfo info(path);
     // Most systems hold names of at most 255 bytes.
     if (info.fileName().toUtf8().size() > 255)
-        return QStringLiteral("el nom del fitxer és massa llarg");
+        return translatable("ImageFile", "el nom del fitxer és massa llarg").shown();
     if (!info.absoluteDir().exists())
-        return QStringLiteral("la carpeta no existeix");
+        return translatable("ImageFile", "la carpeta no existeix").shown();
     if (info.isDir())
-        return QStringLiteral("és una carpeta");
+        return translatable("ImageFile", "és una carpeta").shown();
     if (!info.absoluteDir().isReadable() || (info.exists() && !info.isWritable()))
         return reason(QFileDevice::PermissionsError);
     return {};
@@ -70,7 +72,7 @@ QString writeImageFile(const QImage &image, const QString &path)
     if (QString why = checkPath(path); !why.isEmpty())
         return why;
     if (image.isNull())
-        return QStringLiteral("no hi ha cap imatge");
+        return translatable("ImageFile", "no hi ha cap imatge").shown();
     QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
     if (!QImageWriter::supportedImageFormats().contains(format))
         format = "png";

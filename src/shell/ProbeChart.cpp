@@ -1,5 +1,6 @@
 #include "ProbeChart.h"
 
+#include "core/Text.h"
 #include "render/PictureWidget.h"
 #include "render/QtColour.h"
 #include "shell/Probes.h"
@@ -272,7 +273,8 @@ void ProbeChart::paintEvent(QPaintEvent *event)
         painter.fillRect(QRect(at(8), top + at(4), at(10), at(10)), toQColor(p.colour));
         const double value = p.readings.empty() ? std::nan("") : p.readings.back().sample.y;
         const std::optional<double> period = probes_.period(i);
-        QString line = QStringLiteral("Sonda %1:  %2 = %3 %4").arg(i + 1).arg(symbol_, figure(value), unit_);
+        QString line =
+            translatable("ProbeChart", "Sonda %1:  %2 = %3 %4").shown().arg(i + 1).arg(symbol_, figure(value), unit_);
         QString t = QStringLiteral("T = ")
             + (period ? (*period >= 0.1 ? numbers().toString(*period, 'f', 2) : figure(*period)) + u' ' + timeUnit_
                       : QStringLiteral("—"));

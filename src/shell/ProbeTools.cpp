@@ -2,6 +2,7 @@
 
 #include "kit/Form.h"
 #include "kit/MessageBox.h"
+#include "kit/Translation.h"
 #include "render/PictureWidget.h"
 #include "render/QtColour.h"
 #include "shell/ClassroomTools.h"
@@ -46,7 +47,7 @@ public:
             return;
         number_ = number;
         colour_ = colour;
-        setToolTip(QStringLiteral("Sonda %1: arrossega-la per moure-la").arg(number));
+        kit::setToolTip(this, translatable("ProbeTools", "Sonda %1: arrossega-la per moure-la").arg(number));
         update();
     }
     // Where the tag with the number stands, from the top.
@@ -150,16 +151,20 @@ ProbeTools::ProbeTools(Form &window, RunClient &client, PictureWidget &picture, 
 
     QMenu *menu = classroom_.pictureMenu;
     menu->addSeparator();
-    actPosaSonda = menu->addAction(QStringLiteral("Posa una sonda aquí"), [this] {
+    actPosaSonda = menu->addAction(QString(), [this] {
         const QPoint at = classroom_.menuAt();
         put(picture_.canvas().toLogicalX(at.x()));
     });
     actPosaSonda->setObjectName(QStringLiteral("actPosaSonda"));
-    actTreuSondes = menu->addAction(QStringLiteral("Treu les sondes"), [this] { removeAll(); });
+    kit::setCaption(actPosaSonda, tr("Posa una sonda aquí"));
+    actTreuSondes = menu->addAction(QString(), [this] { removeAll(); });
+    kit::setCaption(actTreuSondes, tr("Treu les sondes"));
     actTreuSondes->setObjectName(QStringLiteral("actTreuSondes"));
-    actCopiaDades = menu->addAction(QStringLiteral("Copia les dades"), [this] { copyData(); });
+    actCopiaDades = menu->addAction(QString(), [this] { copyData(); });
+    kit::setCaption(actCopiaDades, tr("Copia les dades"));
     actCopiaDades->setObjectName(QStringLiteral("actCopiaDades"));
-    actDesaDades = menu->addAction(QStringLiteral("Desa les dades…"), [this] { saveDataAs(); });
+    actDesaDades = menu->addAction(QString(), [this] { saveDataAs(); });
+    kit::setCaption(actDesaDades, tr("Desa les dades…"));
     actDesaDades->setObjectName(QStringLiteral("actDesaDades"));
     enableItems();
 
@@ -337,8 +342,7 @@ void ProbeTools::placeChart()
 void ProbeTools::showChart()
 {
     if (!apart_)
-        apart_ =
-            new ToolWindow(&window_, QStringLiteral("frmSondes"), QStringLiteral("Sondes"), [this] { removeAll(); });
+        apart_ = new ToolWindow(&window_, QStringLiteral("frmSondes"), tr("Sondes"), [this] { removeAll(); });
     apart_->setContent(chart_);
     chart_->show(); // hidden with the last probe removed
     if (apart_->isVisible())
@@ -365,8 +369,8 @@ QString ProbeTools::suggestedDataName() const
 
 void ProbeTools::saveDataAs()
 {
-    const QString path = classroom_.askSavePath(QStringLiteral("Desa les dades"), suggestedDataName(),
-                                                QStringLiteral("Dades CSV (*.csv)"));
+    const QString path =
+        classroom_.askSavePath(tr("Desa les dades").shown(), suggestedDataName(), tr("Dades CSV (*.csv)").shown());
     if (!path.isEmpty() && saveData(path))
         classroom_.keepFolderOf(path);
 }
@@ -377,7 +381,7 @@ bool ProbeTools::saveData(const QString &path)
         writeTextFile(probes_.table(u',', u'.', timeUnit(), client_.probeSymbol(), unit()).toUtf8(), path);
     if (why.isEmpty())
         return true;
-    MsgBox(QStringLiteral("No s'han pogut desar les dades a «") + shownPath(path) + QStringLiteral("»: ") + why + u'.');
+    MsgBox(tr("No s'han pogut desar les dades a «%1»: %2.").arg(shownPath(path)).arg(why));
     return false;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Text.h"
+
 #include <QMetaObject>
 #include <QPointer>
 #include <QRect>
@@ -28,6 +30,8 @@ class ToolWindow;
 // every control, or, where there is none (or the window asks so), in a small
 // window of its own beside it.
 class ProbeTools {
+    SINUET_TEXTS(ProbeTools)
+
 public:
     ProbeTools(Form &window, RunClient &client, PictureWidget &picture, ProbeSet &probes, ClassroomTools &classroom,
                int module, bool chartApart);

@@ -1,5 +1,7 @@
 #include "Probes.h"
 
+#include "core/Text.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -128,7 +130,7 @@ QString ProbeSet::table(QChar separator, QChar decimal, const QString &timeUnit,
             }
     QString out = QStringLiteral("t (%1)").arg(timeUnit);
     for (std::size_t i = 0; i < probes_.size(); ++i)
-        out += separator + QStringLiteral("Sonda %1: %2 (%3)").arg(i + 1).arg(symbol, unit);
+        out += separator + translatable("Probes", "Sonda %1: %2 (%3)").shown().arg(i + 1).arg(symbol, unit);
     out += u'\n';
     for (const auto &[t, row] : rows) {
         out += number(t);

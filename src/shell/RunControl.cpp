@@ -13,6 +13,7 @@
 #include "kit/MessageBox.h"
 #include "kit/TextBox.h"
 #include "kit/Timer.h"
+#include "kit/Translation.h"
 #include "render/PictureWidget.h"
 
 #include <QAction>
@@ -29,8 +30,8 @@
 
 namespace sinuet {
 
-const QString RunControl::captionStart = QStringLiteral("Comença");
-const QString RunControl::captionContinue = QStringLiteral("Continua");
+const Text RunControl::captionStart = RunControl::tr("Comença");
+const Text RunControl::captionContinue = RunControl::tr("Continua");
 
 RunControl::RunControl(Form &window, RunClient &client, PictureWidget &picture, WindowRegistry &registry,
                        RunConfig config, float &Temps, float *IncTemps)
@@ -41,21 +42,20 @@ RunControl::RunControl(Form &window, RunClient &client, PictureWidget &picture, 
         throw std::invalid_argument("a frame with slow motion needs the window's IncTemps");
     QWidget *parent = &picture;
     cmdComença = kit::button(parent, QStringLiteral("cmdComença"), captionStart, {});
-    cmdPausa = kit::button(parent, QStringLiteral("cmdPausa"), QStringLiteral("Pausa"), {});
-    cmdPara = kit::button(parent, QStringLiteral("cmdPara"), QStringLiteral("Para"), {});
+    cmdPausa = kit::button(parent, QStringLiteral("cmdPausa"), tr("Pausa"), {});
+    cmdPara = kit::button(parent, QStringLiteral("cmdPara"), tr("Para"), {});
     if (config_.slowMotion)
-        cmdLenta = kit::button(parent, QStringLiteral("cmdLenta"), QStringLiteral("C.Lenta"), {});
-    cmdSortir = kit::button(parent, QStringLiteral("cmdSortir"), QStringLiteral("&Sortir"), {});
+        cmdLenta = kit::button(parent, QStringLiteral("cmdLenta"), tr("C.Lenta"), {});
+    cmdSortir = kit::button(parent, QStringLiteral("cmdSortir"), tr("&Sortir"), {});
     for (int m = 1; m <= 4; ++m) {
         if (m == config_.module)
             continue;
-        auto *b = kit::button(parent, QStringLiteral("cmdMòdul") + QString::number(m),
-                              QStringLiteral("Mòdul &") + QString::number(m), {});
+        auto *b = kit::button(parent, QStringLiteral("cmdMòdul") + QString::number(m), tr("Mòdul &%1").arg(m), {});
         if (registry_.isAvailable(WindowRegistry::moduleName(m))) {
-            b->setToolTip(config_.tooltips[std::size_t(m)]);
+            kit::setToolTip(b, config_.tooltips[std::size_t(m)]);
         } else {
             b->setEnabled(false);
-            b->setToolTip(config_.tooltips[std::size_t(m)] + QStringLiteral(" (encara no disponible)"));
+            kit::setToolTip(b, tr("%1 (encara no disponible)").arg(config_.tooltips[std::size_t(m)]));
         }
         kit::onClick(b, &window_, [this, m] { cmdMòdul_Click(m); });
         cmdMòdul[std::size_t(m)] = b;
@@ -137,13 +137,13 @@ void RunControl::cmdPausa_Click()
 {
     Timer1->setInterval(0);
     paused_ = true;
-    cmdComença->setText(captionContinue);
+    kit::setCaption(cmdComença, captionContinue);
 }
 
 void RunControl::cmdPara_Click()
 {
     paused_ = false;
-    cmdComença->setText(captionStart);
+    kit::setCaption(cmdComença, captionStart);
     Timer1->setInterval(0);
     if (config_.stopResetsTemps)
         Temps_ = 0;
@@ -323,16 +323,17 @@ bool RunControl::commaCheck(const QString &text) const
 
 QMenu *RunControl::createInfoMenu()
 {
-    mnuInf = addMenu(&window_, QStringLiteral("mnuInf"), QStringLiteral("&Informació"));
+    mnuInf = addMenu(&window_, QStringLiteral("mnuInf"), tr("&Informació"));
     return mnuInf;
 }
 
-QAction *RunControl::addInfoItem(const QString &name, const QString &caption, std::function<QString()> text)
+QAction *RunControl::addInfoItem(const QString &name, const Text &caption, std::function<QString()> text)
 {
     if (!mnuInf)
         createInfoMenu();
     const bool first = mnuInf->actions().isEmpty();
-    QAction *item = mnuInf->addAction(caption);
+    QAction *item = mnuInf->addAction(QString());
+    kit::setCaption(item, caption);
     item->setObjectName(name);
     // The first text is the help key's: the menu shows F1 beside it. The key
     // itself comes through the window (the classroom tools), wherever the focus.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Canvas.h"
+#include "core/Text.h"
 
 #include <QElapsedTimer>
 #include <QMetaObject>
@@ -94,10 +95,10 @@ struct RunConfig {
     QString pattern = QStringLiteral("##0.0");
     // Shown when a checked box holds a decimal comma; empty for a window that
     // checks none.
-    QString commaMessage;
-    std::array<QString, 5> tooltips; // module buttons' tooltips, by module number
-    bool probes = false;             // the picture takes probes
-    bool probeChartApart = false;    // their chart in a window of its own (a fixed layout)
+    Text commaMessage;
+    std::array<Text, 5> tooltips; // module buttons' tooltips, by module number
+    bool probes = false;          // the picture takes probes
+    bool probeChartApart = false; // their chart in a window of its own (a fixed layout)
 };
 
 // The run buttons, timer, time read-out, module switching and information menu that
@@ -119,8 +120,10 @@ public:
                float &Temps, float *IncTemps = nullptr);
     ~RunControl();
 
-    static const QString captionStart;    // "Comença"
-    static const QString captionContinue; // "Continua"
+    SINUET_TEXTS(RunControl)
+
+    static const Text captionStart;    // "Comença"
+    static const Text captionContinue; // "Continua"
 
     QPushButton *cmdComença = nullptr;
     QPushButton *cmdPausa = nullptr;
@@ -147,7 +150,7 @@ public:
     // Creates the "&Informació" menu in the window's menu bar.
     QMenu *createInfoMenu();
     // An item of that menu whose click shows the text in a message box.
-    QAction *addInfoItem(const QString &name, const QString &caption, std::function<QString()> text);
+    QAction *addInfoItem(const QString &name, const Text &caption, std::function<QString()> text);
 
     RunState runState() const;
     // The timer is running (started or continued).

@@ -1,5 +1,7 @@
 #include "Settings.h"
 
+#include "Language.h"
+
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -12,6 +14,7 @@ bool keptBetweenRuns = true;
 
 const QString smoothKey = QStringLiteral("imatge/animacioFluida");
 const QString folderKey = QStringLiteral("imatge/carpeta");
+const QString languageKey = QStringLiteral("idioma");
 
 // A folder the program could have written: absolute, of a sensible length, with
 // no character a path cannot hold.
@@ -63,6 +66,9 @@ void Settings::load()
     const std::optional<QString> folder = read(folderKey);
     if (folder && plausibleFolder(*folder))
         folder_ = *folder;
+    const std::optional<QString> language = read(languageKey);
+    if (language && language::isKnown(*language))
+        language_ = *language;
 }
 
 std::optional<QString> Settings::read(const QString &key) const
@@ -135,6 +141,21 @@ void Settings::setPictureFolder(const QString &folder)
         return;
     folder_ = folder;
     write(folderKey, folder);
+}
+
+QString Settings::language()
+{
+    load();
+    return language_;
+}
+
+void Settings::setLanguage(const QString &code)
+{
+    load();
+    if (code == language_ || !language::isKnown(code))
+        return;
+    language_ = code;
+    write(languageKey, code);
 }
 
 } // namespace sinuet

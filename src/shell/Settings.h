@@ -8,7 +8,7 @@
 namespace sinuet {
 
 // The user's choices kept between runs (smooth animation, the folder of the last
-// save), in the system's usual place for settings
+// save, the language), in the system's usual place for settings
 // (on Linux $XDG_CONFIG_HOME/sinuet/sinuet.ini, else ~/.config/sinuet/sinuet.ini).
 // A missing, unreadable or damaged file, or a value that is not one the program
 // writes, means the default, silently; a change is written whole (the toolkit
@@ -39,6 +39,11 @@ public:
     QString pictureFolder();
     void setPictureFolder(const QString &folder);
 
+    // The language chosen in the main menu ("ca", "es" or "en"); empty when none
+    // is kept, or what is kept is not one of those.
+    QString language();
+    void setLanguage(const QString &code);
+
     QString fileName() const { return file_; }
 
 Q_SIGNALS:
@@ -56,6 +61,7 @@ private:
     bool loaded_ = false;
     bool smooth_ = true;
     QString folder_;
+    QString language_;
 };
 
 } // namespace sinuet

@@ -1,17 +1,19 @@
 #include "ToolWindow.h"
 
+#include "kit/Translation.h"
+
 #include <QCloseEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 
 namespace sinuet {
 
-ToolWindow::ToolWindow(QWidget *owner, const QString &name, const QString &title, std::function<void()> closed)
+ToolWindow::ToolWindow(QWidget *owner, const QString &name, const Text &title, std::function<void()> closed)
     : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       closed_(std::move(closed))
 {
     setObjectName(name);
-    setWindowTitle(title);
+    kit::setWindowTitle(this, title);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 }

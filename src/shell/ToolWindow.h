@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Text.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -8,10 +10,11 @@
 namespace sinuet {
 
 // A small window of a module window's own (a chart, a view), kept above it and
-// shown beside it; closing it calls `closed`.
+// shown beside it; closing it calls `closed`. Its texts change language with its
+// owner's (they are within it).
 class ToolWindow final : public QWidget {
 public:
-    ToolWindow(QWidget *owner, const QString &name, const QString &title, std::function<void()> closed);
+    ToolWindow(QWidget *owner, const QString &name, const Text &title, std::function<void()> closed);
 
     // Holds `content`, filling it.
     void setContent(QWidget *content);

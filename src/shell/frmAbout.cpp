@@ -3,6 +3,7 @@
 #include "Artwork.h"
 #include "kit/ColourButton.h"
 #include "kit/Controls.h"
+#include "kit/Translation.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -13,7 +14,7 @@ namespace {
 constexpr int clientWidth = 5160;
 constexpr int clientHeight = 3555;
 
-QLabel *aboutLabel(QWidget *parent, const QString &name, const QString &caption, kit::Twips at)
+QLabel *aboutLabel(QWidget *parent, const QString &name, const Text &caption, kit::Twips at)
 {
     QLabel *label = kit::label(parent, name, caption, at);
     kit::setPointSize(label, 12);
@@ -38,7 +39,7 @@ QFrame *separator(QWidget *parent, Colour c, int yDip, int thickness)
 
 frmAbout::frmAbout() : Form(QStringLiteral("frmAbout"), QSize(clientWidth, clientHeight))
 {
-    setWindowTitle(QStringLiteral("Sobre Sinuet!"));
+    kit::setWindowTitle(this, tr("Sobre Sinuet!"));
     setWindowIcon(programIcon());
     // Fixed dialog border: no minimise or maximise, not in the task bar.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -49,21 +50,21 @@ frmAbout::frmAbout() : Form(QStringLiteral("frmAbout"), QSize(clientWidth, clien
     setCentralWidget(client);
     client->setFixedSize(kit::twipsToDip(clientWidth), kit::twipsToDip(clientHeight));
 
-    lblTitle = aboutLabel(client, QStringLiteral("lblTitle"), QStringLiteral("Sinuet!"), {240, 120, 4680, 420});
-    lblVersion = aboutLabel(client, QStringLiteral("lblVersion"), QStringLiteral("v. 1     ***  desembre 2004***"),
-                            {240, 660, 4680, 360});
-    lblDescription = aboutLabel(
-        client, QStringLiteral("lblDescription"),
-        QStringLiteral("Sinuet! permet visualitzar ones en un medi unidimensional i modificar els seus paràmetres"),
-        {240, 1140, 4680, 1080});
+    lblTitle = aboutLabel(client, QStringLiteral("lblTitle"), Text::verbatim(QStringLiteral("Sinuet!")),
+                          {240, 120, 4680, 420});
+    lblVersion =
+        aboutLabel(client, QStringLiteral("lblVersion"), tr("v. 1     ***  desembre 2004***"), {240, 660, 4680, 360});
+    lblDescription =
+        aboutLabel(client, QStringLiteral("lblDescription"),
+                   tr("Sinuet! permet visualitzar ones en un medi unidimensional i modificar els seus paràmetres"),
+                   {240, 1140, 4680, 1080});
     const int lineY = kit::twipsToDip(2400);
     Line1.add(0, separator(client, colours::White, lineY, 2));
     Line1.add(1, separator(client, colours::Grey, lineY + 2, 1));
-    lblDisclaimer = aboutLabel(client, QStringLiteral("lblDisclaimer"), QStringLiteral("Fet per l'equip de Sinuet!"),
-                               {240, 2700, 3120, 720});
+    lblDisclaimer =
+        aboutLabel(client, QStringLiteral("lblDisclaimer"), tr("Fet per l'equip de Sinuet!"), {240, 2700, 3120, 720});
 
-    cmdOK = kit::colourButton(client, QStringLiteral("cmdOK"), QStringLiteral("Acceptar"), 0xC0FFC0,
-                              {3600, 2820, 1320, 480});
+    cmdOK = kit::colourButton(client, QStringLiteral("cmdOK"), tr("Acceptar"), 0xC0FFC0, {3600, 2820, 1320, 480});
     kit::onClick(cmdOK, this, [this] { cmdOK_Click(); });
     setDefaultButton(cmdOK);
     setCancelButton(cmdOK);

@@ -11,6 +11,8 @@ namespace sinuet {
 
 // The about box: not modal, one at a time, destroyed when it closes.
 class frmAbout final : public Form {
+    SINUET_TEXTS(frmAbout)
+
 public:
     frmAbout();
 

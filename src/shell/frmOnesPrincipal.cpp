@@ -1,13 +1,19 @@
 #include "frmOnesPrincipal.h"
 
 #include "Artwork.h"
+#include "Language.h"
+#include "Settings.h"
 #include "WindowRegistry.h"
 #include "kit/ColourButton.h"
 #include "kit/Controls.h"
+#include "kit/MenuItem.h"
+#include "kit/Translation.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QWidget>
 
 namespace sinuet {
@@ -17,7 +23,7 @@ constexpr int clientWidth = 7320;
 constexpr int clientHeight = 5415;
 
 // A centred label sized to its text.
-QLabel *titleLabel(QWidget *parent, const QString &name, const QString &caption, Colour text, double points)
+QLabel *titleLabel(QWidget *parent, const QString &name, const Text &caption, Colour text, double points)
 {
     QLabel *label = kit::label(parent, name, caption, {});
     kit::setPointSize(label, points);
@@ -32,7 +38,7 @@ QLabel *titleLabel(QWidget *parent, const QString &name, const QString &caption,
 frmOnesPrincipal::frmOnesPrincipal(WindowRegistry &registry)
     : Form(WindowRegistry::principal, QSize(clientWidth, clientHeight)), registry_(registry)
 {
-    setWindowTitle(QStringLiteral("Sinuet! Estudi dels fenòmens Ondulatoris"));
+    kit::setWindowTitle(this, tr("Sinuet! Estudi dels fenòmens Ondulatoris"));
     setWindowIcon(programIcon());
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -41,23 +47,26 @@ frmOnesPrincipal::frmOnesPrincipal(WindowRegistry &registry)
     const QSize dip(kit::twipsToDip(clientWidth), kit::twipsToDip(clientHeight));
     client->setFixedSize(dip);
 
-    Label1 = titleLabel(client, QStringLiteral("Label1"), QStringLiteral("Sinuet!"), colours::White, 24);
-    Label1->setToolTip(QStringLiteral("Tria un dels MÒDULS o el botó de Sortir "));
-    Label1->move((dip.width() - Label1->width()) / 2, kit::twipsToDip(90));
+    Label1 =
+        titleLabel(client, QStringLiteral("Label1"), Text::verbatim(QStringLiteral("Sinuet!")), colours::White, 24);
+    kit::setToolTip(Label1, tr("Tria un dels MÒDULS o el botó de Sortir "));
 
-    Label2 = titleLabel(client, QStringLiteral("Label2"), QStringLiteral("estudi dels fenòmens ondulatoris "),
-                        colours::Yellow, 13.5);
-    Label2->move((dip.width() - Label2->width()) / 2, Label1->geometry().bottom() + 2);
+    Label2 =
+        titleLabel(client, QStringLiteral("Label2"), tr("estudi dels fenòmens ondulatoris "), colours::Yellow, 13.5);
+    // Across the whole window, centred: centred still in every language.
+    Label1->setGeometry(0, kit::twipsToDip(90), dip.width(), Label1->height());
+    Label2->setGeometry(0, Label1->geometry().bottom() + 2, dip.width(), Label2->height());
 
-    Image1 = kit::label(client, QStringLiteral("Image1"), QString(), {(clientWidth - 6165) / 2, 1500, 6165, 1305});
-    Image1->setToolTip(QStringLiteral("Tria un dels mòduls o el botó de sortir"));
+    Image1 = kit::label(client, QStringLiteral("Image1"), {}, {(clientWidth - 6165) / 2, 1500, 6165, 1305});
+    kit::setToolTip(Image1, tr("Tria un dels mòduls o el botó de sortir"));
     // Drawn for the sharpest screen there is, so the banner is crisp on HiDPI too.
     Image1->setPixmap(QPixmap::fromImage(bannerImage(qApp->devicePixelRatio())));
 
-    const QString captions[5] = {QString(), QStringLiteral("Mòdul &1: Introducció a les ones"),
-                                 QStringLiteral("Mòdul 2:   Ones a un món en 3 D "),
-                                 QStringLiteral("Mòdul 3: Composició d'ones"),
-                                 QStringLiteral("Mòdul 4:   Ones i medi ")};
+    const Text captions[5] = {{},
+                              tr("Mòdul &1: Introducció a les ones"),
+                              tr("Mòdul 2:   Ones a un món en 3 D "),
+                              tr("Mòdul 3: Composició d'ones"),
+                              tr("Mòdul 4:   Ones i medi ")};
     constexpr int buttonWidth = 1620;
     constexpr int gap = (clientWidth - 4 * buttonWidth) / 5;
     for (int i = 1; i <= 4; ++i) {
@@ -66,14 +75,14 @@ frmOnesPrincipal::frmOnesPrincipal(WindowRegistry &registry)
                                                     {gap + (i - 1) * (buttonWidth + gap), 3000, buttonWidth, 1020}));
         if (!registry_.isAvailable(WindowRegistry::moduleName(i))) {
             b->setEnabled(false);
-            b->setToolTip(QStringLiteral("Aquest mòdul encara no està disponible"));
+            kit::setToolTip(b, tr("Aquest mòdul encara no està disponible"));
         }
     }
     cmd.connect(&QPushButton::clicked, this, [this](int i) { cmd_Click(i); });
     setDefaultButton(cmd(1));
 
-    cmdAbout = kit::colourButton(client, QStringLiteral("cmdAbout"), QStringLiteral("Sobre aquest programa"),
-                                 colours::Cyan, {clientWidth - 1380 - 120, 120, 1380, 600});
+    cmdAbout = kit::colourButton(client, QStringLiteral("cmdAbout"), tr("Sobre aquest programa"), colours::Cyan,
+                                 {clientWidth - 1380 - 120, 120, 1380, 600});
     kit::onClick(cmdAbout, this, [this] { cmdAbout_Click(); });
     // F1, the help key: here, about the program.
     onKey = [this](QKeyEvent *event) {
@@ -83,12 +92,14 @@ frmOnesPrincipal::frmOnesPrincipal(WindowRegistry &registry)
         return true;
     };
 
-    cmdSortir = kit::colourButton(client, QStringLiteral("cmdSortir"), QStringLiteral("Sortir"), colours::Cyan,
+    cmdSortir = kit::colourButton(client, QStringLiteral("cmdSortir"), tr("Sortir"), colours::Cyan,
                                   {(clientWidth - 1500) / 2, 4470, 1500, 555});
     kit::onClick(cmdSortir, this, [this] { cmdSortir_Click(); });
 
     // The close box ends the program, as Sortir does.
     onCloseBox = [this] { cmdSortir_Click(); };
+    buildLanguageMenu();
+    onLanguageChange = [this] { markLanguage(); };
     adjustSize();
     setFixedSize(size());
 }
@@ -109,6 +120,33 @@ void frmOnesPrincipal::cmdAbout_Click()
 void frmOnesPrincipal::cmdSortir_Click()
 {
     registry_.quit();
+}
+
+void frmOnesPrincipal::buildLanguageMenu()
+{
+    mnuIdioma = addMenu(this, QStringLiteral("mnuIdioma"), tr("&Idioma"));
+    for (const language::Language &l : language::all) {
+        const QString code = QString::fromLatin1(l.code);
+        addMenuItem(
+            mnuIdioma, QStringLiteral("mnuIdioma") + code.toUpper(), Text::verbatim(QString::fromUtf16(l.name)),
+            [this, code] { chooseLanguage(code); }, true);
+    }
+    markLanguage();
+}
+
+void frmOnesPrincipal::chooseLanguage(const QString &code)
+{
+    if (!language::isKnown(code))
+        return;
+    Settings::instance().setLanguage(code);
+    language::apply(code);
+    markLanguage();
+}
+
+void frmOnesPrincipal::markLanguage()
+{
+    for (QAction *item : mnuIdioma->actions())
+        item->setChecked(item->objectName() == QStringLiteral("mnuIdioma") + language::current().toUpper());
 }
 
 } // namespace sinuet

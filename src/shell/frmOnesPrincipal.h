@@ -4,7 +4,9 @@
 #include "kit/ControlArray.h"
 #include "kit/Form.h"
 
+class QAction;
 class QLabel;
+class QMenu;
 class QPushButton;
 
 namespace sinuet {
@@ -13,12 +15,16 @@ class WindowRegistry;
 
 // The main menu: opens a module, the about box, or ends the program.
 class frmOnesPrincipal final : public Form {
+    SINUET_TEXTS(frmOnesPrincipal)
+
 public:
     explicit frmOnesPrincipal(WindowRegistry &registry);
 
     void cmd_Click(int index);
     void cmdAbout_Click();
     void cmdSortir_Click();
+    // Shows the program in another language from now on, and keeps the choice.
+    void chooseLanguage(const QString &code);
 
     QLabel *Label1 = nullptr;
     QLabel *Label2 = nullptr;
@@ -26,8 +32,13 @@ public:
     ControlArray<ColourButton> cmd{QStringLiteral("cmd")}; // cmd(1) to cmd(4)
     QPushButton *cmdAbout = nullptr;
     QPushButton *cmdSortir = nullptr;
+    // The languages, each named in its own words: mnuIdiomaCA, mnuIdiomaES, mnuIdiomaEN.
+    QMenu *mnuIdioma = nullptr;
 
 private:
+    void buildLanguageMenu();
+    void markLanguage();
+
     WindowRegistry &registry_;
 };
 

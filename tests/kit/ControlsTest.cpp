@@ -180,14 +180,14 @@ TEST(Kit, ControlsAreNamedAndPlacedInTwips)
     QWidget parent;
     const kit::Twips at{150, 300, 1500, 360};
     QWidget *made[] = {
-        kit::button(&parent, QStringLiteral("cmdA"), QStringLiteral("A"), at),
+        kit::button(&parent, QStringLiteral("cmdA"), Text::verbatim(QStringLiteral("A")), at),
         kit::textBox(&parent, QStringLiteral("txtA"), QStringLiteral("1"), at, true),
-        kit::option(&parent, QStringLiteral("optA"), QStringLiteral("A"), at),
-        kit::frame(&parent, QStringLiteral("Frame1"), QStringLiteral("F"), at),
-        kit::label(&parent, QStringLiteral("Label1"), QStringLiteral("L"), at),
-        kit::listBox(&parent, QStringLiteral("lstA"), {QStringLiteral("a")}, at),
+        kit::option(&parent, QStringLiteral("optA"), Text::verbatim(QStringLiteral("A")), at),
+        kit::frame(&parent, QStringLiteral("Frame1"), Text::verbatim(QStringLiteral("F")), at),
+        kit::label(&parent, QStringLiteral("Label1"), Text::verbatim(QStringLiteral("L")), at),
+        kit::listBox(&parent, QStringLiteral("lstA"), {Text::verbatim(QStringLiteral("a"))}, at),
         kit::hScrollBar(&parent, QStringLiteral("HSa"), 1, 6, 2, at),
-        kit::colourButton(&parent, QStringLiteral("cmdB"), QStringLiteral("B"), colours::Cyan, at),
+        kit::colourButton(&parent, QStringLiteral("cmdB"), Text::verbatim(QStringLiteral("B")), colours::Cyan, at),
     };
     for (QWidget *w : made) {
         EXPECT_EQ(parent.findChild<QWidget *>(w->objectName()), w);
@@ -202,7 +202,8 @@ TEST(Kit, ColoursReachTheToolkitAsTheyAreMeant)
     EXPECT_EQ(toQColor(0x0000FF), QColor(255, 0, 0));
     EXPECT_EQ(toQColor(0xC0E0FF), QColor(255, 0xE0, 0xC0));
     QWidget parent;
-    QLabel *label = kit::label(&parent, QStringLiteral("Label1"), QStringLiteral("Velocitat 1"), {0, 0, 900, 300});
+    QLabel *label =
+        kit::label(&parent, QStringLiteral("Label1"), Text::verbatim(QStringLiteral("Velocitat 1")), {0, 0, 900, 300});
     kit::setBackColour(label, 0xC0E0FF);
     kit::setForeColour(label, colours::Blue);
     EXPECT_TRUE(label->autoFillBackground());
@@ -232,7 +233,7 @@ TEST(Kit, ACaptionOnAColourIsWrittenInTheColourThatReadsBetter)
                  {0xC0E0FF, Qt::black}};
     QWidget parent;
     for (const auto &c : cases) {
-        QLabel *label = kit::label(&parent, QString(), QStringLiteral("1"), {0, 0, 900, 300});
+        QLabel *label = kit::label(&parent, QString(), Text::verbatim(QStringLiteral("1")), {0, 0, 900, 300});
         kit::setBackColourReadable(label, c.back);
         EXPECT_EQ(label->palette().color(QPalette::Window), toQColor(c.back));
         EXPECT_EQ(label->palette().color(QPalette::WindowText), c.text) << std::hex << c.back;
@@ -265,7 +266,7 @@ TEST(Kit, AControlArrayNamesItsMembersAndGivesHandlersTheIndex)
     QWidget parent;
     ControlArray<QPushButton> cmd(QStringLiteral("cmd"));
     for (int i = 1; i <= 4; ++i)
-        cmd.add(i, kit::button(&parent, QString(), QString::number(i), {0, i * 450, 1200, 420}));
+        cmd.add(i, kit::button(&parent, QString(), Text::verbatim(QString::number(i)), {0, i * 450, 1200, 420}));
     QList<int> clicked;
     cmd.connect(&QPushButton::clicked, &parent, [&](int i) { clicked << i; });
     EXPECT_EQ(parent.findChild<QPushButton *>(QStringLiteral("cmd(3)")), cmd(3));
@@ -281,8 +282,10 @@ TEST(Kit, AnOptionsClickTellsWhetherItWasAlreadySelected)
 {
     QWidget frame;
     frame.resize(400, 200);
-    QRadioButton *a = kit::option(&frame, QStringLiteral("optA"), QStringLiteral("A"), {0, 0, 1500, 360});
-    QRadioButton *b = kit::option(&frame, QStringLiteral("optB"), QStringLiteral("B"), {0, 450, 1500, 360});
+    QRadioButton *a =
+        kit::option(&frame, QStringLiteral("optA"), Text::verbatim(QStringLiteral("A")), {0, 0, 1500, 360});
+    QRadioButton *b =
+        kit::option(&frame, QStringLiteral("optB"), Text::verbatim(QStringLiteral("B")), {0, 450, 1500, 360});
     a->setChecked(true);
     QStringList log;
     kit::onClick(a, &frame, [&](bool was) { log << (was ? QStringLiteral("a again") : QStringLiteral("a new")); });
@@ -304,9 +307,10 @@ TEST(Kit, AnOptionsClickTellsWhetherItWasAlreadySelected)
 TEST(Kit, AListBoxRunsMouseDownOnAPressButNotOnKeysOrFromTheProgram)
 {
     QWidget parent;
-    ListBox *list =
-        kit::listBox(&parent, QStringLiteral("lstOpcions"),
-                     {QStringLiteral("zero"), QStringLiteral("one"), QStringLiteral("two")}, {0, 0, 1800, 1400});
+    ListBox *list = kit::listBox(&parent, QStringLiteral("lstOpcions"),
+                                 {Text::verbatim(QStringLiteral("zero")), Text::verbatim(QStringLiteral("one")),
+                                  Text::verbatim(QStringLiteral("two"))},
+                                 {0, 0, 1800, 1400});
     parent.show();
     QList<int> seen; // the index selected when MouseDown ran
     list->onMouseDown = [&](int button, int, float, float) {
@@ -347,10 +351,11 @@ TEST(MenuItem, CheckMarkIsSetOnlyByTheHandler)
     QMenu menu;
     int clicks = 0;
     QAction *untouched = addMenuItem(
-        &menu, QStringLiteral("a"), QStringLiteral("A"), [&] { ++clicks; }, true);
+        &menu, QStringLiteral("a"), Text::verbatim(QStringLiteral("A")), [&] { ++clicks; }, true);
     QAction *toggled = nullptr;
     toggled = addMenuItem(
-        &menu, QStringLiteral("b"), QStringLiteral("B"), [&] { toggled->setChecked(!toggled->isChecked()); }, true);
+        &menu, QStringLiteral("b"), Text::verbatim(QStringLiteral("B")),
+        [&] { toggled->setChecked(!toggled->isChecked()); }, true);
     untouched->trigger();
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(untouched->isChecked());

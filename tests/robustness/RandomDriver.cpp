@@ -6,6 +6,7 @@
 #include "kit/Form.h"
 #include "kit/MessageBox.h"
 #include "kit/Timer.h"
+#include "kit/Translation.h"
 #include "render/PictureWidget.h"
 #include "shell/Application.h"
 #include "shell/Settings.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -494,10 +496,30 @@ bool RandomDriver::check(QString &why)
                 }
             }
         }
+        // Every caption shows its text in the language now chosen, whatever the
+        // windows and the changes of language have done before.
+        for (QObject *o : w->findChildren<QObject *>()) {
+            const Text kept = kit::captionOf(o);
+            if (kept.isEmpty())
+                continue;
+            QString shown;
+            if (auto *b = qobject_cast<QAbstractButton *>(o))
+                shown = b->text();
+            else if (auto *l = qobject_cast<QLabel *>(o))
+                shown = l->text();
+            else if (auto *a = qobject_cast<QAction *>(o))
+                shown = a->text();
+            else
+                continue;
+            if (shown != kept.shown()) {
+                why = name + QStringLiteral(": %1 shows \"%2\", not \"%3\"").arg(o->objectName(), shown, kept.shown());
+                return false;
+            }
+        }
         auto *start = w->findChild<QPushButton *>(QStringLiteral("cmdComença"));
         auto *timer = w->findChild<Timer *>(QStringLiteral("Timer1"));
         if (start && timer) {
-            const QString caption = start->text();
+            const QString caption = kit::captionOf(start).source();
             const int interval = timer->interval();
             const bool captionOk = caption == u"Comença" || caption == u"Continua";
             const bool intervalOk = interval == 0 || interval == 100;

@@ -593,7 +593,7 @@ TEST_F(Frame, TheCommaCheckShowsTheWindowsMessageOnlyForACommaAndOnlyWhenItHasOn
 {
     testing::Messages messages;
     RunConfig withMessage = modules12();
-    withMessage.commaMessage = QStringLiteral("usa el punt per als decimals");
+    withMessage.commaMessage = Text::verbatim(QStringLiteral("usa el punt per als decimals"));
     TestModule *w = open(1, withMessage);
     EXPECT_FALSE(w->run->commaCheck(QStringLiteral("1.5")));
     EXPECT_TRUE(messages.list.isEmpty());

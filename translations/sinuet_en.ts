@@ -1,0 +1,1137 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ca">
+<context>
+    <name>ClassroomTools</name>
+    <message>
+        <source>Copia la imatge</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>Desa la imatge…</source>
+        <translation>Save picture…</translation>
+    </message>
+    <message>
+        <source>Avança un pas	→</source>
+        <translation>Step forward	→</translation>
+    </message>
+    <message>
+        <source>Pantalla completa	F11</source>
+        <translation>Full screen	F11</translation>
+    </message>
+    <message>
+        <source>Animació fluida</source>
+        <translation>Smooth animation</translation>
+    </message>
+    <message>
+        <source>Desa la imatge</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Imatges PNG (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>No s&apos;ha pogut desar la imatge a «%1»: %2.</source>
+        <translation>Could not save the picture to «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Form</name>
+    <message>
+        <source>Imatge de l&apos;ona</source>
+        <translation>Picture of the wave</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFile</name>
+    <message>
+        <source>no hi ha permís per escriure-hi</source>
+        <translation>you have no permission to write there</translation>
+    </message>
+    <message>
+        <source>no queda espai al disc</source>
+        <translation>there is no space left on the disk</translation>
+    </message>
+    <message>
+        <source>el sistema no hi deixa escriure</source>
+        <translation>the system does not allow writing there</translation>
+    </message>
+    <message>
+        <source>el nom del fitxer no és vàlid</source>
+        <translation>the file name is not valid</translation>
+    </message>
+    <message>
+        <source>el nom del fitxer és massa llarg</source>
+        <translation>the file name is too long</translation>
+    </message>
+    <message>
+        <source>la carpeta no existeix</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>és una carpeta</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>no hi ha cap imatge</source>
+        <translation>there is no picture</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Carpeta</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Fitxer</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Fitxer %1</source>
+        <translation>%1 file</translation>
+    </message>
+</context>
+<context>
+    <name>Module1Info</name>
+    <message>
+        <source>Amb aquest mòdul poden visualitzar-se  ones mecàniques o bé ones electromagnètiques.</source>
+        <translation>With this module you can view mechanical waves or electromagnetic waves.</translation>
+    </message>
+    <message>
+        <source>Poden triar-se ones longitudinals o transversals;  polsos, grups de polsos o trens d&apos;ones ; </source>
+        <translation>You can choose longitudinal or transverse waves, and pulses, groups of pulses or wave trains. </translation>
+    </message>
+    <message>
+        <source> Pot observar-se la reflexió a l&apos;extrem dret , amb o sense inversió de fase . </source>
+        <translation> Reflection at the right-hand end can be observed, with or without phase inversion. </translation>
+    </message>
+    <message>
+        <source> Si es tria l&apos;opció dos colors, en veure&apos;s cada grup de partícules d&apos;un color es visualtza el fet de que no hi ha transport de matèria a les ones.</source>
+        <translation> If you choose the two-colour option, seeing each group of particles in its own colour shows that waves do not carry matter along with them.</translation>
+    </message>
+    <message>
+        <source> També és possible aturar la imatge per a observar millor el procès.</source>
+        <translation> It is also possible to freeze the picture to observe the process better.</translation>
+    </message>
+    <message>
+        <source> I modificar els valors de l&apos;amplitud , la freqüència o la longitud d&apos;ona i observar els resultats.</source>
+        <translation> And to change the values of the amplitude, the frequency or the wavelength and observe the results.</translation>
+    </message>
+    <message>
+        <source>En aquest mòdul s&apos;utilitzen unitats del Sistema Internacional.</source>
+        <translation>This module uses International System (SI) units.</translation>
+    </message>
+    <message>
+        <source>Si s&apos;opta per visualitzar la graella s&apos;obtenen quadres de 1 metre de costat </source>
+        <translation>If you choose to show the grid, you get squares with sides of 1 metre </translation>
+    </message>
+    <message>
+        <source>En ordinadors lents és possible que el temps transcorri més lent a la simulació que  la realitat </source>
+        <translation>On slow computers time may pass more slowly in the simulation than in reality </translation>
+    </message>
+    <message>
+        <source>Comprova que has clicat el botó COMENÇAR. Les noves dades no seran acceptades fins que comencis de nou</source>
+        <translation>Check that you have clicked the START button. New data will not be accepted until you start again</translation>
+    </message>
+    <message>
+        <source>-Comprova que l&apos;amplitud té un valor prou gran com per a que es vegi l&apos;ona ( un valor vàlid pot ser 0.2 m )</source>
+        <translation>-Check that the amplitude is large enough for the wave to be seen (a valid value might be 0.2 m)</translation>
+    </message>
+    <message>
+        <source>-Comprova que la freqüencia és prou gran com per a que es noti l&apos;ona en un temps raonable ( es pot provar amb 1 Hz)  </source>
+        <translation>-Check that the frequency is high enough for the wave to be noticed in a reasonable time (try 1 Hz) </translation>
+    </message>
+    <message>
+        <source>-Comprova que la longitud d&apos;ona no és molt petita, podrien produir-se ones extremadament lentes ( prova amb 1 m) </source>
+        <translation>-Check that the wavelength is not very small: extremely slow waves could result (try 1 m) </translation>
+    </message>
+    <message>
+        <source>-Comprova que no has triat 0 polsos: no veuries res</source>
+        <translation>-Check that you have not chosen 0 pulses: you would see nothing</translation>
+    </message>
+    <message>
+        <source>-Considera que els polsos estan en pantalla un temps limitat, un cop ja han passat s&apos;ha de recomençar.</source>
+        <translation>-Bear in mind that the pulses stay on the screen for a limited time; once they have passed you have to start again.</translation>
+    </message>
+    <message>
+        <source>-Cal introduir els valors decimals utilitzant el punt &apos;&apos;.&apos;&apos; i no pas la coma &apos;&apos;,&apos;&apos; </source>
+        <translation>-Decimal values must be entered with the point &quot;.&quot; and not the comma &quot;,&quot; </translation>
+    </message>
+    <message>
+        <source>El programa calcula la posició de un nombre finit d&apos;elements de matèria (inicialment 161) repartits al llarg de la pantalla</source>
+        <translation>The program calculates the position of a finite number of elements of matter (initially 161) spread across the screen</translation>
+    </message>
+    <message>
+        <source>En el cas d&apos;ones electromagnètiques representa els vectors E i cB en un nombre finit de punts d&apos;un segment</source>
+        <translation>In the case of electromagnetic waves it shows the vectors E and cB at a finite number of points along a segment</translation>
+    </message>
+    <message>
+        <source>Per a ones mecàniques els punts dibuixats s&apos;han unit amb segments rectes.</source>
+        <translation>For mechanical waves the points drawn are joined by straight segments.</translation>
+    </message>
+    <message>
+        <source>El resultat no és exacte, però resulta acceptable si hi ha prou elements per cada longitud d&apos;ona.</source>
+        <translation>The result is not exact, but it is acceptable if there are enough elements per wavelength.</translation>
+    </message>
+    <message>
+        <source>La imatge es recalcula i es redibuixa cada 0,1 s, es poden produir errors importants si el període de l&apos;ona no és molt més gran que aquest temps.</source>
+        <translation>The picture is recalculated and redrawn every 0.1 s; significant errors can occur if the period of the wave is not much longer than this time.</translation>
+    </message>
+    <message>
+        <source>Per aquest motiu no és permès introduir qualsevol valor a les variables indicades.</source>
+        <translation>For this reason you cannot enter just any value for the quantities shown.</translation>
+    </message>
+    <message>
+        <source>Tampoc no es garanteix que la velocitat de propagació de les ones em sigui de 30 cm/ns</source>
+        <translation>Nor is it guaranteed that the propagation speed of electromagnetic waves will be 30 cm/ns</translation>
+    </message>
+    <message>
+        <source>Per altra part, només es consideren les reflexions ( totals) a l&apos;extrem dret de la corda, considerant-se que l&apos;energia que retorna fins l&apos;extrem esquer hi és absorbida completament</source>
+        <translation>On the other hand, only the (total) reflections at the right-hand end of the string are considered; the energy that returns to the left-hand end is assumed to be completely absorbed there</translation>
+    </message>
+</context>
+<context>
+    <name>Module2Info</name>
+    <message>
+        <source>Aquest mòdul permet visualitzar ones longitudinals, diferents classe d&apos;ones transversals i qualsevol combinació entre elles</source>
+        <translation>This module shows longitudinal waves, different kinds of transverse waves and any combination of them</translation>
+    </message>
+    <message>
+        <source> També permet insertar-hi fins a dos polaritzadors que filtren part de les ones tranversals. Els polaritzadors poden ser horitzontals, verticals o tenir qualsevol inclinació</source>
+        <translation> It also lets you insert up to two polarisers, which filter out part of the transverse waves. The polarisers can be horizontal, vertical or at any angle</translation>
+    </message>
+    <message>
+        <source> Això permet veure l&apos;efecte dels polaritzadors sobre cada classe d&apos;ona</source>
+        <translation> This lets you see the effect of the polarisers on each kind of wave</translation>
+    </message>
+    <message>
+        <source>- Comprova que l&apos;amplitud no té un valor massa petit </source>
+        <translation>- Check that the amplitude is not too small </translation>
+    </message>
+    <message>
+        <source>- Clica el botó COMENÇAR</source>
+        <translation>- Click the START button</translation>
+    </message>
+    <message>
+        <source>Poden considerar-se les següents unitats</source>
+        <translation>The following units may be assumed</translation>
+    </message>
+    <message>
+        <source> Amplitud: mm</source>
+        <translation> Amplitude: mm</translation>
+    </message>
+    <message>
+        <source> Pulsació : rad/s</source>
+        <translation> Angular frequency: rad/s</translation>
+    </message>
+    <message>
+        <source> Longitud d&apos;ona : mm</source>
+        <translation> Wavelength: mm</translation>
+    </message>
+    <message>
+        <source> Fase inicial: rad/s</source>
+        <translation> Initial phase: rad/s</translation>
+    </message>
+    <message>
+        <source> Temps: s</source>
+        <translation> Time: s</translation>
+    </message>
+</context>
+<context>
+    <name>Module3Info</name>
+    <message>
+        <source>Amb aquest mòdul poden representar-se fins a 6 ones transversals simultàniament i veure la seva suma o composició.</source>
+        <translation>With this module you can show up to 6 transverse waves at the same time and see their sum, or superposition.</translation>
+    </message>
+    <message>
+        <source> -Això permet veure com es reforcen o s&apos;anul·len, i il·ustrar fenòmens com els batements </source>
+        <translation> -This lets you see how they reinforce or cancel each other out, and illustrate phenomena such as beats, </translation>
+    </message>
+    <message>
+        <source> els harmònics, etc</source>
+        <translation> harmonics, etc.</translation>
+    </message>
+    <message>
+        <source>-Comprova que hi ha valors numèrics a totes les caselles.</source>
+        <translation>-Check that there are numerical values in all the boxes.</translation>
+    </message>
+    <message>
+        <source> -Prem el botó COMENÇAR</source>
+        <translation> -Press the START button</translation>
+    </message>
+    <message>
+        <source> -Les dades no s&apos;actualitzen fins que s&apos;ha premut el botó COMENÇAR</source>
+        <translation> -The data are not updated until the START button has been pressed</translation>
+    </message>
+    <message>
+        <source> -Comprova que l&apos;amplitud o la freqüència no tenen valors massa petits </source>
+        <translation> -Check that neither the amplitude nor the frequency is too small </translation>
+    </message>
+    <message>
+        <source> -Si dues components són iguales una de les dos quedarà oculta per l&apos;altra</source>
+        <translation> -If two components are equal, one of them will be hidden by the other</translation>
+    </message>
+    <message>
+        <source>-Si es vol veure la suma potser cal premer el botó MOSTRA SUMA</source>
+        <translation>-If you want to see the sum, you may need to press the SHOW SUM button</translation>
+    </message>
+    <message>
+        <source>Donat que l&apos;ona es representa a partir d&apos;eleents separats unes 80 unitats de pantalla, </source>
+        <translation>Since the wave is drawn from elements about 80 screen units apart, </translation>
+    </message>
+    <message>
+        <source> les ones amb una longitud d&apos;ona menor que 700 qeden fortament distorsionades </source>
+        <translation> waves with a wavelength of less than 700 are strongly distorted </translation>
+    </message>
+    <message>
+        <source> i són evitades per a no oferir imatges enganyoses</source>
+        <translation> and are avoided so as not to give misleading pictures</translation>
+    </message>
+</context>
+<context>
+    <name>Module4Info</name>
+    <message>
+        <source>Aquest mòdul representa una ona desplaçant-se successivament per medis amb diferent velocitats.</source>
+        <translation>This module shows a wave travelling successively through media with different speeds.</translation>
+    </message>
+    <message>
+        <source> Pot veure&apos;s com la longitud d&apos;ona varia però la freqüència no .</source>
+        <translation> You can see how the wavelength changes but the frequency does not.</translation>
+    </message>
+    <message>
+        <source> També és possible representar l&apos;efecte de que una part de l&apos;ona es reflecteixi en cada canvi de medi</source>
+        <translation> It is also possible to show the effect of part of the wave being reflected at each change of medium,</translation>
+    </message>
+    <message>
+        <source> ,o que en el segon medi hi hagi absorció</source>
+        <translation> or of absorption in the second medium.</translation>
+    </message>
+    <message>
+        <source>Si considerem que la graella defineix quadrats de 1 metre, les unitats que tenim són :</source>
+        <translation>If we take the grid to mark out squares of 1 metre, the units we have are:</translation>
+    </message>
+    <message>
+        <source> Amplitud: mm</source>
+        <translation> Amplitude: mm</translation>
+    </message>
+    <message>
+        <source>Freqüència : Hz</source>
+        <translation>Frequency: Hz</translation>
+    </message>
+    <message>
+        <source> Velocitats : mm/s </source>
+        <translation> Speeds: mm/s </translation>
+    </message>
+    <message>
+        <source>longitud d&apos;ona : mm</source>
+        <translation>Wavelength: mm</translation>
+    </message>
+    <message>
+        <source>coeficient d&apos;absorció : 1/m</source>
+        <translation>Absorption coefficient: 1/m</translation>
+    </message>
+    <message>
+        <source>No s&apos;ha contemplat el fet de que l&apos;amplitud varia en canviar de medi ( fins i tot amb el 100 % de transmissió, </source>
+        <translation>No account has been taken of the fact that the amplitude changes on passing into another medium (even with 100 % transmission), </translation>
+    </message>
+    <message>
+        <source> ni que els coeficients de reflexió i refracció venen determinats per les velocitats en cada medi.</source>
+        <translation> nor of the fact that the reflection and refraction coefficients are determined by the speeds in each medium.</translation>
+    </message>
+    <message>
+        <source> Per altre part nomès es consideren les ones que han experimentat un màxim de dos canvis de fase, ignorant-se </source>
+        <translation> On the other hand, only the waves that have undergone at most two phase changes are considered, ignoring </translation>
+    </message>
+    <message>
+        <source> les que han estat reflectides o transmeses 3 o més cops.</source>
+        <translation> those that have been reflected or transmitted 3 or more times.</translation>
+    </message>
+    <message>
+        <source>-Comprova que hi ha valors numèrics a totes les caselles.</source>
+        <translation>-Check that there are numerical values in all the boxes.</translation>
+    </message>
+    <message>
+        <source> -Prem la tecla començar</source>
+        <translation> -Press the START button</translation>
+    </message>
+    <message>
+        <source> -Comprova que l&apos;amplitud té un valor entre 50 i 2000, la freqüència entre 0.1 i 1, </source>
+        <translation> -Check that the amplitude has a value between 50 and 2000, the frequency between 0.1 and 1, </translation>
+    </message>
+    <message>
+        <source> ,i cada una de les velocitats entre 500 i 5000</source>
+        <translation> and each of the speeds between 500 and 5000</translation>
+    </message>
+</context>
+<context>
+    <name>ProbeChart</name>
+    <message>
+        <source>Sonda %1:  %2 = %3 %4</source>
+        <translation>Probe %1:  %2 = %3 %4</translation>
+    </message>
+</context>
+<context>
+    <name>ProbeTools</name>
+    <message>
+        <source>Sonda %1: arrossega-la per moure-la</source>
+        <translation>Probe %1: drag it to move it</translation>
+    </message>
+    <message>
+        <source>Posa una sonda aquí</source>
+        <translation>Put a probe here</translation>
+    </message>
+    <message>
+        <source>Treu les sondes</source>
+        <translation>Remove probes</translation>
+    </message>
+    <message>
+        <source>Copia les dades</source>
+        <translation>Copy data</translation>
+    </message>
+    <message>
+        <source>Desa les dades…</source>
+        <translation>Save data…</translation>
+    </message>
+    <message>
+        <source>Sondes</source>
+        <translation>Probes</translation>
+    </message>
+    <message>
+        <source>Desa les dades</source>
+        <translation>Save data</translation>
+    </message>
+    <message>
+        <source>Dades CSV (*.csv)</source>
+        <translation>CSV data (*.csv)</translation>
+    </message>
+    <message>
+        <source>No s&apos;han pogut desar les dades a «%1»: %2.</source>
+        <translation>Could not save the data to «%1»: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Probes</name>
+    <message>
+        <source>Sonda %1: %2 (%3)</source>
+        <translation>Probe %1: %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>RunControl</name>
+    <message>
+        <source>Comença</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Continua</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Pausa</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Para</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>C.Lenta</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>&amp;Sortir</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Mòdul &amp;%1</source>
+        <translation>Module &amp;%1</translation>
+    </message>
+    <message>
+        <source>%1 (encara no disponible)</source>
+        <translation>%1 (not available yet)</translation>
+    </message>
+    <message>
+        <source>&amp;Informació</source>
+        <translation>&amp;Information</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>Sobre Sinuet!</source>
+        <translation>About Sinuet!</translation>
+    </message>
+    <message>
+        <source>v. 1     ***  desembre 2004***</source>
+        <translation>v. 1     ***  December 2004***</translation>
+    </message>
+    <message>
+        <source>Sinuet! permet visualitzar ones en un medi unidimensional i modificar els seus paràmetres</source>
+        <translation>Sinuet! lets you view waves in a one-dimensional medium and change their parameters</translation>
+    </message>
+    <message>
+        <source>Fet per l&apos;equip de Sinuet!</source>
+        <translation>Made by the Sinuet! team</translation>
+    </message>
+    <message>
+        <source>Acceptar</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>frmOnes1</name>
+    <message>
+        <source>Escriu el nombre de punts</source>
+        <translation>Enter the number of points</translation>
+    </message>
+    <message>
+        <source>Escriu la nova mida de les partícules</source>
+        <translation>Enter the new size of the particles</translation>
+    </message>
+    <message>
+        <source>Introducció a les ones ( Sinuet!) </source>
+        <translation>Introduction to waves (Sinuet!)</translation>
+    </message>
+    <message>
+        <source>usa el punt per als decimals</source>
+        <translation>use the point for decimals</translation>
+    </message>
+    <message>
+        <source>Ones a un mon en 3D</source>
+        <translation>Waves in a 3D world</translation>
+    </message>
+    <message>
+        <source>Composició d&apos;ones</source>
+        <translation>Wave superposition</translation>
+    </message>
+    <message>
+        <source>Ones i medi</source>
+        <translation>Waves and media</translation>
+    </message>
+    <message>
+        <source>distància</source>
+        <translation>distance</translation>
+    </message>
+    <message>
+        <source>Ones mecàniques</source>
+        <translation>Mechanical waves</translation>
+    </message>
+    <message>
+        <source>Ones electromagnètiques</source>
+        <translation>Electromagnetic waves</translation>
+    </message>
+    <message>
+        <source>Tipus d&apos;ona</source>
+        <translation>Wave type</translation>
+    </message>
+    <message>
+        <source>Transversal</source>
+        <translation>Transverse</translation>
+    </message>
+    <message>
+        <source>Longitudinal</source>
+        <translation>Longitudinal</translation>
+    </message>
+    <message>
+        <source>Paràmetres</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Amplitud  (m)</source>
+        <translation>Amplitude (m)</translation>
+    </message>
+    <message>
+        <source>freqüència(Hz)</source>
+        <translation>Frequency (Hz)</translation>
+    </message>
+    <message>
+        <source>longitud d&apos;ona (m)</source>
+        <translation>Wavelength (m)</translation>
+    </message>
+    <message>
+        <source>Durada</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>Tren d&apos;Ones</source>
+        <translation>Wave train</translation>
+    </message>
+    <message>
+        <source>Polsos</source>
+        <translation>Pulses</translation>
+    </message>
+    <message>
+        <source>Comportament a l&apos;extrem</source>
+        <translation>Behaviour at the end</translation>
+    </message>
+    <message>
+        <source>Sense Reflexió</source>
+        <translation>No reflection</translation>
+    </message>
+    <message>
+        <source>Reflexió sense Canvi de Fase</source>
+        <translation>Reflection, no phase change</translation>
+    </message>
+    <message>
+        <source>Reflexió amb Inversió de Fase</source>
+        <translation>Reflection with phase inversion</translation>
+    </message>
+    <message>
+        <source>&amp;Veure</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;1 color</source>
+        <translation>&amp;1 colour</translation>
+    </message>
+    <message>
+        <source>&amp;2 colors</source>
+        <translation>&amp;2 colours</translation>
+    </message>
+    <message>
+        <source>&amp;Mesurar</source>
+        <translation>&amp;Measure</translation>
+    </message>
+    <message>
+        <source>&amp;Graella</source>
+        <translation>&amp;Grid</translation>
+    </message>
+    <message>
+        <source>&amp;Nombre de Punts</source>
+        <translation>&amp;Number of points</translation>
+    </message>
+    <message>
+        <source>Mida de les &amp;Partícules</source>
+        <translation>Particle &amp;size</translation>
+    </message>
+    <message>
+        <source>Què representa</source>
+        <translation>What it shows</translation>
+    </message>
+    <message>
+        <source>Unitats</source>
+        <translation>Units</translation>
+    </message>
+    <message>
+        <source>No em funciona...</source>
+        <translation>It doesn&apos;t work...</translation>
+    </message>
+    <message>
+        <source>Limitacions</source>
+        <translation>Limitations</translation>
+    </message>
+    <message>
+        <source>El nombre de polsos ha de ser un nombre, escrit amb el separador decimal del sistema, i no gaire gran: es manté el valor anterior</source>
+        <translation>The number of pulses must be a number, written with the system&apos;s decimal separator, and not too large: the previous value is kept</translation>
+    </message>
+    <message>
+        <source>la longitud d&apos;ona ha de tenir un valor numèric superior a 0.5 </source>
+        <translation>The wavelength must have a numerical value greater than 0.5</translation>
+    </message>
+    <message>
+        <source>amplitut (N/C)</source>
+        <translation>Amplitude (N/C)</translation>
+    </message>
+    <message>
+        <source>freqüència (GHz)</source>
+        <translation>Frequency (GHz)</translation>
+    </message>
+    <message>
+        <source>longitut d&apos;ona(cm)</source>
+        <translation>Wavelength (cm)</translation>
+    </message>
+    <message>
+        <source>La longitud d&apos;ona ha de ser un nombre, escrit amb el separador decimal del sistema: no s&apos;ha canviat cap valor</source>
+        <translation>The wavelength must be a number, written with the system&apos;s decimal separator: no value has been changed</translation>
+    </message>
+    <message>
+        <source>amplitut (m)</source>
+        <translation>Amplitude (m)</translation>
+    </message>
+    <message>
+        <source>freqüència (Hz)</source>
+        <translation>Frequency (Hz)</translation>
+    </message>
+    <message>
+        <source>longitut d&apos;ona(m)</source>
+        <translation>Wavelength (m)</translation>
+    </message>
+    <message>
+        <source>Clica el primer punt</source>
+        <translation>Click the first point</translation>
+    </message>
+    <message>
+        <source>Deixa anar el botó en arribar al segon punt</source>
+        <translation>Release the button at the second point</translation>
+    </message>
+    <message>
+        <source>Distància=%1 m</source>
+        <translation>Distance=%1 m</translation>
+    </message>
+</context>
+<context>
+    <name>frmOnes2</name>
+    <message>
+        <source>Longitudinal</source>
+        <translation>Longitudinal</translation>
+    </message>
+    <message>
+        <source>Transversal x</source>
+        <translation>Transverse x</translation>
+    </message>
+    <message>
+        <source>Transversal y</source>
+        <translation>Transverse y</translation>
+    </message>
+    <message>
+        <source>Ones en un món de tres dimensions ( Sinuet!) </source>
+        <translation>Waves in a three-dimensional world (Sinuet!)</translation>
+    </message>
+    <message>
+        <source>usa el punt per als decimals</source>
+        <translation>use the point for decimals</translation>
+    </message>
+    <message>
+        <source>Introducció a les ones</source>
+        <translation>Introduction to waves</translation>
+    </message>
+    <message>
+        <source>Composició d&apos;ones</source>
+        <translation>Wave superposition</translation>
+    </message>
+    <message>
+        <source>Ones  i medi</source>
+        <translation>Waves and media</translation>
+    </message>
+    <message>
+        <source>Què representa</source>
+        <translation>What it shows</translation>
+    </message>
+    <message>
+        <source>No em funciona...</source>
+        <translation>It doesn&apos;t work...</translation>
+    </message>
+    <message>
+        <source>Unitats</source>
+        <translation>Units</translation>
+    </message>
+    <message>
+        <source>Posa una sonda aquí</source>
+        <translation>Put a probe here</translation>
+    </message>
+    <message>
+        <source>Treu les sondes</source>
+        <translation>Remove probes</translation>
+    </message>
+    <message>
+        <source>Polaritzador %1 vist de cara: abans i després</source>
+        <translation>Polariser %1 seen face-on: before and after</translation>
+    </message>
+    <message>
+        <source>Abans del polaritzador</source>
+        <translation>Before the polariser</translation>
+    </message>
+    <message>
+        <source>Després del polaritzador</source>
+        <translation>After the polariser</translation>
+    </message>
+    <message>
+        <source>Ona Longitudinal</source>
+        <translation>Longitudinal</translation>
+    </message>
+    <message>
+        <source>Ona Transversal X</source>
+        <translation>Transverse X</translation>
+    </message>
+    <message>
+        <source>Ona Transversal Y</source>
+        <translation>Transverse Y</translation>
+    </message>
+    <message>
+        <source>Ona Circular R</source>
+        <translation>Circular R</translation>
+    </message>
+    <message>
+        <source>Ona Circular S</source>
+        <translation>Circular S</translation>
+    </message>
+    <message>
+        <source>Ona Circular TL</source>
+        <translation>Circular TL</translation>
+    </message>
+    <message>
+        <source>Qualsevol</source>
+        <translation>Any</translation>
+    </message>
+    <message>
+        <source>Amplitud</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <source>Polaritzador</source>
+        <translation>Polariser</translation>
+    </message>
+    <message>
+        <source>Inclinat            º</source>
+        <translation>Inclined            º</translation>
+    </message>
+    <message>
+        <source>Polaritzador 2</source>
+        <translation>Polariser 2</translation>
+    </message>
+    <message>
+        <source>Inclinat                º</source>
+        <translation>Inclined                º</translation>
+    </message>
+    <message>
+        <source>Sense</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Horitzontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>no s&apos;admeten amplituds majors que 3000</source>
+        <translation>Amplitudes greater than 3000 are not allowed</translation>
+    </message>
+    <message>
+        <source>no s&apos;admeten pulsacions majors que 20</source>
+        <translation>Angular frequencies greater than 20 are not allowed</translation>
+    </message>
+    <message>
+        <source>no s&apos;admeten longituds d&apos;ona menors que 500</source>
+        <translation>Wavelengths shorter than 500 are not allowed</translation>
+    </message>
+</context>
+<context>
+    <name>frmOnes3</name>
+    <message>
+        <source>no s&apos;admeten amplituds superiors a 2000</source>
+        <translation>Amplitudes greater than 2000 are not allowed</translation>
+    </message>
+    <message>
+        <source>el programa no admet longituds d&apos;ona massa petites per a ser representades clarament</source>
+        <translation>The program does not accept wavelengths too small to be shown clearly</translation>
+    </message>
+    <message>
+        <source>Composició d&apos;ones ( Sinuet!) </source>
+        <translation>Wave superposition (Sinuet!)</translation>
+    </message>
+    <message>
+        <source>usa el punt &apos;&apos;.&apos;&apos; com a separador decimal</source>
+        <translation>use the point &quot;.&quot; as the decimal separator</translation>
+    </message>
+    <message>
+        <source>Introducció a les ones</source>
+        <translation>Introduction to waves</translation>
+    </message>
+    <message>
+        <source>Ones a un món en 3D</source>
+        <translation>Waves in a 3D world</translation>
+    </message>
+    <message>
+        <source>Ones i medi</source>
+        <translation>Waves and media</translation>
+    </message>
+    <message>
+        <source>Mostra Suma</source>
+        <translation>Show Sum</translation>
+    </message>
+    <message>
+        <source>Oculta Components</source>
+        <translation>Hide Components</translation>
+    </message>
+    <message>
+        <source>Nº Components</source>
+        <translation>Components</translation>
+    </message>
+    <message>
+        <source>Velocitat propagació (mm/s)</source>
+        <translation>Propagation speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>Amplitud (mm)</source>
+        <translation>Amplitude (mm)</translation>
+    </message>
+    <message>
+        <source>Freqüèn cia (Hz) </source>
+        <translation>Frequency (Hz)</translation>
+    </message>
+    <message>
+        <source>F. inicial (rad)</source>
+        <translation>Phase (rad)</translation>
+    </message>
+    <message>
+        <source>Ona nº %1</source>
+        <translation>Wave %1</translation>
+    </message>
+    <message>
+        <source>&amp;Veure</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>graella</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>&amp;exemples</source>
+        <translation>&amp;Examples</translation>
+    </message>
+    <message>
+        <source>suma constructiva</source>
+        <translation>Constructive sum</translation>
+    </message>
+    <message>
+        <source>suma destructiva</source>
+        <translation>Destructive sum</translation>
+    </message>
+    <message>
+        <source>suma quasi-destructiva</source>
+        <translation>Almost destructive sum</translation>
+    </message>
+    <message>
+        <source>batements</source>
+        <translation>Beats</translation>
+    </message>
+    <message>
+        <source>exemple1</source>
+        <translation>Example 1</translation>
+    </message>
+    <message>
+        <source>exemple2</source>
+        <translation>Example 2</translation>
+    </message>
+    <message>
+        <source>ones estacionàries</source>
+        <translation>Standing waves</translation>
+    </message>
+    <message>
+        <source>Què representa</source>
+        <translation>What it shows</translation>
+    </message>
+    <message>
+        <source>No em funciona</source>
+        <translation>It doesn&apos;t work</translation>
+    </message>
+    <message>
+        <source>Limitacions</source>
+        <translation>Limitations</translation>
+    </message>
+    <message>
+        <source>Oculta Suma</source>
+        <translation>Hide Sum</translation>
+    </message>
+    <message>
+        <source>Mostra Components</source>
+        <translation>Show Components</translation>
+    </message>
+</context>
+<context>
+    <name>frmOnes4</name>
+    <message>
+        <source>algunes dades numèriques no són vàlides. Només poden contenir xifres, un punt i un signe - .  La freqüència no pot valdre 0</source>
+        <translation>Some numerical data are not valid. They may contain only digits, a point and a - sign. The frequency cannot be 0</translation>
+    </message>
+    <message>
+        <source>El programa no admet longituds d&apos;ona massa petites per a ser visualitzades a la pantalla</source>
+        <translation>The program does not accept wavelengths too small to be shown on the screen</translation>
+    </message>
+    <message>
+        <source>Ones i medi</source>
+        <translation>Waves and media</translation>
+    </message>
+    <message>
+        <source>Introducció  a les ones</source>
+        <translation>Introduction to waves</translation>
+    </message>
+    <message>
+        <source>Ones a un món en 3D</source>
+        <translation>Waves in a 3D world</translation>
+    </message>
+    <message>
+        <source>Composició d&apos;ones</source>
+        <translation>Wave superposition</translation>
+    </message>
+    <message>
+        <source>Velocitat 1</source>
+        <translation>Speed 1</translation>
+    </message>
+    <message>
+        <source>Velocitat 2</source>
+        <translation>Speed 2</translation>
+    </message>
+    <message>
+        <source>Velocitat 3</source>
+        <translation>Speed 3</translation>
+    </message>
+    <message>
+        <source>Amplitud</source>
+        <translation>Amplitude</translation>
+    </message>
+    <message>
+        <source>Freqüència</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Longitud d&apos;ona </source>
+        <translation>Wavelength</translation>
+    </message>
+    <message>
+        <source>% reflexió</source>
+        <translation>% reflection</translation>
+    </message>
+    <message>
+        <source>Coeficient d&apos;absorció</source>
+        <translation>Absorption coefficient</translation>
+    </message>
+    <message>
+        <source>&amp;Veure</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>Graella</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>&amp;Opcions</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Sense reflexió ni absorció</source>
+        <translation>No reflection or absorption</translation>
+    </message>
+    <message>
+        <source>Amb reflexió i transmissió</source>
+        <translation>Reflection and transmission</translation>
+    </message>
+    <message>
+        <source>Amb absorció</source>
+        <translation>With absorption</translation>
+    </message>
+    <message>
+        <source>Què representa</source>
+        <translation>What it shows</translation>
+    </message>
+    <message>
+        <source>Les unitats</source>
+        <translation>Units</translation>
+    </message>
+    <message>
+        <source>Limitacions</source>
+        <translation>Limitations</translation>
+    </message>
+    <message>
+        <source>&amp;No em funciona...</source>
+        <translation>&amp;It doesn&apos;t work...</translation>
+    </message>
+    <message>
+        <source>l&apos;amplitud màxima admesa és de 1000 unitats</source>
+        <translation>The maximum amplitude allowed is 1000 units</translation>
+    </message>
+    <message>
+        <source>Els valors vàlids estan entre 0 i 100</source>
+        <translation>Valid values are between 0 and 100</translation>
+    </message>
+</context>
+<context>
+    <name>frmOnesPrincipal</name>
+    <message>
+        <source>Sinuet! Estudi dels fenòmens Ondulatoris</source>
+        <translation>Sinuet! The study of wave phenomena</translation>
+    </message>
+    <message>
+        <source>Tria un dels MÒDULS o el botó de Sortir </source>
+        <translation>Choose a MODULE or the Exit button</translation>
+    </message>
+    <message>
+        <source>estudi dels fenòmens ondulatoris </source>
+        <translation>the study of wave phenomena</translation>
+    </message>
+    <message>
+        <source>Tria un dels mòduls o el botó de sortir</source>
+        <translation>Choose a module or the Exit button</translation>
+    </message>
+    <message>
+        <source>Mòdul &amp;1: Introducció a les ones</source>
+        <translation>Module &amp;1: Introduction to waves</translation>
+    </message>
+    <message>
+        <source>Mòdul 2:   Ones a un món en 3 D </source>
+        <translation>Module 2: Waves in a 3D world</translation>
+    </message>
+    <message>
+        <source>Mòdul 3: Composició d&apos;ones</source>
+        <translation>Module 3: Wave superposition</translation>
+    </message>
+    <message>
+        <source>Mòdul 4:   Ones i medi </source>
+        <translation>Module 4: Waves and media</translation>
+    </message>
+    <message>
+        <source>Aquest mòdul encara no està disponible</source>
+        <translation>This module is not available yet</translation>
+    </message>
+    <message>
+        <source>Sobre aquest programa</source>
+        <translation>About this program</translation>
+    </message>
+    <message>
+        <source>Sortir</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>&amp;Idioma</source>
+        <translation>&amp;Language</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Sinuet! Estudi dels fenòmens ondulatoris: un programa per aprendre com són les ones en un medi unidimensional.</source>
+        <translation>Sinuet! The study of wave phenomena: a program for learning what waves are like in a one-dimensional medium.</translation>
+    </message>
+    <message>
+        <source>Escriu aquestes opcions i acaba.</source>
+        <translation>Print these options and exit.</translation>
+    </message>
+    <message>
+        <source>Escriu la versió i acaba.</source>
+        <translation>Print the version and exit.</translation>
+    </message>
+    <message>
+        <source>Obre el mòdul N (de 1 a 4) de seguida, en lloc del menú principal; amb --script, el guió comença a la seva finestra.</source>
+        <translation>Open module N (1 to 4) straight away instead of the main menu; with --script, the script starts in that module&apos;s window.</translation>
+    </message>
+    <message>
+        <source>Mostra el programa en català (ca), castellà (es) o anglès (en), en lloc de l&apos;idioma triat al menú principal o el de l&apos;escriptori.</source>
+        <translation>Show the program in Catalan (ca), Spanish (es) or English (en), instead of the language chosen in the main menu or the desktop&apos;s.</translation>
+    </message>
+    <message>
+        <source>Executa les ordres de FITXER (- per a l&apos;entrada estàndard) sense cap finestra a la pantalla, una línia JSON per ordre a la sortida estàndard.</source>
+        <translation>Run the commands in FILE (- for standard input) without any window on the screen, writing one JSON line per command to standard output.</translation>
+    </message>
+    <message>
+        <source>FITXER</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Amb --script, mostra les finestres a la pantalla.</source>
+        <translation>With --script, show the windows on the screen.</translation>
+    </message>
+    <message>
+        <source>També s&apos;accepten les opcions pròpies de les biblioteques gràfiques (-platform NOM, -style NOM, ...).
+Més informació a la pàgina del manual: man sinuet
+</source>
+        <translation>The graphics libraries&apos; own options are also accepted (-platform NAME, -style NAME, ...).
+More information in the manual page: man sinuet
+</translation>
+    </message>
+</context>
+</TS>
