@@ -14,7 +14,8 @@ run | test) ;;
     ;;
 esac
 
-packages=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libgl-dev libgtest-dev fonts-dejavu-core)
+packages=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libgtest-dev
+    fonts-dejavu-core)
 # The tests also build the sanitizer and fuzzing builds, and check the package. The
 # fuzzing compiler and its sanitizer runtime are the version the fuzz preset names.
 clang_version=$(sed -n 's/.*"CMAKE_CXX_COMPILER": "clang++-\([0-9]*\)".*/\1/p' CMakePresets.json)

@@ -30,6 +30,10 @@ public:
     // In Catalan.
     QString source() const;
     bool isEmpty() const;
+    // The translation context and the Catalan text as written, arguments unfilled;
+    // null for a verbatim text.
+    const char *context() const { return context_; }
+    const char *written() const { return source_; }
 
     friend bool operator==(const Text &a, const Text &b);
 

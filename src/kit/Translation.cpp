@@ -112,6 +112,21 @@ Text captionOf(const QObject *control)
     return control->property(captionKey).value<Text>();
 }
 
+Text toolTipOf(const QObject *control)
+{
+    return control->property(toolTipKey).value<Text>();
+}
+
+Text windowTitleOf(const QWidget *window)
+{
+    return window->property(titleKey).value<Text>();
+}
+
+QList<Text> itemsOf(const QObject *list)
+{
+    return list->property(itemsKey).value<QList<Text>>();
+}
+
 void retranslate(QObject *root)
 {
     retranslateOne(root);

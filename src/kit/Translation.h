@@ -22,8 +22,12 @@ void setAccessibleName(QWidget *widget, const Text &name);
 // A list's items, in order.
 void setItems(QObject *list, const QList<Text> &items);
 
-// The caption a control was given (empty when it was given none through here).
+// The texts a control or window was given (empty when it was given none through
+// here).
 Text captionOf(const QObject *control);
+Text toolTipOf(const QObject *control);
+Text windowTitleOf(const QWidget *window);
+QList<Text> itemsOf(const QObject *list);
 
 // Shows every kept text of `root` and of everything within it in the language
 // now chosen. The windows call it when the language changes.
