@@ -9,6 +9,11 @@ fail() {
     echo "FAIL: $*" >&2
     failures=$((failures + 1))
 }
+# The user's choices, here none: the language comes from the command line or the
+# desktop.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
+trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
 # Runs the program with no display at all; prints its output, returns its status.
 run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$program" "$@" 2>&1; }
 
@@ -16,7 +21,7 @@ out=$(run --version) || fail "--version ended with $?"
 grep -qx 'sinuet [0-9]*\.[0-9]*\.[0-9]*' <<<"$out" || fail "--version printed: $out"
 
 out=$(run --help) || fail "--help ended with $?"
-for option in --module --script --visible --version --help; do
+for option in --module --lang --script --visible --version --help; do
     grep -q -- "$option" <<<"$out" || fail "--help does not name $option"
 done
 
@@ -33,7 +38,8 @@ out=$(run --no-such-option)
 grep -q "no-such-option" <<<"$out" || fail "an unknown option's message: $out"
 # What would otherwise be silently ignored: a stray word, an option given twice,
 # --visible without a script.
-for words in "stray" "--module 1 --module 2" "--script - --script -" "--visible"; do
+for words in "stray" "--module 1 --module 2" "--script - --script -" "--visible" "--lang es --lang en" "--lang fr" \
+    "--lang"; do
     # shellcheck disable=SC2086
     out=$(run $words </dev/null)
     [ $? -eq 2 ] || fail "'$words' was not refused"
@@ -50,6 +56,21 @@ for m in 1 2 3 4; do
 done
 out=$(printf 'active\n' | timeout 60 "$program" -platform offscreen --script - 2>&1) || fail "-platform offscreen ended with $?"
 grep -q '"active":"frmOnesPrincipal"' <<<"$out" || fail "-platform offscreen: $out"
+
+# The language: asked for, else the desktop's (the help too); a script keeps to
+# Catalan unless asked, whatever the desktop speaks.
+out=$(LANGUAGE=es run --help)
+grep -q "Muestra estas opciones" <<<"$out" || fail "--help on a Spanish desktop: $out"
+out=$(LANGUAGE= LC_ALL=C run --lang en --help)
+grep -q "Print these options" <<<"$out" || fail "--lang en --help: $out"
+out=$(LANGUAGE= LC_ALL=C run --help)
+grep -q "Escriu aquestes opcions" <<<"$out" || fail "--help under the C locale: $out"
+for case in "es:Empezar" "en:Start" "ca:Comença"; do
+    out=$(printf 'get cmdComença\n' | LANGUAGE=es timeout 60 "$program" --lang "${case%%:*}" --module 1 --script - 2>&1)
+    grep -q "\"caption\":\"${case#*:}\"" <<<"$out" || fail "--lang ${case%%:*}: $out"
+done
+out=$(printf 'get cmdComença\n' | LANGUAGE=en timeout 60 "$program" --module 1 --script - 2>&1)
+grep -q '"caption":"Comença"' <<<"$out" || fail "a script on an English desktop: $out"
 
 [ "$failures" -eq 0 ] && echo "command line: as expected"
 exit $((failures > 0))
