@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QWidget>
 
 namespace sinuet::kit {
@@ -129,10 +130,15 @@ QList<Text> itemsOf(const QObject *list)
 
 void retranslate(QObject *root)
 {
-    retranslateOne(root);
-    const QList<QObject *> all = root->findChildren<QObject *>();
-    for (QObject *o : all)
-        retranslateOne(o);
+    // Showing a text may delete objects within (a label's own text control): each
+    // is looked at only while it still stands.
+    QList<QPointer<QObject>> all;
+    all.append(root);
+    for (QObject *o : root->findChildren<QObject *>())
+        all.append(o);
+    for (const QPointer<QObject> &o : all)
+        if (o)
+            retranslateOne(o);
 }
 
 } // namespace sinuet::kit

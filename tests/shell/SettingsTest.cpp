@@ -47,6 +47,16 @@ TEST(Settings, AChoiceIsKeptForTheNextRun)
     Settings third(file);
     EXPECT_EQ(third.pictureFolder(), folder);
     EXPECT_TRUE(third.smoothAnimation());
+
+    // The language chosen in the main menu; one the program does not speak is
+    // never kept.
+    EXPECT_TRUE(third.language().isEmpty());
+    third.setLanguage(QStringLiteral("es"));
+    third.setLanguage(QStringLiteral("fr"));
+    EXPECT_EQ(third.language(), u"es");
+    Settings fourth(file);
+    EXPECT_EQ(fourth.language(), u"es");
+    EXPECT_EQ(fourth.pictureFolder(), folder);
 }
 
 TEST(Settings, ADamagedOrStrangeFileMeansTheDefaultsSilently)
@@ -62,6 +72,9 @@ TEST(Settings, ADamagedOrStrangeFileMeansTheDefaultsSilently)
         {"another program's keys", "[General]\nsomething=else\n"},
         {"a relative folder", "[imatge]\ncarpeta=Imatges\n"},
         {"a list for a folder", "[imatge]\ncarpeta=/a, /b\n"},
+        {"a language the program does not speak", "idioma=fr\n"},
+        {"a language in capitals", "idioma=ES\n"},
+        {"a list for a language", "idioma=es, en\n"},
     };
     for (const auto &c : cases) {
         QTemporaryDir dir;
@@ -73,6 +86,7 @@ TEST(Settings, ADamagedOrStrangeFileMeansTheDefaultsSilently)
         Settings s(file);
         EXPECT_TRUE(s.smoothAnimation()) << c.name;
         EXPECT_TRUE(s.pictureFolder().isEmpty()) << c.name;
+        EXPECT_TRUE(s.language().isEmpty()) << c.name;
         s.setSmoothAnimation(false); // holds for the run at least
         EXPECT_FALSE(s.smoothAnimation()) << c.name;
     }
