@@ -35,6 +35,10 @@
         <source>No s&apos;ha pogut desar la imatge a «%1»: %2.</source>
         <translation>Could not save the picture to «%1»: %2.</translation>
     </message>
+    <message>
+        <source>modul%1</source>
+        <translation>module%1</translation>
+    </message>
 </context>
 <context>
     <name>Form</name>
@@ -409,6 +413,10 @@
     <message>
         <source>No s&apos;han pogut desar les dades a «%1»: %2.</source>
         <translation>Could not save the data to «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>sondes</source>
+        <translation>probes</translation>
     </message>
 </context>
 <context>
@@ -1132,6 +1140,34 @@ Més informació a la pàgina del manual: man sinuet
         <translation>The graphics libraries&apos; own options are also accepted (-platform NAME, -style NAME, ...).
 More information in the manual page: man sinuet
 </translation>
+    </message>
+    <message>
+        <source>opció desconeguda «%1»: sinuet --help mostra les opcions</source>
+        <translation>unknown option «%1»: sinuet --help lists the options</translation>
+    </message>
+    <message>
+        <source>falta un valor (%1)</source>
+        <translation>a value is missing (%1)</translation>
+    </message>
+    <message>
+        <source>no s&apos;esperava «%1»: sinuet --help mostra les opcions</source>
+        <translation>«%1» was not expected: sinuet --help lists the options</translation>
+    </message>
+    <message>
+        <source>l&apos;opció --%1 s&apos;ha donat més d&apos;un cop</source>
+        <translation>the option --%1 was given more than once</translation>
+    </message>
+    <message>
+        <source>--visible només té sentit amb --script</source>
+        <translation>--visible only makes sense with --script</translation>
+    </message>
+    <message>
+        <source>el mòdul ha de ser 1, 2, 3 o 4, no «%1»</source>
+        <translation>the module must be 1, 2, 3 or 4, not «%1»</translation>
+    </message>
+    <message>
+        <source>l&apos;idioma ha de ser ca, es o en, no «%1»</source>
+        <translation>the language must be ca, es or en, not «%1»</translation>
     </message>
 </context>
 </TS>

@@ -35,6 +35,10 @@
         <source>No s&apos;ha pogut desar la imatge a «%1»: %2.</source>
         <translation>No se ha podido guardar la imagen en «%1»: %2.</translation>
     </message>
+    <message>
+        <source>modul%1</source>
+        <translation>modulo%1</translation>
+    </message>
 </context>
 <context>
     <name>Form</name>
@@ -247,7 +251,7 @@
     </message>
     <message>
         <source> -Això permet veure com es reforcen o s&apos;anul·len, i il·ustrar fenòmens com els batements </source>
-        <translation> -Esto permite ver cómo se refuerzan o se anulan, e ilustrar fenómenos como los batidos,</translation>
+        <translation> -Esto permite ver cómo se refuerzan o se anulan, e ilustrar fenómenos como las pulsaciones,</translation>
     </message>
     <message>
         <source> els harmònics, etc</source>
@@ -410,6 +414,10 @@
         <source>No s&apos;han pogut desar les dades a «%1»: %2.</source>
         <translation>No se han podido guardar los datos en «%1»: %2.</translation>
     </message>
+    <message>
+        <source>sondes</source>
+        <translation>sondas</translation>
+    </message>
 </context>
 <context>
     <name>Probes</name>
@@ -488,7 +496,7 @@
     </message>
     <message>
         <source>Escriu la nova mida de les partícules</source>
-        <translation>Escribe el nuevo tamaño de las partículas</translation>
+        <translation>Escribe el tamaño de las partículas</translation>
     </message>
     <message>
         <source>Introducció a les ones ( Sinuet!) </source>
@@ -854,7 +862,7 @@
     </message>
     <message>
         <source>Velocitat propagació (mm/s)</source>
-        <translation>Velocidad de propagación (mm/s)</translation>
+        <translation>Vel. de propagación (mm/s)</translation>
     </message>
     <message>
         <source>Amplitud (mm)</source>
@@ -898,7 +906,7 @@
     </message>
     <message>
         <source>batements</source>
-        <translation>batidos</translation>
+        <translation>pulsaciones</translation>
     </message>
     <message>
         <source>exemple1</source>
@@ -1132,6 +1140,34 @@ Més informació a la pàgina del manual: man sinuet
         <translation>También se aceptan las opciones propias de las bibliotecas gráficas (-platform NOMBRE, -style NOMBRE, ...).
 Más información en la página del manual: man sinuet
 </translation>
+    </message>
+    <message>
+        <source>opció desconeguda «%1»: sinuet --help mostra les opcions</source>
+        <translation>opción desconocida «%1»: sinuet --help muestra las opciones</translation>
+    </message>
+    <message>
+        <source>falta un valor (%1)</source>
+        <translation>falta un valor (%1)</translation>
+    </message>
+    <message>
+        <source>no s&apos;esperava «%1»: sinuet --help mostra les opcions</source>
+        <translation>no se esperaba «%1»: sinuet --help muestra las opciones</translation>
+    </message>
+    <message>
+        <source>l&apos;opció --%1 s&apos;ha donat més d&apos;un cop</source>
+        <translation>la opción --%1 se ha dado más de una vez</translation>
+    </message>
+    <message>
+        <source>--visible només té sentit amb --script</source>
+        <translation>--visible solo tiene sentido con --script</translation>
+    </message>
+    <message>
+        <source>el mòdul ha de ser 1, 2, 3 o 4, no «%1»</source>
+        <translation>el módulo debe ser 1, 2, 3 o 4, no «%1»</translation>
+    </message>
+    <message>
+        <source>l&apos;idioma ha de ser ca, es o en, no «%1»</source>
+        <translation>el idioma debe ser ca, es o en, no «%1»</translation>
     </message>
 </context>
 </TS>

@@ -142,18 +142,18 @@ int parse(const QStringList &arguments, Options &o)
                                      Help::tr("Amb --script, mostra les finestres a la pantalla.").shown());
     parser.addOptions({help, version, module, lang, script, visible});
 
-    auto refuse = [](const QString &why) {
-        std::fprintf(stderr, "sinuet: %s\n", qPrintable(why));
+    // In the language the program would start in, like the help.
+    auto refuse = [](const sinuet::Text &why) {
+        std::fprintf(stderr, "sinuet: %s\n", qPrintable(why.shown()));
         return 2;
     };
     if (!parser.parse(arguments)) {
         for (const QString &name : parser.unknownOptionNames())
             if (!toolkitOption(name))
-                return refuse(
-                    QStringLiteral("opció desconeguda «%1» (unknown option; sinuet --help lists them)").arg(name));
+                return refuse(Help::tr("opció desconeguda «%1»: sinuet --help mostra les opcions").arg(name));
         // Only the toolkit's: a missing value is ours.
         if (parser.unknownOptionNames().isEmpty())
-            return refuse(QStringLiteral("falta un valor (%1)").arg(parser.errorText()));
+            return refuse(Help::tr("falta un valor (%1)").arg(parser.errorText()));
     }
     // Every word that is no option is the value of one of the toolkit's.
     for (qsizetype i = 1; i < arguments.size(); ++i) {
@@ -164,15 +164,13 @@ int parse(const QStringList &arguments, Options &o)
                 ++i; // its value
             continue;
         }
-        return refuse(
-            QStringLiteral("no s'esperava «%1» (unexpected word; sinuet --help lists the options)").arg(word.left(60)));
+        return refuse(Help::tr("no s'esperava «%1»: sinuet --help mostra les opcions").arg(word.left(60)));
     }
     for (const QCommandLineOption &once : {module, lang, script})
         if (parser.values(once).size() > 1)
-            return refuse(QStringLiteral("l'opció --%1 s'ha donat més d'un cop (given more than once)")
-                              .arg(once.names().constFirst()));
+            return refuse(Help::tr("l'opció --%1 s'ha donat més d'un cop").arg(once.names().constFirst()));
     if (parser.isSet(visible) && !parser.isSet(script))
-        return refuse(QStringLiteral("--visible només té sentit amb --script (only with --script)"));
+        return refuse(Help::tr("--visible només té sentit amb --script"));
     if (parser.isSet(help)) {
         // Named as it is typed, not by the path it was started from.
         QString text = parser.helpText();
@@ -191,15 +189,13 @@ int parse(const QStringList &arguments, Options &o)
     if (parser.isSet(module)) {
         const QString n = parser.value(module);
         if (n != u"1" && n != u"2" && n != u"3" && n != u"4")
-            return refuse(
-                QStringLiteral("el mòdul ha de ser 1, 2, 3 o 4, no «%1» (--module takes 1 to 4)").arg(n.left(40)));
+            return refuse(Help::tr("el mòdul ha de ser 1, 2, 3 o 4, no «%1»").arg(n.left(40)));
         o.module = n.toInt();
     }
     if (parser.isSet(lang)) {
         const QString code = parser.value(lang);
         if (!sinuet::language::isKnown(code))
-            return refuse(QStringLiteral("l'idioma ha de ser ca, es o en, no «%1» (--lang takes ca, es or en)")
-                              .arg(code.left(40)));
+            return refuse(Help::tr("l'idioma ha de ser ca, es o en, no «%1»").arg(code.left(40)));
         o.language = code;
     }
     if (parser.isSet(script)) {

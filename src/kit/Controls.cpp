@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -98,10 +99,57 @@ void setPointSize(QWidget *control, double points)
     control->setFont(f);
 }
 
+namespace {
+
+// Narrows the control's font (down to 70 %) when `text` is wider than `room`.
+// Measured at full width: a caption shown again in another language may need less
+// narrowing, or none.
+void narrowToFit(QWidget *control, const QString &text, int margin)
+{
+    QFont narrower = control->font();
+    narrower.setStretch(QFont::AnyStretch);
+    control->setFont(narrower);
+    const int room = control->contentsRect().width() - margin;
+    const int needed = control->fontMetrics().horizontalAdvance(text);
+    if (room <= 0 || needed <= room)
+        return;
+    narrower.setStretch(std::max(70, room * 100 / needed));
+    control->setFont(narrower);
+}
+
+// A caption as drawn: without its access-key marks.
+QString drawn(QString text)
+{
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(u'&');
+    text.replace(u'\x01', u'&');
+    return text;
+}
+
+} // namespace
+
+void fitCaptions(QWidget *window)
+{
+    const QList<QWidget *> all = window->findChildren<QWidget *>();
+    for (QWidget *w : all) {
+        if (w->isWindow() || captionOf(w).isEmpty())
+            continue;
+        if (auto *l = qobject_cast<QLabel *>(w)) {
+            if (!l->wordWrap())
+                fitCaption(l);
+        } else if (qobject_cast<QPushButton *>(w) && !qobject_cast<ColourButton *>(w)) {
+            // The style's frame and padding on both sides.
+            narrowToFit(w, drawn(static_cast<QPushButton *>(w)->text()), 2 * (w->fontMetrics().height() / 2 + 2));
+        } else if (auto *o = qobject_cast<QRadioButton *>(w); o && !qobject_cast<BoxedOption *>(w)) {
+            const int indicator = o->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, o)
+                + o->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, o);
+            narrowToFit(w, drawn(o->text()), indicator + 2);
+        }
+    }
+}
+
 void fitCaption(QLabel *label)
 {
-    // Measured at full width: a caption shown again in another language may need
-    // less narrowing, or none.
     QFont narrower = label->font();
     narrower.setStretch(QFont::AnyStretch);
     label->setFont(narrower);

@@ -62,6 +62,10 @@ void setPointSize(QWidget *control, double points);
 // Narrows a label's font (down to 70 %) when its caption is wider than the label,
 // so a caption designed for a narrower font stays whole.
 void fitCaption(QLabel *label);
+// The same for every caption of the window (labels on one line, push buttons,
+// options) that is wider than its control, at the window's scale and in its
+// language.
+void fitCaptions(QWidget *window);
 
 // Every control's caption is kept with it for a change of language (see
 // Translation.h): the windows give captions as texts, never as strings.

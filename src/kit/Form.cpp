@@ -295,6 +295,7 @@ void Form::arrangeLater()
         [this] {
             arrangePending_ = false;
             kit::arrangeForKeyboard(this);
+            kit::fitCaptions(this);
             // A push button would take the arrow keys to move the focus: the
             // window's own use of them (a step) comes first.
             for (QPushButton *b : findChildren<QPushButton *>())

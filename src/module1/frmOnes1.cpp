@@ -353,6 +353,7 @@ void frmOnes1::mnuGraella_Click()
 void frmOnes1::showPrompt(const Text &caption, std::int16_t value)
 {
     kit::setCaption(lblPreguntes, caption);
+    kit::fitCaption(lblPreguntes);
     txtRespostes->setText(intText(value));
     lblPreguntes->setVisible(true);
     txtRespostes->setVisible(true);

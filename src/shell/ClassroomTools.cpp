@@ -132,7 +132,8 @@ QString ClassroomTools::suggestedName(const QString &tag, const QString &extensi
     QString time = run_.txtTemps->text();
     static const QString unsafe = QStringLiteral(" \t/\\:*?\"<>|");
     time.removeIf([](QChar c) { return unsafe.contains(c) || c.category() == QChar::Other_Control; });
-    return QStringLiteral("modul") + QString::number(module_) + (tag.isEmpty() ? QString() : u'-' + tag)
+    // In the language now chosen ("modul3", "modulo3", "module3").
+    return tr("modul%1").arg(module_).shown() + (tag.isEmpty() ? QString() : u'-' + tag)
         + (time.isEmpty() ? QString() : u'-' + time) + u'.' + extension;
 }
 

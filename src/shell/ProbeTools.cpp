@@ -364,7 +364,7 @@ void ProbeTools::copyData()
 
 QString ProbeTools::suggestedDataName() const
 {
-    return classroom_.suggestedName(QStringLiteral("sondes"), QStringLiteral("csv"));
+    return classroom_.suggestedName(tr("sondes").shown(), QStringLiteral("csv"));
 }
 
 void ProbeTools::saveDataAs()

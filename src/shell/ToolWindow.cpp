@@ -16,6 +16,20 @@ ToolWindow::ToolWindow(QWidget *owner, const QString &name, const Text &title, s
     kit::setWindowTitle(this, title);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    if (owner)
+        owner->installEventFilter(this);
+}
+
+bool ToolWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Hide && isVisible()) {
+        hiddenWithOwner_ = true;
+        hide();
+    } else if (event->type() == QEvent::Show && hiddenWithOwner_) {
+        hiddenWithOwner_ = false;
+        show();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ToolWindow::setContent(QWidget *content)
@@ -51,6 +65,7 @@ void ToolWindow::showBeside(std::optional<QPoint> over)
 void ToolWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
+    hiddenWithOwner_ = false;
     if (closed_)
         closed_();
 }

@@ -10,7 +10,8 @@
 namespace sinuet {
 
 // A small window of a module window's own (a chart, a view), kept above it and
-// shown beside it; closing it calls `closed`. Its texts change language with its
+// shown beside it; closing it calls `closed`. It hides with its owner (another
+// module, the main menu), and comes back with it. Its texts change language with its
 // owner's (they are within it).
 class ToolWindow final : public QWidget {
 public:
@@ -26,9 +27,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     std::function<void()> closed_;
+    bool hiddenWithOwner_ = false;
 };
 
 } // namespace sinuet

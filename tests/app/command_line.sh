@@ -14,6 +14,8 @@ fail() {
 XDG_CONFIG_HOME=$(mktemp -d)
 export XDG_CONFIG_HOME
 trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
+# The desktop's language is Catalan's fallback, the C locale, unless a case sets it.
+export LANGUAGE= LC_ALL=C
 # Runs the program with no display at all; prints its output, returns its status.
 run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$program" "$@" 2>&1; }
 
