@@ -1146,10 +1146,6 @@ More information in the manual page: man sinuet
         <translation>unknown option «%1»: sinuet --help lists the options</translation>
     </message>
     <message>
-        <source>falta un valor (%1)</source>
-        <translation>a value is missing (%1)</translation>
-    </message>
-    <message>
         <source>no s&apos;esperava «%1»: sinuet --help mostra les opcions</source>
         <translation>«%1» was not expected: sinuet --help lists the options</translation>
     </message>

@@ -1146,10 +1146,6 @@ Más información en la página del manual: man sinuet
         <translation>opción desconocida «%1»: sinuet --help muestra las opciones</translation>
     </message>
     <message>
-        <source>falta un valor (%1)</source>
-        <translation>falta un valor (%1)</translation>
-    </message>
-    <message>
         <source>no s&apos;esperava «%1»: sinuet --help mostra les opcions</source>
         <translation>no se esperaba «%1»: sinuet --help muestra las opciones</translation>
     </message>

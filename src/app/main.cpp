@@ -45,6 +45,16 @@ struct Help {
     SINUET_TEXTS(main)
 };
 
+// A word of the command line as a message may repeat it: control characters (a
+// new line, a terminal's escape) shown as "?".
+QString printable(QString word)
+{
+    for (QChar &c : word)
+        if (!c.isPrint())
+            c = u'?';
+    return word;
+}
+
 // The value of --lang, looked for before the parser is made, so that the help it
 // prints is in that language. The parser checks it afterwards.
 QString langAsked(const QStringList &arguments)
@@ -150,10 +160,11 @@ int parse(const QStringList &arguments, Options &o)
     if (!parser.parse(arguments)) {
         for (const QString &name : parser.unknownOptionNames())
             if (!toolkitOption(name))
-                return refuse(Help::tr("opció desconeguda «%1»: sinuet --help mostra les opcions").arg(name));
+                return refuse(
+                    Help::tr("opció desconeguda «%1»: sinuet --help mostra les opcions").arg(printable(name)));
         // Only the toolkit's: a missing value is ours.
         if (parser.unknownOptionNames().isEmpty())
-            return refuse(Help::tr("falta un valor (%1)").arg(parser.errorText()));
+            return refuse(sinuet::Text::verbatim(parser.errorText()));
     }
     // Every word that is no option is the value of one of the toolkit's.
     for (qsizetype i = 1; i < arguments.size(); ++i) {
@@ -164,7 +175,7 @@ int parse(const QStringList &arguments, Options &o)
                 ++i; // its value
             continue;
         }
-        return refuse(Help::tr("no s'esperava «%1»: sinuet --help mostra les opcions").arg(word.left(60)));
+        return refuse(Help::tr("no s'esperava «%1»: sinuet --help mostra les opcions").arg(printable(word.left(60))));
     }
     for (const QCommandLineOption &once : {module, lang, script})
         if (parser.values(once).size() > 1)
@@ -189,13 +200,13 @@ int parse(const QStringList &arguments, Options &o)
     if (parser.isSet(module)) {
         const QString n = parser.value(module);
         if (n != u"1" && n != u"2" && n != u"3" && n != u"4")
-            return refuse(Help::tr("el mòdul ha de ser 1, 2, 3 o 4, no «%1»").arg(n.left(40)));
+            return refuse(Help::tr("el mòdul ha de ser 1, 2, 3 o 4, no «%1»").arg(printable(n.left(40))));
         o.module = n.toInt();
     }
     if (parser.isSet(lang)) {
         const QString code = parser.value(lang);
         if (!sinuet::language::isKnown(code))
-            return refuse(Help::tr("l'idioma ha de ser ca, es o en, no «%1»").arg(code.left(40)));
+            return refuse(Help::tr("l'idioma ha de ser ca, es o en, no «%1»").arg(printable(code.left(40))));
         o.language = code;
     }
     if (parser.isSet(script)) {

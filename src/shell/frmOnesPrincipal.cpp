@@ -10,6 +10,7 @@
 #include "kit/Translation.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -125,11 +126,13 @@ void frmOnesPrincipal::cmdSortir_Click()
 void frmOnesPrincipal::buildLanguageMenu()
 {
     mnuIdioma = addMenu(this, QStringLiteral("mnuIdioma"), tr("&Idioma"));
+    // One of them: shown with the marks of a choice.
+    auto *choice = new QActionGroup(mnuIdioma);
     for (const language::Language &l : language::all) {
         const QString code = QString::fromLatin1(l.code);
-        addMenuItem(
+        choice->addAction(addMenuItem(
             mnuIdioma, QStringLiteral("mnuIdioma") + code.toUpper(), Text::verbatim(QString::fromUtf16(l.name)),
-            [this, code] { chooseLanguage(code); }, true);
+            [this, code] { chooseLanguage(code); }, true));
     }
     markLanguage();
 }
