@@ -464,6 +464,30 @@
         <source>&amp;Informació</source>
         <translation>&amp;Information</translation>
     </message>
+    <message>
+        <source>Càmera lenta</source>
+        <translation>Slow motion</translation>
+    </message>
+    <message>
+        <source>Temps</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>en marxa</source>
+        <translation>running</translation>
+    </message>
+    <message>
+        <source>en pausa</source>
+        <translation>paused</translation>
+    </message>
+    <message>
+        <source>aturada</source>
+        <translation>stopped</translation>
+    </message>
+    <message>
+        <source>Mòdul %1: %2, t = %3</source>
+        <translation>Module %1: %2, t = %3</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -678,6 +702,14 @@
         <source>Distància=%1 m</source>
         <translation>Distance=%1 m</translation>
     </message>
+    <message>
+        <source>Distància</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Ones mecàniques o electromagnètiques</source>
+        <translation>Mechanical or electromagnetic waves</translation>
+    </message>
 </context>
 <context>
     <name>frmOnes2</name>
@@ -817,6 +849,10 @@
         <source>no s&apos;admeten longituds d&apos;ona menors que 500</source>
         <translation>Wavelengths shorter than 500 are not allowed</translation>
     </message>
+    <message>
+        <source>Tipus d&apos;ona</source>
+        <translation>Wave type</translation>
+    </message>
 </context>
 <context>
     <name>frmOnes3</name>
@@ -939,6 +975,14 @@
     <message>
         <source>Mostra Components</source>
         <translation>Show Components</translation>
+    </message>
+    <message>
+        <source>Nombre de components</source>
+        <translation>Number of components</translation>
+    </message>
+    <message>
+        <source>Freqüència (Hz)</source>
+        <translation>Frequency (Hz)</translation>
     </message>
 </context>
 <context>

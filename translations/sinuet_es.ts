@@ -464,6 +464,30 @@
         <source>&amp;Informació</source>
         <translation>&amp;Información</translation>
     </message>
+    <message>
+        <source>Càmera lenta</source>
+        <translation>Cámara lenta</translation>
+    </message>
+    <message>
+        <source>Temps</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>en marxa</source>
+        <translation>en marcha</translation>
+    </message>
+    <message>
+        <source>en pausa</source>
+        <translation>en pausa</translation>
+    </message>
+    <message>
+        <source>aturada</source>
+        <translation>parada</translation>
+    </message>
+    <message>
+        <source>Mòdul %1: %2, t = %3</source>
+        <translation>Módulo %1: %2, t = %3</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -678,6 +702,14 @@
         <source>Distància=%1 m</source>
         <translation>Distancia=%1 m</translation>
     </message>
+    <message>
+        <source>Distància</source>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <source>Ones mecàniques o electromagnètiques</source>
+        <translation>Ondas mecánicas o electromagnéticas</translation>
+    </message>
 </context>
 <context>
     <name>frmOnes2</name>
@@ -817,6 +849,10 @@
         <source>no s&apos;admeten longituds d&apos;ona menors que 500</source>
         <translation>No se admiten longitudes de onda menores que 500</translation>
     </message>
+    <message>
+        <source>Tipus d&apos;ona</source>
+        <translation>Tipo de onda</translation>
+    </message>
 </context>
 <context>
     <name>frmOnes3</name>
@@ -939,6 +975,14 @@
     <message>
         <source>Mostra Components</source>
         <translation>Ver ondas</translation>
+    </message>
+    <message>
+        <source>Nombre de components</source>
+        <translation>Número de componentes</translation>
+    </message>
+    <message>
+        <source>Freqüència (Hz)</source>
+        <translation>Frecuencia (Hz)</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "render/PictureWidget.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
@@ -274,6 +275,12 @@ QJsonObject describe(QObject *control)
         out[QStringLiteral("index")] = list->currentRow();
     if (const QString t = w->toolTip(); !t.isEmpty())
         out[QStringLiteral("tooltip")] = t;
+    // What a screen reader says for it.
+    if (QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w)) {
+        out[QStringLiteral("accessible")] = a->text(QAccessible::Name);
+        if (const QString d = a->text(QAccessible::Description); !d.isEmpty())
+            out[QStringLiteral("description")] = d;
+    }
     return out;
 }
 

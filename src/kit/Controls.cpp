@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSet>
 #include <QStyle>
 
 #include <algorithm>
@@ -60,6 +61,8 @@ double designScale(const QScreen *screen)
 void makeReadOut(TextBox *box)
 {
     box->setEnabled(false);
+    // Its name says its value: the screen reader cannot reach it otherwise.
+    QObject::connect(box, &QLineEdit::textChanged, box, [box] { nameControlsAgain(box->window()); });
     QPalette pal = box->palette();
     pal.setColor(QPalette::Disabled, QPalette::Text, pal.color(QPalette::Active, QPalette::Text));
     box->setPalette(pal);
@@ -281,6 +284,8 @@ void onChange(TextBox *box, const QObject *context, std::function<void()> handle
 
 namespace {
 
+constexpr const char *namedKey = "sinuet_named";
+
 // A caption as read aloud: without its access-key marks and spare blanks.
 QString spoken(QString text)
 {
@@ -364,14 +369,16 @@ QString labelFor(QWidget *control, QWidget *window)
         // Hidden ones too: a frame's controls may be shown later (Module 2's waves).
         if ((!label && !option) || w->isWindow())
             continue;
-        const QString text = spoken(label ? label->text() : option->text());
+        const Text spelled = accessibleNameOf(w);
+        const QString text = spelled.isEmpty() ? spoken(label ? label->text() : option->text()) : spelled.shown();
         if (text.isEmpty())
             continue;
         const QRect c(w->mapTo(window, QPoint(0, 0)), w->size());
         if (option && c.intersects(r) && c.left() <= r.center().x() && r.center().x() <= c.right())
             return text; // a box standing over the option's caption
         const int overlap = std::min(r.right(), c.right()) - std::max(r.left(), c.left());
-        if (c.right() <= r.left() + 2 && c.bottom() >= r.top() && c.top() <= r.bottom()
+        // On the same row: the label's middle within the control's height.
+        if (c.right() <= r.left() + 2 && c.center().y() >= r.top() && c.center().y() <= r.bottom()
             && r.left() - c.right() < std::min(farLeft, leftDistance)) {
             leftDistance = r.left() - c.right();
             left = text;
@@ -401,39 +408,83 @@ void arrangeForKeyboard(QWidget *window)
     const QList<QWidget *> order = readingOrder(window);
     for (qsizetype k = 0; k + 1 < order.size(); ++k)
         QWidget::setTabOrder(order[k], order[k + 1]);
+    nameControls(window);
+}
 
+void nameControlsAgain(QWidget *window)
+{
+    if (window && window->property(namedKey).toBool())
+        nameControls(window);
+}
+
+void nameControls(QWidget *window)
+{
+    window->setProperty(namedKey, true);
     const QList<QWidget *> all = window->findChildren<QWidget *>();
+    // A caption that several buttons or options share (each polariser's
+    // "Inclinat") is told apart by its frame's title.
+    QHash<QString, int> captions;
+    for (QWidget *w : all)
+        if (auto *b = qobject_cast<QAbstractButton *>(w))
+            ++captions[spoken(b->text())];
+    const auto frameTitle = [window](QWidget *w) {
+        for (QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
+            if (auto *g = qobject_cast<QGroupBox *>(p))
+                return spoken(g->title());
+        return QString();
+    };
+    QList<std::pair<QWidget *, QString>> named;
+    QSet<QWidget *> byLabel; // named after a label: those may share a name
     for (QWidget *w : all) {
         QString name;
-        if (auto *b = qobject_cast<QAbstractButton *>(w))
+        if (const Text spelled = accessibleNameOf(w); !spelled.isEmpty()) {
+            name = spelled.shown();
+        } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
             name = spoken(b->text());
-        else if (qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractSlider *>(w)
-                 || qobject_cast<QAbstractItemView *>(w))
+            if (captions.value(name) > 1 && !frameTitle(w).isEmpty())
+                name = frameTitle(w) + QStringLiteral(": ") + name;
+        } else if (qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractSlider *>(w)
+                   || qobject_cast<QAbstractItemView *>(w)) {
             name = labelFor(w, window);
-        if (name.isEmpty())
-            continue;
-        // A box within a frame: the frame's title first, what the box belongs to.
-        if (!qobject_cast<QAbstractButton *>(w)) {
-            for (QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
-                if (auto *g = qobject_cast<QGroupBox *>(p)) {
-                    if (!spoken(g->title()).isEmpty())
-                        name = spoken(g->title()) + QStringLiteral(": ") + name;
-                    break;
-                }
-            }
+            byLabel.insert(w);
+            // A box within a frame: the frame's title first, what the box belongs to.
+            if (!name.isEmpty() && !frameTitle(w).isEmpty())
+                name = frameTitle(w) + QStringLiteral(": ") + name;
         }
-        w->setAccessibleName(name);
+        if (!name.isEmpty())
+            named.append({w, name});
     }
     // Boxes that would share a name (read-outs side by side under one label) are
     // told apart by their place, in reading order.
     QHash<QString, QList<QWidget *>> byName;
-    for (QWidget *w : order)
-        if (!qobject_cast<QAbstractButton *>(w) && !w->accessibleName().isEmpty())
-            byName[w->accessibleName()] << w;
-    for (auto it = byName.cbegin(); it != byName.cend(); ++it)
-        if (it.value().size() > 1)
-            for (qsizetype k = 0; k < it.value().size(); ++k)
-                it.value()[k]->setAccessibleName(it.key() + QStringLiteral(" (") + QString::number(k + 1) + u')');
+    for (const auto &[w, name] : named)
+        if (byLabel.contains(w))
+            byName[name] << w;
+    QHash<QWidget *, QString> final;
+    for (const auto &[w, name] : named)
+        final[w] = name;
+    for (auto it = byName.begin(); it != byName.end(); ++it) {
+        QList<QWidget *> &same = it.value();
+        if (same.size() < 2)
+            continue;
+        std::stable_sort(same.begin(), same.end(), [window](QWidget *a, QWidget *b) {
+            const QPoint pa = a->mapTo(window, QPoint());
+            const QPoint pb = b->mapTo(window, QPoint());
+            return std::pair(pa.y(), pa.x()) < std::pair(pb.y(), pb.x());
+        });
+        for (qsizetype k = 0; k < same.size(); ++k)
+            final[same[k]] = it.key() + QStringLiteral(" (") + QString::number(k + 1) + u')';
+    }
+    for (auto it = final.cbegin(); it != final.cend(); ++it) {
+        QString name = it.value();
+        // A read-out the user cannot reach (disabled, as the window gives it) says
+        // its value in its name.
+        if (auto *e = qobject_cast<QLineEdit *>(it.key()); e && !e->isEnabled() && !e->text().isEmpty())
+            name += QStringLiteral(": ") + e->text().trimmed();
+        // Set only when it changes: a screen reader hears of every change.
+        if (it.key()->accessibleName() != name)
+            it.key()->setAccessibleName(name);
+    }
 }
 
 } // namespace sinuet::kit

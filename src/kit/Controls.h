@@ -94,6 +94,11 @@ void onChange(TextBox *box, const QObject *context, std::function<void()> handle
 // the window's words: its label or caption (a box within a frame: the frame's
 // title and the label).
 void arrangeForKeyboard(QWidget *window);
+// The names alone, from the captions and labels as they stand; spelled-out names
+// (kit::setAccessibleName) win. A read-out's name carries its value.
+void nameControls(QWidget *window);
+// The same for a window already named once; nothing for one not yet arranged.
+void nameControlsAgain(QWidget *window);
 
 } // namespace kit
 } // namespace sinuet

@@ -1,5 +1,7 @@
 #include "Translation.h"
 
+#include "kit/Controls.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QGroupBox>
@@ -19,6 +21,7 @@ constexpr const char *toolTipKey = "sinuet_toolTip";
 constexpr const char *titleKey = "sinuet_windowTitle";
 constexpr const char *itemsKey = "sinuet_items";
 constexpr const char *accessibleKey = "sinuet_accessibleName";
+constexpr const char *descriptionKey = "sinuet_accessibleDescription";
 
 void showCaption(QObject *control, const QString &text)
 {
@@ -72,6 +75,9 @@ void retranslateOne(QObject *o)
     if (const QVariant v = o->property(accessibleKey); v.isValid())
         if (auto *w = qobject_cast<QWidget *>(o))
             w->setAccessibleName(v.value<Text>().shown());
+    if (const QVariant v = o->property(descriptionKey); v.isValid())
+        if (auto *w = qobject_cast<QWidget *>(o))
+            w->setAccessibleDescription(v.value<Text>().shown());
 }
 
 } // namespace
@@ -80,6 +86,9 @@ void setCaption(QObject *control, const Text &caption)
 {
     control->setProperty(captionKey, QVariant::fromValue(caption));
     showCaption(control, caption.shown());
+    // The screen reader's names follow what the window now shows.
+    if (auto *w = qobject_cast<QWidget *>(control))
+        nameControlsAgain(w->window());
 }
 
 void setToolTip(QObject *control, const Text &tip)
@@ -98,6 +107,13 @@ void setAccessibleName(QWidget *widget, const Text &name)
 {
     widget->setProperty(accessibleKey, QVariant::fromValue(name));
     widget->setAccessibleName(name.shown());
+}
+
+void setAccessibleDescription(QWidget *widget, const Text &description)
+{
+    widget->setProperty(descriptionKey, QVariant::fromValue(description));
+    if (const QString shown = description.shown(); widget->accessibleDescription() != shown)
+        widget->setAccessibleDescription(shown);
 }
 
 void setItems(QObject *list, const QList<Text> &items)
@@ -121,6 +137,11 @@ Text toolTipOf(const QObject *control)
 Text windowTitleOf(const QWidget *window)
 {
     return window->property(titleKey).value<Text>();
+}
+
+Text accessibleNameOf(const QWidget *widget)
+{
+    return widget->property(accessibleKey).value<Text>();
 }
 
 QList<Text> itemsOf(const QObject *list)

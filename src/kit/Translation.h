@@ -19,6 +19,7 @@ void setCaption(QObject *control, const Text &caption);
 void setToolTip(QObject *control, const Text &tip);
 void setWindowTitle(QWidget *window, const Text &title);
 void setAccessibleName(QWidget *widget, const Text &name);
+void setAccessibleDescription(QWidget *widget, const Text &description);
 // A list's items, in order.
 void setItems(QObject *list, const QList<Text> &items);
 
@@ -27,6 +28,9 @@ void setItems(QObject *list, const QList<Text> &items);
 Text captionOf(const QObject *control);
 Text toolTipOf(const QObject *control);
 Text windowTitleOf(const QWidget *window);
+// The name a screen reader says for the control when the program spells it out
+// (what the screen abbreviates or splits, a group with no title).
+Text accessibleNameOf(const QWidget *widget);
 QList<Text> itemsOf(const QObject *list);
 
 // Shows every kept text of `root` and of everything within it in the language

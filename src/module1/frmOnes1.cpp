@@ -108,6 +108,7 @@ void frmOnes1::buildControls()
 
     txtDist = kit::textBox(picture_, QStringLiteral("txtDist"), QString(), row(6615, 660, 4500));
     kit::setCaption(txtDist, tr("distància"));
+    kit::setAccessibleName(txtDist, tr("Distància"));
     txtDist->setReadOnly(true);
     txtDist->setVisible(false);
     lblPreguntes = kit::label(picture_, QStringLiteral("lblPreguntes"), {}, {5160, 1140, 3600, labelHeight});
@@ -119,6 +120,7 @@ void frmOnes1::buildControls()
 
     // The wave kind, top right.
     Frame5 = kit::frame(picture_, QStringLiteral("Frame5"), {}, {11520, 60, 3960, 1080});
+    kit::setAccessibleName(Frame5, tr("Ones mecàniques o electromagnètiques"));
     optmecanica = kit::option(Frame5, QStringLiteral("optmecanica"), tr("Ones mecàniques"), row(240, 180, 3600));
     optem = kit::option(Frame5, QStringLiteral("optem"), tr("Ones electromagnètiques"), row(240, 600, 3600));
     optmecanica->setChecked(true);

@@ -211,6 +211,7 @@ void frmOnes2::buildControls()
                               {tr("Ona Longitudinal"), tr("Ona Transversal X"), tr("Ona Transversal Y"),
                                tr("Ona Circular R"), tr("Ona Circular S"), tr("Ona Circular TL"), tr("Qualsevol")},
                               {120, 1680, 1815, 1425});
+    kit::setAccessibleName(lstOpcions, tr("Tipus d'ona"));
     lstOpcions->onMouseDown = [this](int b, int s, float x, float y) { lstOpcions_MouseDown(b, s, x, y); };
 
     // One frame of four parameters per component.

@@ -114,7 +114,9 @@ void frmOnes3::buildControls()
 
     // The count and the speed, below the module buttons.
     Label1 = kit::label(picture_, QStringLiteral("Label1"), tr("Nº Components"), {120, 1080, 2400, 255});
+    kit::setAccessibleName(Label1, tr("Nombre de components"));
     HSncomponents = kit::hScrollBar(picture_, QStringLiteral("HSncomponents"), 1, 6, 2, {120, 1380, 1380, 285});
+    HSncomponents->setFocusPolicy(Qt::StrongFocus);
     txtNComponents =
         kit::textBox(picture_, QStringLiteral("txtNComponents"), QStringLiteral("2"), {1560, 1350, 540, 345}, true);
     Label2 = kit::label(picture_, QStringLiteral("Label2"), tr("Velocitat propagació (mm/s)"), {120, 1860, 2400, 255});
@@ -140,6 +142,7 @@ void frmOnes3::buildControls()
     };
     Label3 = head(QStringLiteral("Label3"), tr("Amplitud (mm)"), columnA);
     Label4 = head(QStringLiteral("Label4"), tr("Freqüèn cia (Hz) "), columnF);
+    kit::setAccessibleName(Label4, tr("Freqüència (Hz)"));
     Label5 = head(QStringLiteral("Label5"), tr("F. inicial (rad)"), columnFi);
     const QString amplitudes[6] = {QStringLiteral("200"), QStringLiteral("100"), QStringLiteral("0"),
                                    QStringLiteral("0"),   QStringLiteral("0"),   QStringLiteral("0")};

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -18,10 +20,28 @@
 
 namespace sinuet {
 
+namespace {
+
+// A screen reader meets a picture as an image, with its name and description,
+// not as a nameless filler.
+QAccessibleInterface *pictureInterface(const QString &, QObject *object)
+{
+    if (auto *picture = qobject_cast<PictureWidget *>(object))
+        return new QAccessibleWidget(picture, QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
+
 PictureWidget::PictureWidget(QSize sizeDip, double xTwipsPerUnit, double yTwipsPerUnit, QWidget *parent)
     : QWidget(parent), canvas_(sizeDip, xTwipsPerUnit, yTwipsPerUnit), designedSize_(sizeDip),
       designedXTwips_(xTwipsPerUnit), designedYTwips_(yTwipsPerUnit)
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(pictureInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
     // A click on the picture takes the keyboard from the boxes, for the keys that
     // act on the picture (a step, a copy).
     setFocusPolicy(Qt::ClickFocus);

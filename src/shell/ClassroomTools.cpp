@@ -9,6 +9,7 @@
 #include "shell/Settings.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
@@ -89,6 +90,16 @@ bool ClassroomTools::classroomKey(QKeyEvent *event)
     if (event->key() == Qt::Key_Right && event->modifiers() == Qt::NoModifier
         && run_.runState() == RunControl::RunState::Paused) {
         run_.stepOnce();
+        return true;
+    }
+    // The picture's menu from the keyboard, by the focused control, as the right
+    // button opens it.
+    if ((event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)
+        || (event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier)) {
+        const QWidget *focus = QApplication::focusWidget();
+        const QWidget *near = focus && picture_.isAncestorOf(focus) ? focus : &picture_;
+        if (picture_.onContextMenu)
+            picture_.onContextMenu(near->mapToGlobal(near->rect().center()));
         return true;
     }
     if (event->key() == Qt::Key_F11 && event->modifiers() == Qt::NoModifier) {

@@ -44,8 +44,10 @@ RunControl::RunControl(Form &window, RunClient &client, PictureWidget &picture, 
     cmdComença = kit::button(parent, QStringLiteral("cmdComença"), captionStart, {});
     cmdPausa = kit::button(parent, QStringLiteral("cmdPausa"), tr("Pausa"), {});
     cmdPara = kit::button(parent, QStringLiteral("cmdPara"), tr("Para"), {});
-    if (config_.slowMotion)
+    if (config_.slowMotion) {
         cmdLenta = kit::button(parent, QStringLiteral("cmdLenta"), tr("C.Lenta"), {});
+        kit::setAccessibleName(cmdLenta, tr("Càmera lenta"));
+    }
     cmdSortir = kit::button(parent, QStringLiteral("cmdSortir"), tr("&Sortir"), {});
     for (int m = 1; m <= 4; ++m) {
         if (m == config_.module)
@@ -62,12 +64,15 @@ RunControl::RunControl(Form &window, RunClient &client, PictureWidget &picture, 
     }
     txtTemps = kit::textBox(parent, QStringLiteral("txtTemps"), QString(), {}, true);
     txtTemps->setReadOnly(true);
-    txtTemps->setFocusPolicy(Qt::ClickFocus);
+    // Reached with Tab too: a screen reader's user reads the time there.
+    txtTemps->setFocusPolicy(Qt::StrongFocus);
+    kit::setAccessibleName(txtTemps, tr("Temps"));
 
     Timer1 = new Timer(&window_);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->onTimer = [this] { Timer1_Timer(); };
     Timer1->onStopped = [this] { showTickFrame(); };
+    describePicture();
     if (config_.probes)
         probes_ = new ProbeSet(&window_);
     window_.drawInBetween = [this](double fraction) { return drawInBetween(fraction); };
@@ -111,8 +116,21 @@ RunControl::RunControl(Form &window, RunClient &client, PictureWidget &picture, 
 
 void RunControl::stepOnce()
 {
-    if (runState() == RunState::Paused)
+    if (runState() == RunState::Paused) {
         Timer1_Timer();
+        describePicture();
+    }
+}
+
+void RunControl::describePicture()
+{
+    // Said when the picture's state changes (a start, a pause, a step, a stop),
+    // never at every tick: a screen reader would read it ten times a second.
+    const Text state = running() ? tr("en marxa") : paused_ ? tr("en pausa") : tr("aturada");
+    const QString time = txtTemps->text().trimmed();
+    kit::setAccessibleDescription(
+        &picture_,
+        tr("Mòdul %1: %2, t = %3").arg(config_.module).arg(state).arg(time.isEmpty() ? QStringLiteral("0") : time));
 }
 
 void RunControl::cmdComença_Click()
@@ -131,6 +149,7 @@ void RunControl::cmdComença_Click()
     client_.startRoutine();
     if (!config_.startSetsInterval)
         Timer1->setInterval(100);
+    describePicture();
 }
 
 void RunControl::cmdPausa_Click()
@@ -138,6 +157,7 @@ void RunControl::cmdPausa_Click()
     Timer1->setInterval(0);
     paused_ = true;
     kit::setCaption(cmdComença, captionContinue);
+    describePicture();
 }
 
 void RunControl::cmdPara_Click()
@@ -147,6 +167,7 @@ void RunControl::cmdPara_Click()
     Timer1->setInterval(0);
     if (config_.stopResetsTemps)
         Temps_ = 0;
+    describePicture();
 }
 
 void RunControl::cmdLenta_Click()

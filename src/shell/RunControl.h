@@ -203,6 +203,8 @@ private:
     RunConfig config_;
     float &Temps_;
     float *IncTemps_;
+    // The picture's description for a screen reader: the window, its state, the time.
+    void describePicture();
     // Paused since the last start: the start button reads "Continua" and the next
     // start goes on from the time reached.
     bool paused_ = false;

@@ -1,5 +1,6 @@
 // Every module window, as a keyboard or a screen reader meets it.
 #include "app/Windows.h"
+#include "automation/ControlActions.h"
 #include "kit/Form.h"
 #include "kit/TextBox.h"
 #include "module1/frmOnes1.h"
@@ -7,8 +8,10 @@
 #include "shell/WindowRegistry.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -101,6 +104,78 @@ TEST(KeyboardModule3, BoxesInAGridAreNamedByTheirRowAndColumn)
     auto *a = w->findChild<QLineEdit *>(QStringLiteral("txtA(1)"));
     ASSERT_NE(a, nullptr);
     EXPECT_TRUE(a->accessibleName().startsWith(u"Ona nº 2: Amplitud")) << a->accessibleName().toStdString();
+}
+
+// What a screen reader says for a control of the window, as the script mode's
+// `get` reports it.
+QString spokenName(Form *w, const QString &control)
+{
+    return actions::describe(w->findChild<QObject *>(control)).value(QStringLiteral("accessible")).toString();
+}
+
+TEST(ScreenReaderNames, FollowWhatTheControlsShowAfterEveryChange)
+{
+    auto registry = makeRegistry();
+    registry->onQuit = [] {};
+    auto click = [](Form *w, const char16_t *name) {
+        actions::click(w->findChild<QObject *>(QString::fromUtf16(name)));
+    };
+
+    Form *m1 = registry->show(WindowRegistry::moduleName(1));
+    QApplication::processEvents();
+    click(m1, u"cmdComença");
+    click(m1, u"cmdPausa");
+    EXPECT_EQ(spokenName(m1, QStringLiteral("cmdComença")), u"Continua");
+    // The picture: an image, described as it stands when it stops changing.
+    QWidget *picture = m1->findChild<QWidget *>(QStringLiteral("picture"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(picture)->role(), QAccessible::Graphic);
+    EXPECT_TRUE(actions::describe(picture).value(u"description"_qs).toString().startsWith(u"Mòdul 1: en pausa, t = "));
+    // Its menu from the keyboard.
+    auto *menu = m1->findChild<QMenu *>(QStringLiteral("mnuImatge"));
+    QTest::keyClick(m1->findChild<QWidget *>(QStringLiteral("cmdPausa")), Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
+    click(m1, u"optem");
+    EXPECT_TRUE(spokenName(m1, QStringLiteral("txtF")).contains(u"GHz")) << spokenName(m1, u"txtF"_qs).toStdString();
+    EXPECT_TRUE(spokenName(m1, QStringLiteral("txtL")).contains(u"cm")) << spokenName(m1, u"txtL"_qs).toStdString();
+    click(m1, u"mnuNPunts");
+    EXPECT_TRUE(spokenName(m1, QStringLiteral("txtRespostes")).contains(u"nombre de punts"));
+    // Spelled out where the screen abbreviates; read-outs reached by Tab.
+    EXPECT_EQ(spokenName(m1, QStringLiteral("txtDist")), u"Distància");
+    EXPECT_EQ(spokenName(m1, QStringLiteral("txtTemps")), u"Temps");
+    EXPECT_TRUE(m1->findChild<QWidget *>(QStringLiteral("txtTemps"))->focusPolicy() & Qt::TabFocus);
+
+    // Each box of Module 2's components after its own label, the polarisers'
+    // options after their station.
+    Form *m2 = registry->show(WindowRegistry::moduleName(2));
+    QApplication::processEvents();
+    const struct {
+        const char16_t *box;
+        const char16_t *name;
+    } boxes[] = {{u"txtA(0)", u"Longitudinal: Amplitud"},
+                 {u"txtW(0)", u"Longitudinal: ω"},
+                 {u"txtL(0)", u"Longitudinal: λ"},
+                 {u"txtFi(0)", u"Longitudinal: φ(0)"},
+                 {u"optInclinat(1)", u"Polaritzador 2: Inclinat º"}};
+    for (const auto &b : boxes)
+        EXPECT_EQ(spokenName(m2, QString::fromUtf16(b.box)), QString::fromUtf16(b.name));
+
+    Form *m3 = registry->show(WindowRegistry::moduleName(3));
+    QApplication::processEvents();
+    click(m3, u"cmdMostraSuma");
+    click(m3, u"cmdOcultaComponents");
+    EXPECT_EQ(spokenName(m3, QStringLiteral("cmdMostraSuma")), u"Oculta Suma");
+    EXPECT_EQ(spokenName(m3, QStringLiteral("cmdOcultaComponents")), u"Mostra Components");
+    EXPECT_EQ(spokenName(m3, QStringLiteral("cmdLenta")), u"Càmera lenta");
+    EXPECT_TRUE(m3->findChild<QWidget *>(QStringLiteral("HSncomponents"))->focusPolicy() & Qt::TabFocus);
+
+    // A read-out that stays disabled says its value.
+    Form *m4 = registry->show(WindowRegistry::moduleName(4));
+    QApplication::processEvents();
+    click(m4, u"cmdComença");
+    const QString wavelength = spokenName(m4, QStringLiteral("txtLong(1)"));
+    EXPECT_TRUE(wavelength.startsWith(u"Longitud d'ona (2): ")) << wavelength.toStdString();
+    EXPECT_TRUE(wavelength.endsWith(m4->findChild<QLineEdit *>(QStringLiteral("txtLong(1)"))->text().trimmed()));
 }
 
 } // namespace
