@@ -375,6 +375,14 @@
         <source>Sonda %1:  %2 = %3 %4</source>
         <translation>Probe %1:  %2 = %3 %4</translation>
     </message>
+    <message>
+        <source>Gràfica de les sondes</source>
+        <translation>Probes&apos; chart</translation>
+    </message>
+    <message>
+        <source>Desplaçament de cada sonda en funció del temps</source>
+        <translation>Each probe&apos;s displacement against time</translation>
+    </message>
 </context>
 <context>
     <name>ProbeTools</name>
@@ -487,6 +495,10 @@
     <message>
         <source>Mòdul %1: %2, t = %3</source>
         <translation>Module %1: %2, t = %3</translation>
+    </message>
+    <message>
+        <source>Mòdul %1: %2; %3, t = %4</source>
+        <translation>Module %1: %2; %3, t = %4</translation>
     </message>
 </context>
 <context>
@@ -710,6 +722,46 @@
         <source>Ones mecàniques o electromagnètiques</source>
         <translation>Mechanical or electromagnetic waves</translation>
     </message>
+    <message>
+        <source>Nombre de polsos</source>
+        <translation>Number of pulses</translation>
+    </message>
+    <message>
+        <source>ona electromagnètica</source>
+        <translation>electromagnetic wave</translation>
+    </message>
+    <message>
+        <source>ona longitudinal</source>
+        <translation>longitudinal wave</translation>
+    </message>
+    <message>
+        <source>ona transversal</source>
+        <translation>transverse wave</translation>
+    </message>
+    <message>
+        <source>polsos</source>
+        <translation>pulses</translation>
+    </message>
+    <message>
+        <source>tren d&apos;ones</source>
+        <translation>wave train</translation>
+    </message>
+    <message>
+        <source>reflexió amb inversió de fase</source>
+        <translation>reflection with phase inversion</translation>
+    </message>
+    <message>
+        <source>reflexió sense canvi de fase</source>
+        <translation>reflection without phase change</translation>
+    </message>
+    <message>
+        <source>sense reflexió</source>
+        <translation>no reflection</translation>
+    </message>
+    <message>
+        <source>%1, %2 punts, %3, %4</source>
+        <translation>%1, %2 points, %3, %4</translation>
+    </message>
 </context>
 <context>
     <name>frmOnes2</name>
@@ -853,6 +905,14 @@
         <source>Tipus d&apos;ona</source>
         <translation>Wave type</translation>
     </message>
+    <message>
+        <source>Angle d&apos;inclinació (º)</source>
+        <translation>Angle of inclination (º)</translation>
+    </message>
+    <message>
+        <source>inclinat %1º</source>
+        <translation>inclined %1º</translation>
+    </message>
 </context>
 <context>
     <name>frmOnes3</name>
@@ -984,6 +1044,22 @@
         <source>Freqüència (Hz)</source>
         <translation>Frequency (Hz)</translation>
     </message>
+    <message>
+        <source>%1 ones i la seva suma</source>
+        <translation>%1 waves and their sum</translation>
+    </message>
+    <message>
+        <source>la suma de %1 ones</source>
+        <translation>the sum of %1 waves</translation>
+    </message>
+    <message>
+        <source>%1 ones, sense la suma</source>
+        <translation>%1 waves, without their sum</translation>
+    </message>
+    <message>
+        <source>ni les ones ni la suma</source>
+        <translation>neither the waves nor their sum</translation>
+    </message>
 </context>
 <context>
     <name>frmOnes4</name>
@@ -1091,6 +1167,30 @@
         <source>Els valors vàlids estan entre 0 i 100</source>
         <translation>Valid values are between 0 and 100</translation>
     </message>
+    <message>
+        <source>Longitud d&apos;ona %1</source>
+        <translation>Wavelength %1</translation>
+    </message>
+    <message>
+        <source>% reflexió del medi 1 al 2</source>
+        <translation>% reflected from medium 1 to 2</translation>
+    </message>
+    <message>
+        <source>% reflexió del medi 2 al 3</source>
+        <translation>% reflected from medium 2 to 3</translation>
+    </message>
+    <message>
+        <source>ona en dos medis, amb absorció al segon</source>
+        <translation>wave in two media, absorbed in the second</translation>
+    </message>
+    <message>
+        <source>ona en tres medis, amb reflexió i transmissió</source>
+        <translation>wave in three media, with reflection and transmission</translation>
+    </message>
+    <message>
+        <source>ona en tres medis, sense reflexió ni absorció</source>
+        <translation>wave in three media, without reflection or absorption</translation>
+    </message>
 </context>
 <context>
     <name>frmOnesPrincipal</name>
@@ -1141,6 +1241,10 @@
     <message>
         <source>&amp;Idioma</source>
         <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>Una ona electromagnètica i una ona en una cadena de partícules</source>
+        <translation>An electromagnetic wave and a wave along a chain of particles</translation>
     </message>
 </context>
 <context>

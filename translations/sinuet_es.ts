@@ -375,6 +375,14 @@
         <source>Sonda %1:  %2 = %3 %4</source>
         <translation>Sonda %1:  %2 = %3 %4</translation>
     </message>
+    <message>
+        <source>Gràfica de les sondes</source>
+        <translation>Gráfica de las sondas</translation>
+    </message>
+    <message>
+        <source>Desplaçament de cada sonda en funció del temps</source>
+        <translation>Desplazamiento de cada sonda en función del tiempo</translation>
+    </message>
 </context>
 <context>
     <name>ProbeTools</name>
@@ -487,6 +495,10 @@
     <message>
         <source>Mòdul %1: %2, t = %3</source>
         <translation>Módulo %1: %2, t = %3</translation>
+    </message>
+    <message>
+        <source>Mòdul %1: %2; %3, t = %4</source>
+        <translation>Módulo %1: %2; %3, t = %4</translation>
     </message>
 </context>
 <context>
@@ -710,6 +722,46 @@
         <source>Ones mecàniques o electromagnètiques</source>
         <translation>Ondas mecánicas o electromagnéticas</translation>
     </message>
+    <message>
+        <source>Nombre de polsos</source>
+        <translation>Número de pulsos</translation>
+    </message>
+    <message>
+        <source>ona electromagnètica</source>
+        <translation>onda electromagnética</translation>
+    </message>
+    <message>
+        <source>ona longitudinal</source>
+        <translation>onda longitudinal</translation>
+    </message>
+    <message>
+        <source>ona transversal</source>
+        <translation>onda transversal</translation>
+    </message>
+    <message>
+        <source>polsos</source>
+        <translation>pulsos</translation>
+    </message>
+    <message>
+        <source>tren d&apos;ones</source>
+        <translation>tren de ondas</translation>
+    </message>
+    <message>
+        <source>reflexió amb inversió de fase</source>
+        <translation>reflexión con inversión de fase</translation>
+    </message>
+    <message>
+        <source>reflexió sense canvi de fase</source>
+        <translation>reflexión sin cambio de fase</translation>
+    </message>
+    <message>
+        <source>sense reflexió</source>
+        <translation>sin reflexión</translation>
+    </message>
+    <message>
+        <source>%1, %2 punts, %3, %4</source>
+        <translation>%1, %2 puntos, %3, %4</translation>
+    </message>
 </context>
 <context>
     <name>frmOnes2</name>
@@ -853,6 +905,14 @@
         <source>Tipus d&apos;ona</source>
         <translation>Tipo de onda</translation>
     </message>
+    <message>
+        <source>Angle d&apos;inclinació (º)</source>
+        <translation>Ángulo de inclinación (º)</translation>
+    </message>
+    <message>
+        <source>inclinat %1º</source>
+        <translation>inclinado %1º</translation>
+    </message>
 </context>
 <context>
     <name>frmOnes3</name>
@@ -984,6 +1044,22 @@
         <source>Freqüència (Hz)</source>
         <translation>Frecuencia (Hz)</translation>
     </message>
+    <message>
+        <source>%1 ones i la seva suma</source>
+        <translation>%1 ondas y su suma</translation>
+    </message>
+    <message>
+        <source>la suma de %1 ones</source>
+        <translation>la suma de %1 ondas</translation>
+    </message>
+    <message>
+        <source>%1 ones, sense la suma</source>
+        <translation>%1 ondas, sin la suma</translation>
+    </message>
+    <message>
+        <source>ni les ones ni la suma</source>
+        <translation>ni las ondas ni la suma</translation>
+    </message>
 </context>
 <context>
     <name>frmOnes4</name>
@@ -1091,6 +1167,30 @@
         <source>Els valors vàlids estan entre 0 i 100</source>
         <translation>Los valores válidos están entre 0 y 100</translation>
     </message>
+    <message>
+        <source>Longitud d&apos;ona %1</source>
+        <translation>Longitud de onda %1</translation>
+    </message>
+    <message>
+        <source>% reflexió del medi 1 al 2</source>
+        <translation>% reflexión del medio 1 al 2</translation>
+    </message>
+    <message>
+        <source>% reflexió del medi 2 al 3</source>
+        <translation>% reflexión del medio 2 al 3</translation>
+    </message>
+    <message>
+        <source>ona en dos medis, amb absorció al segon</source>
+        <translation>onda en dos medios, con absorción en el segundo</translation>
+    </message>
+    <message>
+        <source>ona en tres medis, amb reflexió i transmissió</source>
+        <translation>onda en tres medios, con reflexión y transmisión</translation>
+    </message>
+    <message>
+        <source>ona en tres medis, sense reflexió ni absorció</source>
+        <translation>onda en tres medios, sin reflexión ni absorción</translation>
+    </message>
 </context>
 <context>
     <name>frmOnesPrincipal</name>
@@ -1141,6 +1241,10 @@
     <message>
         <source>&amp;Idioma</source>
         <translation>&amp;Idioma</translation>
+    </message>
+    <message>
+        <source>Una ona electromagnètica i una ona en una cadena de partícules</source>
+        <translation>Una onda electromagnética y una onda en una cadena de partículas</translation>
     </message>
 </context>
 <context>

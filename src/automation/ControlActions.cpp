@@ -1,6 +1,7 @@
 #include "ControlActions.h"
 
 #include "kit/Form.h"
+#include "kit/ListBox.h"
 #include "render/PictureWidget.h"
 
 #include <QAbstractButton>
@@ -271,8 +272,8 @@ QJsonObject describe(QObject *control)
         out[QStringLiteral("value")] = r->isChecked();
     if (auto *s = qobject_cast<QScrollBar *>(w))
         out[QStringLiteral("value")] = s->value();
-    if (auto *list = qobject_cast<QListWidget *>(w))
-        out[QStringLiteral("index")] = list->currentRow();
+    if (auto *list = qobject_cast<ListBox *>(w))
+        out[QStringLiteral("index")] = list->ListIndex();
     if (const QString t = w->toolTip(); !t.isEmpty())
         out[QStringLiteral("tooltip")] = t;
     // What a screen reader says for it.

@@ -286,15 +286,6 @@ namespace {
 
 constexpr const char *namedKey = "sinuet_named";
 
-// A caption as read aloud: without its access-key marks and spare blanks.
-QString spoken(QString text)
-{
-    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    text.remove(u'&');
-    text.replace(u'\x01', u'&');
-    return text.simplified();
-}
-
 bool takesTab(const QWidget *w)
 {
     return (w->focusPolicy() & Qt::TabFocus) && !w->isWindow();
@@ -403,6 +394,14 @@ QString labelFor(QWidget *control, QWidget *window)
 
 } // namespace
 
+QString spoken(QString caption)
+{
+    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    caption.remove(u'&');
+    caption.replace(u'\x01', u'&');
+    return caption.simplified();
+}
+
 void arrangeForKeyboard(QWidget *window)
 {
     const QList<QWidget *> order = readingOrder(window);
@@ -435,16 +434,21 @@ void nameControls(QWidget *window)
     };
     QList<std::pair<QWidget *, QString>> named;
     QSet<QWidget *> byLabel; // named after a label: those may share a name
+    const auto isBox = [](QWidget *w) {
+        return qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractSlider *>(w)
+            || qobject_cast<QAbstractItemView *>(w);
+    };
     for (QWidget *w : all) {
         QString name;
         if (const Text spelled = accessibleNameOf(w); !spelled.isEmpty()) {
             name = spelled.shown();
+            if (isBox(w) && !frameTitle(w).isEmpty())
+                name = frameTitle(w) + QStringLiteral(": ") + name;
         } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
             name = spoken(b->text());
             if (captions.value(name) > 1 && !frameTitle(w).isEmpty())
                 name = frameTitle(w) + QStringLiteral(": ") + name;
-        } else if (qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractSlider *>(w)
-                   || qobject_cast<QAbstractItemView *>(w)) {
+        } else if (isBox(w)) {
             name = labelFor(w, window);
             byLabel.insert(w);
             // A box within a frame: the frame's title first, what the box belongs to.
@@ -454,12 +458,16 @@ void nameControls(QWidget *window)
         if (!name.isEmpty())
             named.append({w, name});
     }
-    // Boxes that would share a name (read-outs side by side under one label) are
-    // told apart by their place, in reading order.
+    // Boxes of one kind that would share a name (read-outs side by side under one
+    // label) are told apart by their place, in reading order. A box and a scroll
+    // bar under one label keep it: a screen reader says which is which.
+    const auto kind = [](QWidget *w) {
+        return qobject_cast<QLineEdit *>(w) ? 0 : qobject_cast<QAbstractSlider *>(w) ? 1 : 2;
+    };
     QHash<QString, QList<QWidget *>> byName;
     for (const auto &[w, name] : named)
         if (byLabel.contains(w))
-            byName[name] << w;
+            byName[QString::number(kind(w)) + name] << w;
     QHash<QWidget *, QString> final;
     for (const auto &[w, name] : named)
         final[w] = name;
@@ -473,7 +481,7 @@ void nameControls(QWidget *window)
             return std::pair(pa.y(), pa.x()) < std::pair(pb.y(), pb.x());
         });
         for (qsizetype k = 0; k < same.size(); ++k)
-            final[same[k]] = it.key() + QStringLiteral(" (") + QString::number(k + 1) + u')';
+            final[same[k]] = it.key().mid(1) + QStringLiteral(" (") + QString::number(k + 1) + u')';
     }
     for (auto it = final.cbegin(); it != final.cend(); ++it) {
         QString name = it.value();

@@ -99,6 +99,8 @@ void arrangeForKeyboard(QWidget *window);
 void nameControls(QWidget *window);
 // The same for a window already named once; nothing for one not yet arranged.
 void nameControlsAgain(QWidget *window);
+// A caption as read aloud: without its access-key marks and spare blanks.
+QString spoken(QString caption);
 
 } // namespace kit
 } // namespace sinuet

@@ -10,13 +10,17 @@ namespace sinuet {
 // press selects the item under it first (the list's own behaviour), then runs the
 // handler; moving the selection with the keyboard or setting the index from the
 // program runs nothing.
+//
+// The selected item is the list's current item only while the list has the focus:
+// a screen reader takes the current item for the focused one, and would announce
+// an item of a list the user is not in.
 class ListBox final : public QListWidget {
     Q_OBJECT
 
 public:
     explicit ListBox(QWidget *parent = nullptr);
 
-    int ListIndex() const { return currentRow(); }
+    int ListIndex() const;
     void setListIndex(int index);
 
     // Button (1 left, 2 right, 4 middle), shift state, x and y in twips.
@@ -24,6 +28,13 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    void restoreCurrent();
+    int index_ = -1; // the selected item, kept while it is not the current one
 };
 
 } // namespace sinuet

@@ -148,6 +148,7 @@ void frmOnes1::buildControls()
     optTrenOnes = kit::option(Frame3, QStringLiteral("optTrenOnes"), tr("Tren d'Ones"), row(240, 600, 2880));
     optPolsos = kit::option(Frame3, QStringLiteral("optPolsos"), tr("Polsos"), row(240, 1140, 1500));
     txtNPolsos = kit::textBox(Frame3, QStringLiteral("txtNPolsos"), QStringLiteral("1"), row(1800, 1110, 1080));
+    kit::setAccessibleName(txtNPolsos, tr("Nombre de polsos"));
     optTrenOnes->setChecked(true);
     // Clicking either again only re-reads its value: nothing is lost.
     kit::onClick(optTrenOnes, this, [this](bool) { optTrenOnes_Click(); });
@@ -460,6 +461,20 @@ QString frmOnes1::probeSymbol() const
 double frmOnes1::probeValue(double x, float time)
 {
     return module1::probeValue(tickValues_.at(time), chainOptions(), x);
+}
+
+Text frmOnes1::pictureSummary() const
+{
+    if (!optRIF) // still being built
+        return {};
+    const Text kind = optem->isChecked() ? tr("ona electromagnètica")
+        : optLongitudinal->isChecked()   ? tr("ona longitudinal")
+                                         : tr("ona transversal");
+    const Text duration = optPolsos->isChecked() ? tr("polsos") : tr("tren d'ones");
+    const Text end = optRIF->isChecked() ? tr("reflexió amb inversió de fase")
+        : optReflexió->isChecked()       ? tr("reflexió sense canvi de fase")
+                                         : tr("sense reflexió");
+    return tr("%1, %2 punts, %3, %4").arg(kind).arg(NPunts).arg(duration).arg(end);
 }
 
 } // namespace sinuet

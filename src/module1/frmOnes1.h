@@ -111,6 +111,7 @@ private:
     QString probeUnit() const override { return EsEM ? QStringLiteral("N/C") : QStringLiteral("m"); }
     QString suffix() const override { return UnitatTemps; }
     bool usesMouse() const override { return Mesurant != 0; }
+    Text pictureSummary() const override;
 
     void buildControls();
     void buildMenus();

@@ -260,6 +260,7 @@ void frmOnes2::buildControls()
         optHoritzontal.add(j, kit::option(frame, QString(), tr("Horitzontal"), {120, 960, width, 255}));
         TextBox *angle = txtInclinació.add(
             j, kit::textBox(frame, QString(), QStringLiteral("0"), {s.angleLeft, 1320, 495, 285}, true));
+        kit::setAccessibleName(angle, tr("Angle d'inclinació (º)"));
         optInclinat.add(j, kit::boxedOption(frame, QString(), tr(s.inclined), {120, 1320, width, 255}, angle));
         optNo(j)->setChecked(true);
     }
@@ -382,6 +383,28 @@ void frmOnes2::drawFrame(float time)
 double frmOnes2::probeValue(double, float)
 {
     return std::numeric_limits<double>::quiet_NaN();
+}
+
+Text frmOnes2::pictureSummary() const
+{
+    if (!optInclinat(1)) // still being built
+        return {};
+    const QList<Text> kinds = kit::itemsOf(lstOpcions);
+    const int index = lstOpcions->ListIndex();
+    const Text kind = index >= 0 && index < kinds.size() ? kinds[index] : Text();
+    // Each polariser: its frame's title and the option chosen in it.
+    QList<Text> stations;
+    for (int j = 0; j < 2; ++j) {
+        Text chosen = kit::captionOf(optNo(j));
+        if (optVertical(j)->isChecked())
+            chosen = kit::captionOf(optVertical(j));
+        else if (optHoritzontal(j)->isChecked())
+            chosen = kit::captionOf(optHoritzontal(j));
+        else if (optInclinat(j)->isChecked())
+            chosen = tr("inclinat %1º").arg(txtInclinació(j)->text().trimmed());
+        stations << Text::verbatim(QStringLiteral("%1: %2")).arg(kit::captionOf(optPolaritzador(j))).arg(chosen);
+    }
+    return Text::verbatim(QStringLiteral("%1; %2; %3")).arg(kind).arg(stations[0]).arg(stations[1]);
 }
 
 } // namespace sinuet

@@ -92,6 +92,7 @@ private:
     QString probeUnit() const override { return {}; }
     QString suffix() const override { return {}; }
     bool usesMouse() const override { return false; }
+    Text pictureSummary() const override;
 
     void buildControls();
     void buildFrontViews();

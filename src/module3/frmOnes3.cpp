@@ -487,4 +487,18 @@ double frmOnes3::probeValue(double x, float time)
     return module3::probeValue(tickValues_.at(time), x);
 }
 
+Text frmOnes3::pictureSummary() const
+{
+    if (!HSncomponents) // still being built
+        return {};
+    const int n = HSncomponents->value();
+    if (VeureSuma && VeureComponents)
+        return tr("%1 ones i la seva suma").arg(n);
+    if (VeureSuma)
+        return tr("la suma de %1 ones").arg(n);
+    if (VeureComponents)
+        return tr("%1 ones, sense la suma").arg(n);
+    return tr("ni les ones ni la suma");
+}
+
 } // namespace sinuet

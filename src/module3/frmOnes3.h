@@ -94,6 +94,7 @@ private:
     QString probeUnit() const override { return QStringLiteral("mm"); }
     QString suffix() const override { return {}; }
     bool usesMouse() const override { return false; }
+    Text pictureSummary() const override;
 
     void buildControls();
     void buildMenus();

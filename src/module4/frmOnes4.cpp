@@ -94,11 +94,15 @@ void frmOnes4::buildControls()
     for (int k = 0; k < 3; ++k) {
         Label4.add(k, label(p, QString(), tr("Longitud d'ona ")));
         kit::makeReadOut(txtLong.add(k, kit::textBox(p, QString(), QString(), {}, true)));
+        // Each column is a medium; the labels alone do not say which.
+        kit::setAccessibleName(txtLong(k), tr("Longitud d'ona %1").arg(k + 1));
     }
     lblR1 = label(p, QStringLiteral("lblR1"), tr("% reflexió"));
     txtRefl1 = kit::textBox(p, QStringLiteral("txtRefl1"), QStringLiteral("0"), {}, true);
     lblR2 = label(p, QStringLiteral("lblR2"), tr("% reflexió"));
     txtRefl2 = kit::textBox(p, QStringLiteral("txtRefl2"), QStringLiteral("0"), {}, true);
+    kit::setAccessibleName(txtRefl1, tr("% reflexió del medi 1 al 2"));
+    kit::setAccessibleName(txtRefl2, tr("% reflexió del medi 2 al 3"));
     lblAbs = label(p, QStringLiteral("lblAbs"), tr("Coeficient d'absorció"));
     txtAbsorció = kit::textBox(p, QStringLiteral("txtAbsorció"), QStringLiteral("0.5"), {}, true);
     for (QWidget *w : std::initializer_list<QWidget *>{lblR1, txtRefl1, lblR2, txtRefl2, lblAbs, txtAbsorció})
@@ -396,6 +400,18 @@ void frmOnes4::drawFrame(float time)
 double frmOnes4::probeValue(double x, float time)
 {
     return module4::probeValue(tickValues_.at(time), mediaOptions(), x);
+}
+
+Text frmOnes4::pictureSummary() const
+{
+    if (!txtAbsorció) // still being built
+        return {};
+    // The option in force follows from the boxes shown.
+    if (txtAbsorció->isVisibleTo(this))
+        return tr("ona en dos medis, amb absorció al segon");
+    if (txtRefl1->isVisibleTo(this))
+        return tr("ona en tres medis, amb reflexió i transmissió");
+    return tr("ona en tres medis, sense reflexió ni absorció");
 }
 
 } // namespace sinuet

@@ -101,6 +101,7 @@ private:
     QString probeUnit() const override { return QStringLiteral("mm"); }
     QString suffix() const override { return QStringLiteral(" s"); }
     bool usesMouse() const override { return false; }
+    Text pictureSummary() const override;
 
     void buildControls();
     void buildMenus();

@@ -24,10 +24,23 @@ namespace {
 
 // A screen reader meets a picture as an image, with its name and description,
 // not as a nameless filler.
+class PictureInterface final : public QAccessibleWidget {
+public:
+    explicit PictureInterface(PictureWidget *picture) : QAccessibleWidget(picture, QAccessible::Graphic) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        auto *picture = static_cast<PictureWidget *>(widget());
+        if (t == QAccessible::Description && picture->describe)
+            return picture->describe();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface *pictureInterface(const QString &, QObject *object)
 {
     if (auto *picture = qobject_cast<PictureWidget *>(object))
-        return new QAccessibleWidget(picture, QAccessible::Graphic);
+        return new PictureInterface(picture);
     return nullptr;
 }
 
@@ -87,6 +100,14 @@ void PictureWidget::updateDamage(const QRegion &painting)
         if (painting.isEmpty() || !QRegion(dips).subtracted(painting).isEmpty())
             update(dips);
     }
+}
+
+void PictureWidget::descriptionChanged()
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void PictureWidget::setContentScale(double scale)

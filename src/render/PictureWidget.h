@@ -27,6 +27,13 @@ public:
     MouseHandler onMouseMove;
     MouseHandler onMouseUp;
 
+    // What a screen reader reads as the picture's description, asked afresh each
+    // time it is read (a stale one would mislead); none when empty.
+    std::function<QString()> describe;
+    // Tells a screen reader that the description changed (a start, a pause, a
+    // stop), so that it reads it again.
+    void descriptionChanged();
+
     QSize sizeHint() const override { return canvas_.sizeDip(); }
 
     // The picture takes the widget's size whenever it changes (a window that

@@ -1,6 +1,7 @@
 #include "ProbeChart.h"
 
 #include "core/Text.h"
+#include "kit/Translation.h"
 #include "render/PictureWidget.h"
 #include "render/QtColour.h"
 #include "shell/Probes.h"
@@ -185,6 +186,8 @@ ProbeChart::ProbeChart(const ProbeSet &probes, QWidget *parent) : QWidget(parent
     picSonda->setFollowsSize(true);
     // The chart takes no focus from the window's boxes.
     picSonda->setFocusPolicy(Qt::NoFocus);
+    kit::setAccessibleName(this, translatable("ProbeChart", "Gràfica de les sondes"));
+    kit::setAccessibleName(picSonda, translatable("ProbeChart", "Desplaçament de cada sonda en funció del temps"));
     resize(sizeHint());
 }
 

@@ -72,7 +72,7 @@ RunControl::RunControl(Form &window, RunClient &client, PictureWidget &picture, 
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->onTimer = [this] { Timer1_Timer(); };
     Timer1->onStopped = [this] { showTickFrame(); };
-    describePicture();
+    picture_.describe = [this] { return pictureDescription().shown(); };
     if (config_.probes)
         probes_ = new ProbeSet(&window_);
     window_.drawInBetween = [this](double fraction) { return drawInBetween(fraction); };
@@ -122,15 +122,23 @@ void RunControl::stepOnce()
     }
 }
 
+Text RunControl::pictureDescription() const
+{
+    const Text state = running() ? tr("en marxa") : paused_ ? tr("en pausa") : tr("aturada");
+    const QString shown = txtTemps->text().trimmed();
+    const QString time = shown.isEmpty() ? QStringLiteral("0") : shown;
+    const Text summary = client_.pictureSummary();
+    if (summary.isEmpty()) // a window still being built
+        return tr("Mòdul %1: %2, t = %3").arg(config_.module).arg(state).arg(time);
+    return tr("Mòdul %1: %2; %3, t = %4").arg(config_.module).arg(summary).arg(state).arg(time);
+}
+
 void RunControl::describePicture()
 {
-    // Said when the picture's state changes (a start, a pause, a step, a stop),
-    // never at every tick: a screen reader would read it ten times a second.
-    const Text state = running() ? tr("en marxa") : paused_ ? tr("en pausa") : tr("aturada");
-    const QString time = txtTemps->text().trimmed();
-    kit::setAccessibleDescription(
-        &picture_,
-        tr("Mòdul %1: %2, t = %3").arg(config_.module).arg(state).arg(time.isEmpty() ? QStringLiteral("0") : time));
+    // Announced when the picture's state changes (a start, a pause, a step, a
+    // stop), never at every tick: a screen reader would read it ten times a
+    // second. It is read afresh whenever asked.
+    picture_.descriptionChanged();
 }
 
 void RunControl::cmdComença_Click()
@@ -369,6 +377,7 @@ QAction *RunControl::addInfoItem(const QString &name, const Text &caption, std::
 RunControl::~RunControl()
 {
     QObject::disconnect(settingWatch_);
+    picture_.describe = nullptr;
     window_.drawInBetween = nullptr;
     Timer1->onStopped = nullptr;
     Timer1->onTimer = nullptr;

@@ -65,6 +65,10 @@ public:
     // True while the window uses the picture's left button itself (Module 1's
     // measuring tool); the right button opens the picture's menu all the same.
     virtual bool usesMouse() const = 0;
+    // What the picture shows, in a few words for a screen reader (the wave's kind
+    // and what sets it apart: "ona transversal, 160 punts, …"), as the controls
+    // stand now.
+    virtual Text pictureSummary() const = 0;
 };
 
 // The values a window's last tick drew with, kept for the in-between frames that
@@ -203,7 +207,10 @@ private:
     RunConfig config_;
     float &Temps_;
     float *IncTemps_;
-    // The picture's description for a screen reader: the window, its state, the time.
+    // The picture's description for a screen reader: the window, what it shows,
+    // its state and the time.
+    Text pictureDescription() const;
+    // Tells a screen reader that the state changed.
     void describePicture();
     // Paused since the last start: the start button reads "Continua" and the next
     // start goes on from the time reached.

@@ -60,6 +60,7 @@ frmOnesPrincipal::frmOnesPrincipal(WindowRegistry &registry)
 
     Image1 = kit::label(client, QStringLiteral("Image1"), {}, {(clientWidth - 6165) / 2, 1500, 6165, 1305});
     kit::setToolTip(Image1, tr("Tria un dels mòduls o el botó de sortir"));
+    kit::setAccessibleName(Image1, tr("Una ona electromagnètica i una ona en una cadena de partícules"));
     // Drawn for the sharpest screen there is, so the banner is crisp on HiDPI too.
     Image1->setPixmap(QPixmap::fromImage(bannerImage(qApp->devicePixelRatio())));
 

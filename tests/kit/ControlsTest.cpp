@@ -11,6 +11,7 @@
 #include "kit/WrittenBack.h"
 #include "support/TestSupport.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
@@ -329,6 +330,39 @@ TEST(Kit, AListBoxRunsMouseDownOnAPressButNotOnKeysOrFromTheProgram)
     EXPECT_EQ(list->ListIndex(), 2);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
     EXPECT_EQ(seen, (QList<int>{1, 0}));
+}
+
+// A screen reader takes a list's current item for the focused one.
+TEST(Kit, AListsSelectedItemIsFocusedForAScreenReaderOnlyWhileTheListHasTheFocus)
+{
+    QWidget parent;
+    ListBox *list = kit::listBox(&parent, QStringLiteral("lstOpcions"),
+                                 {Text::verbatim(QStringLiteral("zero")), Text::verbatim(QStringLiteral("one")),
+                                  Text::verbatim(QStringLiteral("two")), Text::verbatim(QStringLiteral("three"))},
+                                 {0, 0, 1800, 1400});
+    auto *other = new QPushButton(&parent);
+    other->move(0, 200);
+    parent.show();
+    QApplication::setActiveWindow(&parent);
+    other->setFocus();
+    const auto itemState = [list](int row) { return QAccessible::queryAccessibleInterface(list)->child(row)->state(); };
+    list->setListIndex(2); // as a window does when it loads
+    EXPECT_EQ(list->ListIndex(), 2);
+    EXPECT_TRUE(itemState(2).selected);
+    EXPECT_FALSE(itemState(2).focused);
+
+    list->setFocus();
+    EXPECT_TRUE(itemState(2).focused);
+    QTest::keyClick(list, Qt::Key_Down); // on from the selected item
+    EXPECT_EQ(list->ListIndex(), 3);
+
+    other->setFocus();
+    EXPECT_EQ(list->ListIndex(), 3);
+    EXPECT_TRUE(itemState(3).selected);
+    EXPECT_FALSE(itemState(3).focused);
+    list->setListIndex(-1);
+    EXPECT_EQ(list->ListIndex(), -1);
+    EXPECT_FALSE(itemState(3).selected);
 }
 
 TEST(Kit, AScrollBarsChangeRunsOnEveryRealChangeNestedInTheSetter)

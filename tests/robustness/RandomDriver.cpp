@@ -3,6 +3,7 @@
 #include "app/Windows.h"
 #include "automation/ControlActions.h"
 #include "automation/ScriptRunner.h"
+#include "kit/Controls.h"
 #include "kit/Form.h"
 #include "kit/MessageBox.h"
 #include "kit/Timer.h"
@@ -515,6 +516,20 @@ bool RandomDriver::check(QString &why)
                 why = name + QStringLiteral(": %1 shows \"%2\", not \"%3\"").arg(o->objectName(), shown, kept.shown());
                 return false;
             }
+        }
+        // What a screen reader hears follows what the screen shows.
+        for (QAbstractButton *b : w->findChildren<QAbstractButton *>()) {
+            if (kit::accessibleNameOf(b).isEmpty() && !b->accessibleName().endsWith(kit::spoken(b->text()))) {
+                why = name
+                    + QStringLiteral(": %1 is announced as \"%2\" but shows \"%3\"")
+                          .arg(b->objectName(), b->accessibleName(), b->text());
+                return false;
+            }
+        }
+        if (auto *picture = w->findChild<PictureWidget *>(QStringLiteral("picture"));
+            picture && picture->describe && picture->describe().isEmpty()) {
+            why = name + QStringLiteral(": the picture has no description");
+            return false;
         }
         auto *start = w->findChild<QPushButton *>(QStringLiteral("cmdComença"));
         auto *timer = w->findChild<Timer *>(QStringLiteral("Timer1"));

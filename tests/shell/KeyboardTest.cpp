@@ -129,7 +129,7 @@ TEST(ScreenReaderNames, FollowWhatTheControlsShowAfterEveryChange)
     // The picture: an image, described as it stands when it stops changing.
     QWidget *picture = m1->findChild<QWidget *>(QStringLiteral("picture"));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(picture)->role(), QAccessible::Graphic);
-    EXPECT_TRUE(actions::describe(picture).value(u"description"_qs).toString().startsWith(u"Mòdul 1: en pausa, t = "));
+    EXPECT_TRUE(actions::describe(picture).value(u"description"_qs).toString().contains(u"; en pausa, t = "));
     // Its menu from the keyboard.
     auto *menu = m1->findChild<QMenu *>(QStringLiteral("mnuImatge"));
     QTest::keyClick(m1->findChild<QWidget *>(QStringLiteral("cmdPausa")), Qt::Key_F10, Qt::ShiftModifier);
@@ -174,7 +174,7 @@ TEST(ScreenReaderNames, FollowWhatTheControlsShowAfterEveryChange)
     QApplication::processEvents();
     click(m4, u"cmdComença");
     const QString wavelength = spokenName(m4, QStringLiteral("txtLong(1)"));
-    EXPECT_TRUE(wavelength.startsWith(u"Longitud d'ona (2): ")) << wavelength.toStdString();
+    EXPECT_TRUE(wavelength.startsWith(u"Longitud d'ona 2: ")) << wavelength.toStdString();
     EXPECT_TRUE(wavelength.endsWith(m4->findChild<QLineEdit *>(QStringLiteral("txtLong(1)"))->text().trimmed()));
 }
 

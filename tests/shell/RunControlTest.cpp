@@ -100,6 +100,7 @@ private:
     QString probeUnit() const override { return QStringLiteral("mm"); }
     QString suffix() const override { return readOutSuffix; }
     bool usesMouse() const override { return mouseInUse; }
+    Text pictureSummary() const override { return Text::verbatim(QStringLiteral("una ona de prova")); }
 
 public:
     bool mouseInUse = false;
@@ -623,6 +624,7 @@ TEST_F(Frame, SlowMotionWithoutTheWindowsStepIsRefused)
         QString probeUnit() const override { return {}; }
         QString suffix() const override { return {}; }
         bool usesMouse() const override { return false; }
+        Text pictureSummary() const override { return {}; }
     } client;
     float Temps = 0;
     EXPECT_THROW(RunControl(window, client, surface, registry, config, Temps), std::invalid_argument);

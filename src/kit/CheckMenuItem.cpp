@@ -1,0 +1,151 @@
+#include "CheckMenuItem.h"
+
+#include "kit/Controls.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QStyle>
+
+namespace sinuet::kit {
+
+namespace {
+
+// A checkable action of a menu, as the toolkit's own menu item gives it but for
+// its role and state.
+class CheckMenuItem final : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    explicit CheckMenuItem(QAction *action) : action_(action) {}
+
+    bool isValid() const override { return action_ && owner(); }
+    QObject *object() const override { return action_; }
+    QWindow *window() const override
+    {
+        QWidget *menu = owner();
+        return menu ? menu->window()->windowHandle() : nullptr;
+    }
+
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(owner()); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *focusChild() const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (!action_)
+            return {};
+        switch (t) {
+        case QAccessible::Name: return spoken(action_->text());
+        case QAccessible::Accelerator: return action_->shortcut().toString(QKeySequence::NativeText);
+        default: return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+
+    QRect rect() const override
+    {
+        QWidget *menu = owner();
+        if (!menu)
+            return {};
+        QRect r;
+        if (auto *m = qobject_cast<QMenu *>(menu))
+            r = m->actionGeometry(action_);
+        else if (auto *bar = qobject_cast<QMenuBar *>(menu))
+            r = bar->actionGeometry(action_);
+        return r.translated(menu->mapToGlobal(QPoint(0, 0)));
+    }
+
+    QAccessible::Role role() const override
+    {
+        const QActionGroup *group = action_ ? action_->actionGroup() : nullptr;
+        return group && group->isExclusive() ? QAccessible::RadioButton : QAccessible::CheckBox;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        QWidget *menu = owner();
+        if (!action_ || !menu)
+            return s;
+        if (!menu->isVisible() || !action_->isVisible())
+            s.invisible = true;
+        if (auto *m = qobject_cast<QMenu *>(menu); m && m->activeAction() == action_)
+            s.focused = true;
+        if (!action_->isEnabled())
+            s.disabled = true;
+        s.focusable = true;
+        s.checkable = true;
+        s.checked = action_->isChecked();
+        return s;
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override { return {toggleAction()}; }
+    void doAction(const QString &name) override
+    {
+        // As a click: the item's handler decides the mark.
+        if (action_ && action_->isEnabled() && (name == toggleAction() || name == pressAction()))
+            action_->trigger();
+    }
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    // The menu showing the action: the one open now, else the first that holds it.
+    QWidget *owner() const
+    {
+        if (!action_)
+            return nullptr;
+        QWidget *first = nullptr;
+        for (QObject *o : action_->associatedObjects()) {
+            auto *w = qobject_cast<QWidget *>(o);
+            if (!qobject_cast<QMenu *>(w) && !qobject_cast<QMenuBar *>(w))
+                continue;
+            if (w->isVisible())
+                return w;
+            if (!first)
+                first = w;
+        }
+        return first;
+    }
+
+    QPointer<QAction> action_;
+};
+
+QAccessibleInterface *checkMenuItem(const QString &className, QObject *object)
+{
+    auto *action = qobject_cast<QAction *>(object);
+    if (!action || className != QLatin1String("QAction") || !action->isCheckable())
+        return nullptr;
+    // A change of its mark is said at once, as the toolkit does for a check box.
+    QObject::connect(action, &QAction::toggled, action, [action](bool) {
+        if (!QAccessible::isActive())
+            return;
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(action, changed);
+        QAccessible::updateAccessibility(&event);
+    });
+    return new CheckMenuItem(action);
+}
+
+} // namespace
+
+void exposeCheckMenuItems()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(checkMenuItem);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+} // namespace sinuet::kit
