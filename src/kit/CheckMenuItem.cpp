@@ -8,11 +8,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-#include <QStyle>
+#include <QTimer>
 
 namespace sinuet::kit {
 
 namespace {
+
+constexpr const char *announcedKey = "sinuet_announcedChecked";
+constexpr const char *pendingKey = "sinuet_checkPending";
 
 // A checkable action of a menu, as the toolkit's own menu item gives it but for
 // its role and state.
@@ -125,14 +128,24 @@ QAccessibleInterface *checkMenuItem(const QString &className, QObject *object)
     auto *action = qobject_cast<QAction *>(object);
     if (!action || className != QLatin1String("QAction") || !action->isCheckable())
         return nullptr;
-    // A change of its mark is said at once, as the toolkit does for a check box.
+    // A change of its mark is said once the click is over: a handler may undo the
+    // toolkit's own toggle and set the mark again, and a screen reader would read
+    // each of them.
+    action->setProperty(announcedKey, action->isChecked());
     QObject::connect(action, &QAction::toggled, action, [action](bool) {
-        if (!QAccessible::isActive())
+        if (action->property(pendingKey).toBool())
             return;
-        QAccessible::State changed;
-        changed.checked = true;
-        QAccessibleStateChangeEvent event(action, changed);
-        QAccessible::updateAccessibility(&event);
+        action->setProperty(pendingKey, true);
+        QTimer::singleShot(0, action, [action] {
+            action->setProperty(pendingKey, false);
+            if (action->property(announcedKey).toBool() == action->isChecked() || !QAccessible::isActive())
+                return;
+            action->setProperty(announcedKey, action->isChecked());
+            QAccessible::State changed;
+            changed.checked = true;
+            QAccessibleStateChangeEvent event(action, changed);
+            QAccessible::updateAccessibility(&event);
+        });
     });
     return new CheckMenuItem(action);
 }
