@@ -913,6 +913,10 @@
         <source>inclinat %1º</source>
         <translation>inclined %1º</translation>
     </message>
+    <message>
+        <source>Inclinat</source>
+        <translation>Inclined</translation>
+    </message>
 </context>
 <context>
     <name>frmOnes3</name>
@@ -1059,6 +1063,34 @@
     <message>
         <source>ni les ones ni la suma</source>
         <translation>neither the waves nor their sum</translation>
+    </message>
+    <message>
+        <source>Velocitat de propagació (mm/s)</source>
+        <translation>Propagation speed (mm/s)</translation>
+    </message>
+    <message>
+        <source>Ones components</source>
+        <translation>Component waves</translation>
+    </message>
+    <message>
+        <source>Fase inicial (rad)</source>
+        <translation>Initial phase (rad)</translation>
+    </message>
+    <message>
+        <source>una ona i la seva suma</source>
+        <translation>one wave and its sum</translation>
+    </message>
+    <message>
+        <source>la suma d&apos;una ona</source>
+        <translation>the sum of one wave</translation>
+    </message>
+    <message>
+        <source>una ona, sense la suma</source>
+        <translation>one wave, without its sum</translation>
+    </message>
+    <message>
+        <source>ni l&apos;ona ni la suma</source>
+        <translation>neither the wave nor its sum</translation>
     </message>
 </context>
 <context>

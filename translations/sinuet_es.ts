@@ -913,6 +913,10 @@
         <source>inclinat %1º</source>
         <translation>inclinado %1º</translation>
     </message>
+    <message>
+        <source>Inclinat</source>
+        <translation>Inclinado</translation>
+    </message>
 </context>
 <context>
     <name>frmOnes3</name>
@@ -1059,6 +1063,34 @@
     <message>
         <source>ni les ones ni la suma</source>
         <translation>ni las ondas ni la suma</translation>
+    </message>
+    <message>
+        <source>Velocitat de propagació (mm/s)</source>
+        <translation>Velocidad de propagación (mm/s)</translation>
+    </message>
+    <message>
+        <source>Ones components</source>
+        <translation>Ondas componentes</translation>
+    </message>
+    <message>
+        <source>Fase inicial (rad)</source>
+        <translation>Fase inicial (rad)</translation>
+    </message>
+    <message>
+        <source>una ona i la seva suma</source>
+        <translation>una onda y su suma</translation>
+    </message>
+    <message>
+        <source>la suma d&apos;una ona</source>
+        <translation>la suma de una onda</translation>
+    </message>
+    <message>
+        <source>una ona, sense la suma</source>
+        <translation>una onda, sin la suma</translation>
+    </message>
+    <message>
+        <source>ni l&apos;ona ni la suma</source>
+        <translation>ni la onda ni la suma</translation>
     </message>
 </context>
 <context>

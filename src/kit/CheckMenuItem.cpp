@@ -44,7 +44,10 @@ public:
             return {};
         switch (t) {
         case QAccessible::Name: return spoken(action_->text());
-        case QAccessible::Accelerator: return action_->shortcut().toString(QKeySequence::NativeText);
+        case QAccessible::Accelerator:
+            if (const QString text = action_->text(); action_->shortcut().isEmpty() && text.contains(u'\t'))
+                return text.mid(text.indexOf(u'\t') + 1);
+            return action_->shortcut().toString(QKeySequence::NativeText);
         default: return {};
         }
     }

@@ -396,6 +396,8 @@ QString labelFor(QWidget *control, QWidget *window)
 
 QString spoken(QString caption)
 {
+    // A menu item's key after its tab is its shortcut, said apart.
+    caption.truncate(caption.indexOf(u'\t') < 0 ? caption.size() : caption.indexOf(u'\t'));
     caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
     caption.remove(u'&');
     caption.replace(u'\x01', u'&');
@@ -422,10 +424,14 @@ void nameControls(QWidget *window)
     const QList<QWidget *> all = window->findChildren<QWidget *>();
     // A caption that several buttons or options share (each polariser's
     // "Inclinat") is told apart by its frame's title.
+    const auto buttonName = [](QAbstractButton *b) {
+        const Text spelled = accessibleNameOf(b);
+        return spelled.isEmpty() ? spoken(b->text()) : spelled.shown();
+    };
     QHash<QString, int> captions;
     for (QWidget *w : all)
         if (auto *b = qobject_cast<QAbstractButton *>(w))
-            ++captions[spoken(b->text())];
+            ++captions[buttonName(b)];
     const auto frameTitle = [window](QWidget *w) {
         for (QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
             if (auto *g = qobject_cast<QGroupBox *>(p))
@@ -440,13 +446,13 @@ void nameControls(QWidget *window)
     };
     for (QWidget *w : all) {
         QString name;
-        if (const Text spelled = accessibleNameOf(w); !spelled.isEmpty()) {
+        if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+            name = buttonName(b);
+            if (captions.value(name) > 1 && !frameTitle(w).isEmpty())
+                name = frameTitle(w) + QStringLiteral(": ") + name;
+        } else if (const Text spelled = accessibleNameOf(w); !spelled.isEmpty()) {
             name = spelled.shown();
             if (isBox(w) && !frameTitle(w).isEmpty())
-                name = frameTitle(w) + QStringLiteral(": ") + name;
-        } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
-            name = spoken(b->text());
-            if (captions.value(name) > 1 && !frameTitle(w).isEmpty())
                 name = frameTitle(w) + QStringLiteral(": ") + name;
         } else if (isBox(w)) {
             name = labelFor(w, window);

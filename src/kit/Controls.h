@@ -99,7 +99,8 @@ void arrangeForKeyboard(QWidget *window);
 void nameControls(QWidget *window);
 // The same for a window already named once; nothing for one not yet arranged.
 void nameControlsAgain(QWidget *window);
-// A caption as read aloud: without its access-key marks and spare blanks.
+// A caption as read aloud: without its access-key marks, spare blanks and a menu
+// item's shortcut after a tab.
 QString spoken(QString caption);
 
 } // namespace kit

@@ -262,6 +262,8 @@ void frmOnes2::buildControls()
             j, kit::textBox(frame, QString(), QStringLiteral("0"), {s.angleLeft, 1320, 495, 285}, true));
         kit::setAccessibleName(angle, tr("Angle d'inclinació (º)"));
         optInclinat.add(j, kit::boxedOption(frame, QString(), tr(s.inclined), {120, 1320, width, 255}, angle));
+        // Without the blanks and the degree sign the angle box stands between.
+        kit::setAccessibleName(optInclinat(j), tr("Inclinat"));
         optNo(j)->setChecked(true);
     }
     txtInclinació.connect(&QLineEdit::textChanged, this, [this](int j) { txtInclinació_Change(j); });

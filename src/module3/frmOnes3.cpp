@@ -121,6 +121,7 @@ void frmOnes3::buildControls()
         kit::textBox(picture_, QStringLiteral("txtNComponents"), QStringLiteral("2"), {1560, 1350, 540, 345}, true);
     Label2 = kit::label(picture_, QStringLiteral("Label2"), tr("Velocitat propagació (mm/s)"), {120, 1860, 2400, 255});
     Label2->setAlignment(Qt::AlignCenter);
+    kit::setAccessibleName(Label2, tr("Velocitat de propagació (mm/s)"));
     kit::fitCaption(Label2);
     onLanguageChange = [this] { kit::fitCaption(Label2); };
     txtV = kit::textBox(picture_, QStringLiteral("txtV"), QStringLiteral("2000"), {810, 2160, 1020, 345}, true);
@@ -132,6 +133,7 @@ void frmOnes3::buildControls()
 
     // The grid of components, kept at the lower left (placeRows).
     rows_ = new QWidget(picture_);
+    kit::setAccessibleName(rows_, tr("Ones components"));
     rows_->resize(kit::twipsToDip(columnFi + columnWidth), kit::twipsToDip(rowsHeight));
     const auto head = [this](const QString &name, const Text &caption, int x) {
         QLabel *l = kit::label(rows_, name, caption, {x, 0, columnWidth, headHeight - 30});
@@ -144,6 +146,7 @@ void frmOnes3::buildControls()
     Label4 = head(QStringLiteral("Label4"), tr("Freqüèn cia (Hz) "), columnF);
     kit::setAccessibleName(Label4, tr("Freqüència (Hz)"));
     Label5 = head(QStringLiteral("Label5"), tr("F. inicial (rad)"), columnFi);
+    kit::setAccessibleName(Label5, tr("Fase inicial (rad)"));
     const QString amplitudes[6] = {QStringLiteral("200"), QStringLiteral("100"), QStringLiteral("0"),
                                    QStringLiteral("0"),   QStringLiteral("0"),   QStringLiteral("0")};
     for (int i = 0; i < module3::maxComponents; ++i) {
@@ -492,6 +495,15 @@ Text frmOnes3::pictureSummary() const
     if (!HSncomponents) // still being built
         return {};
     const int n = HSncomponents->value();
+    if (n == 1) {
+        if (VeureSuma && VeureComponents)
+            return tr("una ona i la seva suma");
+        if (VeureSuma)
+            return tr("la suma d'una ona");
+        if (VeureComponents)
+            return tr("una ona, sense la suma");
+        return tr("ni l'ona ni la suma");
+    }
     if (VeureSuma && VeureComponents)
         return tr("%1 ones i la seva suma").arg(n);
     if (VeureSuma)

@@ -126,7 +126,10 @@ Text RunControl::pictureDescription() const
 {
     const Text state = running() ? tr("en marxa") : paused_ ? tr("en pausa") : tr("aturada");
     const QString shown = txtTemps->text().trimmed();
-    const QString time = shown.isEmpty() ? QStringLiteral("0") : shown;
+    QString time = shown.isEmpty() ? QStringLiteral("0") + client_.suffix() : shown;
+    // A read-out without a unit counts seconds.
+    if (time.back().isDigit())
+        time += QStringLiteral(" s");
     const Text summary = client_.pictureSummary();
     if (summary.isEmpty()) // a window still being built
         return tr("Mòdul %1: %2, t = %3").arg(config_.module).arg(state).arg(time);

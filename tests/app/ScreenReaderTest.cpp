@@ -172,7 +172,7 @@ TEST(ScreenReader, ThePicturesDescriptionSaysWhatItShowsAndTheState)
         return actions::describe(w->findChild<QObject *>(u"picture"_s)).value(u"description"_s).toString();
     };
     Form *m1 = registry->show(WindowRegistry::moduleName(1));
-    EXPECT_EQ(description(m1), u"Mòdul 1: ona transversal, 160 punts, tren d'ones, sense reflexió; aturada, t = 0");
+    EXPECT_EQ(description(m1), u"Mòdul 1: ona transversal, 160 punts, tren d'ones, sense reflexió; aturada, t = 0s");
     click(m1, u"optLongitudinal");
     click(m1, u"optRIF");
     click(m1, u"cmdComença");
@@ -186,7 +186,7 @@ TEST(ScreenReader, ThePicturesDescriptionSaysWhatItShowsAndTheState)
     Form *m2 = registry->show(WindowRegistry::moduleName(2));
     click(m2, u"optVertical(1)");
     EXPECT_EQ(description(m2),
-              u"Mòdul 2: Ona Transversal Y; Polaritzador: Sense; Polaritzador 2: Vertical; aturada, t = 0");
+              u"Mòdul 2: Ona Transversal Y; Polaritzador: Sense; Polaritzador 2: Vertical; aturada, t = 0 s");
 
     Form *m3 = registry->show(WindowRegistry::moduleName(3));
     EXPECT_TRUE(description(m3).startsWith(u"Mòdul 3: 2 ones, sense la suma; aturada"))

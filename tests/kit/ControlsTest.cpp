@@ -378,6 +378,16 @@ TEST(Kit, AScrollBarsChangeRunsOnEveryRealChangeNestedInTheSetter)
     bar->setValue(9); // held within its maximum
     bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
     EXPECT_EQ(seen, (QList<int>{4, 6, 5}));
+    // The keys move it the way they point.
+    for (auto [key, expected] : {std::pair{Qt::Key_Left, 4},
+                                 {Qt::Key_Right, 5},
+                                 {Qt::Key_Up, 6},
+                                 {Qt::Key_Down, 5},
+                                 {Qt::Key_Home, 1},
+                                 {Qt::Key_End, 6}}) {
+        QTest::keyClick(bar, key);
+        EXPECT_EQ(bar->value(), expected) << QKeySequence(key).toString().toStdString();
+    }
 }
 
 TEST(MenuItem, CheckMarkIsSetOnlyByTheHandler)

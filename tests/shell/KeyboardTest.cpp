@@ -156,7 +156,8 @@ TEST(ScreenReaderNames, FollowWhatTheControlsShowAfterEveryChange)
                  {u"txtW(0)", u"Longitudinal: ω"},
                  {u"txtL(0)", u"Longitudinal: λ"},
                  {u"txtFi(0)", u"Longitudinal: φ(0)"},
-                 {u"optInclinat(1)", u"Polaritzador 2: Inclinat º"}};
+                 {u"optInclinat(1)", u"Polaritzador 2: Inclinat"},
+                 {u"txtInclinació(1)", u"Polaritzador 2: Angle d'inclinació (º)"}};
     for (const auto &b : boxes)
         EXPECT_EQ(spokenName(m2, QString::fromUtf16(b.box)), QString::fromUtf16(b.name));
 
