@@ -500,6 +500,14 @@
         <source>Mòdul %1: %2; %3, t = %4</source>
         <translation>Module %1: %2; %3, t = %4</translation>
     </message>
+    <message>
+        <source>Mòdul %1: %2</source>
+        <translation>Module %1: %2</translation>
+    </message>
+    <message>
+        <source>Mòdul %1: %2; %3</source>
+        <translation>Module %1: %2; %3</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

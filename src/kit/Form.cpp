@@ -1,6 +1,6 @@
 #include "Form.h"
 
-#include "kit/CheckMenuItem.h"
+#include "kit/AccessibleMenuItem.h"
 #include "kit/Controls.h"
 #include "kit/Translation.h"
 #include "render/PictureWidget.h"
@@ -31,7 +31,7 @@ constexpr int menuTwips = 23 * 15;
 Form::Form(QString name, QSize clientTwips) : clientTwips_(clientTwips)
 {
     setObjectName(name);
-    kit::exposeCheckMenuItems();
+    kit::exposeMenuItems();
 }
 
 int Form::outerWidthTwips() const

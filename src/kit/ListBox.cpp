@@ -11,39 +11,62 @@ ListBox::ListBox(QWidget *parent) : QListWidget(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     // Items are cut at the right edge, as a list box shows them; no sideways bar.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
-            index_ = row;
-    });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { followSelection(); });
+}
+
+void ListBox::followSelection()
+{
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    if (!rows.isEmpty()) {
+        index_ = rows.first().row();
+        // The keys go on from the chosen item (one chosen by a screen reader too).
+        if (hasFocus() && currentRow() != index_)
+            selectionModel()->setCurrentIndex(rows.first(), QItemSelectionModel::NoUpdate);
+        return;
+    }
+    // A single choice keeps its item: Ctrl with a click or the space bar takes
+    // nothing away.
+    if (!clearing_ && index_ >= 0 && index_ < count())
+        selectionModel()->select(model()->index(index_, 0), QItemSelectionModel::Select);
 }
 
 int ListBox::ListIndex() const
 {
-    return currentRow() >= 0 ? currentRow() : index_;
+    return index_;
 }
 
 void ListBox::setListIndex(int index)
 {
     if (index < 0 || index >= count()) {
-        index_ = -1;
-        setCurrentRow(-1);
+        clearing_ = true;
         clearSelection();
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        clearing_ = false;
+        index_ = -1;
         return;
     }
-    index_ = index;
-    if (hasFocus()) {
-        setCurrentRow(index);
-        return;
-    }
-    // Selected, not current: see focusOutEvent.
     selectionModel()->select(model()->index(index, 0), QItemSelectionModel::ClearAndSelect);
-    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    // Current only while the list has the focus: see focusOutEvent.
+    if (!hasFocus())
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+void ListBox::mousePressEvent(QMouseEvent *event)
+{
+    QListWidget::mousePressEvent(event);
+    // A press that left the focus elsewhere (a window not yet active) selects only.
+    if (!hasFocus() && currentRow() >= 0)
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    if (onMouseDown) {
+        const QPointF p = event->position();
+        onMouseDown(int(event->button()), shiftStateOf(event->modifiers()), float(p.x() * 15.0), float(p.y() * 15.0));
+    }
 }
 
 void ListBox::restoreCurrent()
 {
     // The keys go on from the selected item, not from the first.
-    if (index_ >= 0 && index_ < count() && currentRow() < 0)
+    if (index_ >= 0 && index_ < count() && currentRow() != index_)
         selectionModel()->setCurrentIndex(model()->index(index_, 0), QItemSelectionModel::NoUpdate);
 }
 
@@ -64,24 +87,8 @@ void ListBox::focusOutEvent(QFocusEvent *event)
     QListWidget::focusOutEvent(event);
     // A list the user has left holds no focused item for a screen reader.
     // (A popup menu takes the focus only for a while: the item stays current.)
-    if (event->reason() != Qt::PopupFocusReason && currentRow() >= 0) {
-        index_ = currentRow();
+    if (event->reason() != Qt::PopupFocusReason && currentRow() >= 0)
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-    }
-}
-
-void ListBox::mousePressEvent(QMouseEvent *event)
-{
-    QListWidget::mousePressEvent(event);
-    // A press that left the focus elsewhere (a window not yet active) selects only.
-    if (!hasFocus() && currentRow() >= 0) {
-        index_ = currentRow();
-        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-    }
-    if (onMouseDown) {
-        const QPointF p = event->position();
-        onMouseDown(int(event->button()), shiftStateOf(event->modifiers()), float(p.x() * 15.0), float(p.y() * 15.0));
-    }
 }
 
 } // namespace sinuet

@@ -13,7 +13,7 @@ namespace sinuet {
 //
 // The selected item is the list's current item only while the list has the focus:
 // a screen reader takes the current item for the focused one, and would announce
-// an item of a list the user is not in.
+// an item of a list the user is not in. Once an item is chosen, one stays chosen.
 class ListBox final : public QListWidget {
     Q_OBJECT
 
@@ -33,8 +33,10 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    void followSelection();
     void restoreCurrent();
-    int index_ = -1; // the selected item, kept while it is not the current one
+    int index_ = -1;        // the selected item; -1 before any
+    bool clearing_ = false; // setListIndex(-1) at work
 };
 
 } // namespace sinuet

@@ -295,6 +295,7 @@ void frmOnes2::AplicaOpcio()
     if (index < 0 || index >= kinds)
         return;
     const Kind &kind = kindTable[index];
+    appliedKind_ = index;
     for (int i = 0; i < 3; ++i)
         frmComponent(i)->setVisible(kind.shown[i]);
     for (int i = 0; i < 3; ++i)
@@ -392,7 +393,8 @@ Text frmOnes2::pictureSummary() const
     if (!optInclinat(1)) // still being built
         return {};
     const QList<Text> kinds = kit::itemsOf(lstOpcions);
-    const int index = lstOpcions->ListIndex();
+    // The kind drawn: one chosen with the keys applies only at the next start.
+    const int index = appliedKind_ >= 0 ? appliedKind_ : lstOpcions->ListIndex();
     const Text kind = index >= 0 && index < kinds.size() ? kinds[index] : Text();
     // Each polariser: its frame's title and the option chosen in it.
     QList<Text> stations;

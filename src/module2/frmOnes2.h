@@ -93,6 +93,7 @@ private:
     QString suffix() const override { return {}; }
     bool usesMouse() const override { return false; }
     Text pictureSummary() const override;
+    int appliedKind_ = -1; // the kind of the list last applied; -1 before any
 
     void buildControls();
     void buildFrontViews();

@@ -16,6 +16,7 @@
 #include "kit/Translation.h"
 #include "render/PictureWidget.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
@@ -73,6 +74,16 @@ RunControl::RunControl(Form &window, RunClient &client, PictureWidget &picture, 
     Timer1->onTimer = [this] { Timer1_Timer(); };
     Timer1->onStopped = [this] { showTickFrame(); };
     picture_.describe = [this] { return pictureDescription().shown(); };
+    // The choices that change what the picture shows (a kind of wave, a polariser)
+    // are many and their handlers the windows' own: a screen reader in use is told
+    // of them by a look twice a second.
+    describeClock_ = std::make_unique<QTimer>();
+    describeClock_->setInterval(500);
+    QObject::connect(describeClock_.get(), &QTimer::timeout, &window_, [this] {
+        if (QAccessible::isActive())
+            describePicture();
+    });
+    describeClock_->start();
     if (config_.probes)
         probes_ = new ProbeSet(&window_);
     window_.drawInBetween = [this](double fraction) { return drawInBetween(fraction); };
@@ -125,22 +136,33 @@ void RunControl::stepOnce()
 Text RunControl::pictureDescription() const
 {
     const Text state = running() ? tr("en marxa") : paused_ ? tr("en pausa") : tr("aturada");
+    const Text summary = client_.pictureSummary();
+    // While the wave runs the time changes ten times a second: the description
+    // leaves it out (a screen reader keeps a description until told it changed),
+    // and the time read-out gives it.
+    if (running()) {
+        if (summary.isEmpty()) // a window still being built
+            return tr("Mòdul %1: %2").arg(config_.module).arg(state);
+        return tr("Mòdul %1: %2; %3").arg(config_.module).arg(summary).arg(state);
+    }
     const QString shown = txtTemps->text().trimmed();
     QString time = shown.isEmpty() ? QStringLiteral("0") + client_.suffix() : shown;
     // A read-out without a unit counts seconds.
     if (time.back().isDigit())
         time += QStringLiteral(" s");
-    const Text summary = client_.pictureSummary();
-    if (summary.isEmpty()) // a window still being built
+    if (summary.isEmpty())
         return tr("Mòdul %1: %2, t = %3").arg(config_.module).arg(state).arg(time);
     return tr("Mòdul %1: %2; %3, t = %4").arg(config_.module).arg(summary).arg(state).arg(time);
 }
 
 void RunControl::describePicture()
 {
-    // Announced when the picture's state changes (a start, a pause, a step, a
-    // stop), never at every tick: a screen reader would read it ten times a
-    // second. It is read afresh whenever asked.
+    // Told when what the description says changes: at a start, a pause, a step, a
+    // stop, or when a choice changes what the picture shows. Never at a tick.
+    const QString now = pictureDescription().shown();
+    if (now == described_)
+        return;
+    described_ = now;
     picture_.descriptionChanged();
 }
 

@@ -210,8 +210,10 @@ private:
     // The picture's description for a screen reader: the window, what it shows,
     // its state and the time.
     Text pictureDescription() const;
-    // Tells a screen reader that the state changed.
+    // Tells a screen reader that the description changed, when it did.
     void describePicture();
+    QString described_; // the description a screen reader was last told of
+    std::unique_ptr<QTimer> describeClock_;
     // Paused since the last start: the start button reads "Continua" and the next
     // start goes on from the time reached.
     bool paused_ = false;

@@ -162,6 +162,39 @@ TEST(ScreenReader, EveryWindowsControlsHaveANameOfTheirOwnInEveryStateTheyGoThro
     }
 }
 
+// A menu item as a screen reader meets it: a check mark a check box, the shortcut
+// written after a tab said apart, the action run once the screen reader has its
+// answer (a message box would hold it).
+TEST(ScreenReader, MenuItemsSayTheirMarkAndShortcutApartAndAnswerAtOnce)
+{
+    auto registry = makeRegistry();
+    registry->onQuit = [] {};
+    Form *m1 = registry->show(WindowRegistry::moduleName(1));
+    QApplication::processEvents();
+    const auto item = [m1](const char16_t *name) {
+        return QAccessible::queryAccessibleInterface(m1->findChild<QAction *>(QString::fromUtf16(name)));
+    };
+    QAccessibleInterface *full = item(u"actPantallaCompleta");
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(full->role(), QAccessible::CheckBox);
+    EXPECT_EQ(full->text(QAccessible::Name), u"Pantalla completa");
+    EXPECT_EQ(full->text(QAccessible::Accelerator), u"F11");
+    QAccessibleInterface *step = item(u"actAvançaPas");
+    EXPECT_EQ(step->role(), QAccessible::MenuItem);
+    EXPECT_EQ(step->text(QAccessible::Name), u"Avança un pas");
+
+    QAccessibleInterface *grid = item(u"mnuGraella");
+    ASSERT_NE(grid, nullptr);
+    auto *action = grid->actionInterface();
+    ASSERT_NE(action, nullptr);
+    EXPECT_FALSE(grid->state().checked);
+    action->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(grid->state().checked); // not yet: the answer first
+    QApplication::processEvents();
+    EXPECT_TRUE(grid->state().checked);
+    EXPECT_TRUE(m1->findChild<QAction *>(u"mnuGraella"_s)->isChecked());
+}
+
 // What the picture's description says follows the controls as they stand, read
 // afresh whenever a screen reader asks.
 TEST(ScreenReader, ThePicturesDescriptionSaysWhatItShowsAndTheState)
@@ -176,6 +209,9 @@ TEST(ScreenReader, ThePicturesDescriptionSaysWhatItShowsAndTheState)
     click(m1, u"optLongitudinal");
     click(m1, u"optRIF");
     click(m1, u"cmdComença");
+    // Running, without the time: it would be stale at once.
+    EXPECT_EQ(description(m1),
+              u"Mòdul 1: ona longitudinal, 160 punts, tren d'ones, reflexió amb inversió de fase; en marxa");
     click(m1, u"cmdPausa");
     const QString paused = description(m1);
     EXPECT_TRUE(paused.startsWith(
@@ -183,16 +219,28 @@ TEST(ScreenReader, ThePicturesDescriptionSaysWhatItShowsAndTheState)
         << paused.toStdString();
     EXPECT_TRUE(paused.endsWith(m1->findChild<QLineEdit *>(u"txtTemps"_s)->text().trimmed()));
 
+    // Module 2 says the kind drawn: one chosen with the keys waits for the start.
     Form *m2 = registry->show(WindowRegistry::moduleName(2));
     click(m2, u"optVertical(1)");
     EXPECT_EQ(description(m2),
               u"Mòdul 2: Ona Transversal Y; Polaritzador: Sense; Polaritzador 2: Vertical; aturada, t = 0 s");
+    click(m2, u"cmdComença");
+    auto *list = m2->findChild<QWidget *>(u"lstOpcions"_s);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_TRUE(description(m2).startsWith(u"Mòdul 2: Ona Transversal Y;")) << description(m2).toStdString();
+    click(m2, u"cmdPara");
+    click(m2, u"cmdComença");
+    EXPECT_TRUE(description(m2).startsWith(u"Mòdul 2: Ona Circular R;")) << description(m2).toStdString();
+    click(m2, u"cmdPara");
 
     Form *m3 = registry->show(WindowRegistry::moduleName(3));
     EXPECT_TRUE(description(m3).startsWith(u"Mòdul 3: 2 ones, sense la suma; aturada"))
         << description(m3).toStdString();
     click(m3, u"cmdMostraSuma");
     EXPECT_TRUE(description(m3).startsWith(u"Mòdul 3: 2 ones i la seva suma;")) << description(m3).toStdString();
+    actions::scrollTo(control(m3, u"HSncomponents"), 1);
+    EXPECT_TRUE(description(m3).startsWith(u"Mòdul 3: una ona i la seva suma;")) << description(m3).toStdString();
 
     Form *m4 = registry->show(WindowRegistry::moduleName(4));
     click(m4, u"mnuabsorció");

@@ -360,9 +360,17 @@ TEST(Kit, AListsSelectedItemIsFocusedForAScreenReaderOnlyWhileTheListHasTheFocus
     EXPECT_EQ(list->ListIndex(), 3);
     EXPECT_TRUE(itemState(3).selected);
     EXPECT_FALSE(itemState(3).focused);
+    // Once chosen, one stays chosen: Ctrl with a click takes nothing away. A choice
+    // made through a screen reader (the selection alone) counts.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      list->visualItemRect(list->item(3)).center());
+    EXPECT_EQ(list->ListIndex(), 3);
+    EXPECT_TRUE(itemState(3).selected);
+    list->selectionModel()->select(list->model()->index(1, 0), QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(list->ListIndex(), 1);
     list->setListIndex(-1);
     EXPECT_EQ(list->ListIndex(), -1);
-    EXPECT_FALSE(itemState(3).selected);
+    EXPECT_FALSE(itemState(1).selected);
 }
 
 TEST(Kit, AScrollBarsChangeRunsOnEveryRealChangeNestedInTheSetter)

@@ -1,12 +1,15 @@
-#include "CheckMenuItem.h"
+#include "AccessibleMenuItem.h"
 
 #include "kit/Controls.h"
+
+#include <algorithm>
 
 #include <QAccessible>
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMetaObject>
 #include <QPointer>
 #include <QTimer>
 
@@ -17,11 +20,12 @@ namespace {
 constexpr const char *announcedKey = "sinuet_announcedChecked";
 constexpr const char *pendingKey = "sinuet_checkPending";
 
-// A checkable action of a menu, as the toolkit's own menu item gives it but for
-// its role and state.
-class CheckMenuItem final : public QAccessibleInterface, public QAccessibleActionInterface {
+// An action of a menu (not a submenu), as the toolkit's own menu item gives it but
+// for a check mark's role and state, a name without the shortcut written after a
+// tab, and an action that returns at once.
+class MenuItem final : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    explicit CheckMenuItem(QAction *action) : action_(action) {}
+    explicit MenuItem(QAction *action) : action_(action) {}
 
     bool isValid() const override { return action_ && owner(); }
     QObject *object() const override { return action_; }
@@ -68,7 +72,11 @@ public:
 
     QAccessible::Role role() const override
     {
-        const QActionGroup *group = action_ ? action_->actionGroup() : nullptr;
+        if (!action_ || action_->isSeparator())
+            return QAccessible::Separator;
+        if (!action_->isCheckable())
+            return QAccessible::MenuItem;
+        const QActionGroup *group = action_->actionGroup();
         return group && group->isExclusive() ? QAccessible::RadioButton : QAccessible::CheckBox;
     }
 
@@ -84,8 +92,8 @@ public:
             s.focused = true;
         if (!action_->isEnabled())
             s.disabled = true;
-        s.focusable = true;
-        s.checkable = true;
+        s.focusable = !action_->isSeparator();
+        s.checkable = action_->isCheckable();
         s.checked = action_->isChecked();
         return s;
     }
@@ -95,12 +103,19 @@ public:
         return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this) : nullptr;
     }
 
-    QStringList actionNames() const override { return {toggleAction()}; }
+    QStringList actionNames() const override
+    {
+        if (!action_ || action_->isSeparator())
+            return {};
+        return {action_->isCheckable() ? toggleAction() : pressAction()};
+    }
     void doAction(const QString &name) override
     {
-        // As a click: the item's handler decides the mark.
-        if (action_ && action_->isEnabled() && (name == toggleAction() || name == pressAction()))
-            action_->trigger();
+        if (!action_ || !action_->isEnabled() || (name != toggleAction() && name != pressAction()))
+            return;
+        // As a click (the item's handler decides a check mark), once the screen
+        // reader has its answer: a message box the item opens would hold it.
+        QMetaObject::invokeMethod(action_.data(), &QAction::trigger, Qt::QueuedConnection);
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }
 
@@ -126,10 +141,13 @@ private:
     QPointer<QAction> action_;
 };
 
-QAccessibleInterface *checkMenuItem(const QString &className, QObject *object)
+QAccessibleInterface *menuItem(const QString &className, QObject *object)
 {
     auto *action = qobject_cast<QAction *>(object);
-    if (!action || className != QLatin1String("QAction") || !action->isCheckable())
+    if (!action || className != QLatin1String("QAction") || action->menu())
+        return nullptr;
+    const QList<QObject *> holders = action->associatedObjects();
+    if (std::none_of(holders.begin(), holders.end(), [](QObject *o) { return qobject_cast<QMenu *>(o); }))
         return nullptr;
     // A change of its mark is said once the click is over: a handler may undo the
     // toolkit's own toggle and set the mark again, and a screen reader would read
@@ -150,15 +168,15 @@ QAccessibleInterface *checkMenuItem(const QString &className, QObject *object)
             QAccessible::updateAccessibility(&event);
         });
     });
-    return new CheckMenuItem(action);
+    return new MenuItem(action);
 }
 
 } // namespace
 
-void exposeCheckMenuItems()
+void exposeMenuItems()
 {
     static const bool installed = [] {
-        QAccessible::installFactory(checkMenuItem);
+        QAccessible::installFactory(menuItem);
         return true;
     }();
     Q_UNUSED(installed);
