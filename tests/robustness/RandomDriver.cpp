@@ -14,6 +14,7 @@
 #include "shell/WindowRegistry.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -219,6 +220,19 @@ void RandomDriver::step()
 
     if (kind < 58 && !clickable.isEmpty()) {
         QObject *c = clickable[pick(int(clickable.size()))];
+        // Now and then as a screen reader does it: a menu item's own action. (A
+        // button's presses it a tenth of a second later, in whatever the driver
+        // does then.)
+        QAccessibleInterface *a =
+            qobject_cast<QAction *>(c) && pick(4) == 0 ? QAccessible::queryAccessibleInterface(c) : nullptr;
+        QAccessibleActionInterface *act = a ? a->actionInterface() : nullptr;
+        if (act && !act->actionNames().isEmpty()) {
+            const QString action = act->actionNames().constFirst();
+            note(QStringLiteral("accessible ") + action + u' ' + c->objectName());
+            act->doAction(action);
+            QCoreApplication::processEvents();
+            return;
+        }
         note(QStringLiteral("click ") + c->objectName());
         actions::click(c);
         return;
@@ -261,8 +275,14 @@ void RandomDriver::step()
             QListWidget *l = lists[pick(int(lists.size()))];
             if (actions::usable(l) && l->count() > 0) {
                 const int i = pick(l->count());
-                note(QStringLiteral("select ") + l->objectName() + u' ' + QString::number(i));
-                actions::selectItem(l, i);
+                if (pick(4) == 0) {
+                    // A screen reader's choice: the selection alone.
+                    note(QStringLiteral("accessible select ") + l->objectName() + u' ' + QString::number(i));
+                    l->selectionModel()->select(l->model()->index(i, 0), QItemSelectionModel::ClearAndSelect);
+                } else {
+                    note(QStringLiteral("select ") + l->objectName() + u' ' + QString::number(i));
+                    actions::selectItem(l, i);
+                }
             }
         } else if (!bars.isEmpty()) {
             QScrollBar *b = bars[pick(int(bars.size()))];
