@@ -397,11 +397,9 @@ QString labelFor(QWidget *control, QWidget *window)
 QString spoken(QString caption)
 {
     // A menu item's key after its tab is its shortcut, said apart.
-    caption.truncate(caption.indexOf(u'\t') < 0 ? caption.size() : caption.indexOf(u'\t'));
-    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    caption.remove(u'&');
-    caption.replace(u'\x01', u'&');
-    return caption.simplified();
+    if (const qsizetype tab = caption.indexOf(u'\t'); tab >= 0)
+        caption.truncate(tab);
+    return drawn(caption).simplified();
 }
 
 void arrangeForKeyboard(QWidget *window)
@@ -470,10 +468,10 @@ void nameControls(QWidget *window)
     const auto kind = [](QWidget *w) {
         return qobject_cast<QLineEdit *>(w) ? 0 : qobject_cast<QAbstractSlider *>(w) ? 1 : 2;
     };
-    QHash<QString, QList<QWidget *>> byName;
+    QHash<std::pair<int, QString>, QList<QWidget *>> byName;
     for (const auto &[w, name] : named)
         if (byLabel.contains(w))
-            byName[QString::number(kind(w)) + name] << w;
+            byName[{kind(w), name}] << w;
     QHash<QWidget *, QString> final;
     for (const auto &[w, name] : named)
         final[w] = name;
@@ -487,7 +485,7 @@ void nameControls(QWidget *window)
             return std::pair(pa.y(), pa.x()) < std::pair(pb.y(), pb.x());
         });
         for (qsizetype k = 0; k < same.size(); ++k)
-            final[same[k]] = it.key().mid(1) + QStringLiteral(" (") + QString::number(k + 1) + u')';
+            final[same[k]] = it.key().second + QStringLiteral(" (") + QString::number(k + 1) + u')';
     }
     for (auto it = final.cbegin(); it != final.cend(); ++it) {
         QString name = it.value();

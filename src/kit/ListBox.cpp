@@ -40,14 +40,19 @@ void ListBox::setListIndex(int index)
     if (index < 0 || index >= count()) {
         clearing_ = true;
         clearSelection();
-        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        dropCurrent();
         clearing_ = false;
         index_ = -1;
         return;
     }
     selectionModel()->select(model()->index(index, 0), QItemSelectionModel::ClearAndSelect);
-    // Current only while the list has the focus: see focusOutEvent.
     if (!hasFocus())
+        dropCurrent();
+}
+
+void ListBox::dropCurrent()
+{
+    if (currentRow() >= 0)
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
@@ -55,8 +60,8 @@ void ListBox::mousePressEvent(QMouseEvent *event)
 {
     QListWidget::mousePressEvent(event);
     // A press that left the focus elsewhere (a window not yet active) selects only.
-    if (!hasFocus() && currentRow() >= 0)
-        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    if (!hasFocus())
+        dropCurrent();
     if (onMouseDown) {
         const QPointF p = event->position();
         onMouseDown(int(event->button()), shiftStateOf(event->modifiers()), float(p.x() * 15.0), float(p.y() * 15.0));
@@ -87,8 +92,8 @@ void ListBox::focusOutEvent(QFocusEvent *event)
     QListWidget::focusOutEvent(event);
     // A list the user has left holds no focused item for a screen reader.
     // (A popup menu takes the focus only for a while: the item stays current.)
-    if (event->reason() != Qt::PopupFocusReason && currentRow() >= 0)
-        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    if (event->reason() != Qt::PopupFocusReason)
+        dropCurrent();
 }
 
 } // namespace sinuet

@@ -35,6 +35,8 @@ protected:
 private:
     void followSelection();
     void restoreCurrent();
+    // Leaves the selected item selected but not current (the list without the focus).
+    void dropCurrent();
     int index_ = -1;        // the selected item; -1 before any
     bool clearing_ = false; // setListIndex(-1) at work
 };

@@ -21,7 +21,6 @@ constexpr const char *toolTipKey = "sinuet_toolTip";
 constexpr const char *titleKey = "sinuet_windowTitle";
 constexpr const char *itemsKey = "sinuet_items";
 constexpr const char *accessibleKey = "sinuet_accessibleName";
-constexpr const char *descriptionKey = "sinuet_accessibleDescription";
 
 void showCaption(QObject *control, const QString &text)
 {
@@ -75,9 +74,6 @@ void retranslateOne(QObject *o)
     if (const QVariant v = o->property(accessibleKey); v.isValid())
         if (auto *w = qobject_cast<QWidget *>(o))
             w->setAccessibleName(v.value<Text>().shown());
-    if (const QVariant v = o->property(descriptionKey); v.isValid())
-        if (auto *w = qobject_cast<QWidget *>(o))
-            w->setAccessibleDescription(v.value<Text>().shown());
 }
 
 } // namespace
@@ -107,13 +103,6 @@ void setAccessibleName(QWidget *widget, const Text &name)
 {
     widget->setProperty(accessibleKey, QVariant::fromValue(name));
     widget->setAccessibleName(name.shown());
-}
-
-void setAccessibleDescription(QWidget *widget, const Text &description)
-{
-    widget->setProperty(descriptionKey, QVariant::fromValue(description));
-    if (const QString shown = description.shown(); widget->accessibleDescription() != shown)
-        widget->setAccessibleDescription(shown);
 }
 
 void setItems(QObject *list, const QList<Text> &items)

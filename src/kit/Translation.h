@@ -19,7 +19,6 @@ void setCaption(QObject *control, const Text &caption);
 void setToolTip(QObject *control, const Text &tip);
 void setWindowTitle(QWidget *window, const Text &title);
 void setAccessibleName(QWidget *widget, const Text &name);
-void setAccessibleDescription(QWidget *widget, const Text &description);
 // A list's items, in order.
 void setItems(QObject *list, const QList<Text> &items);
 
