@@ -5,7 +5,14 @@
 #include <cmath>
 #include <vector>
 
+// SSE2 where the target has it (every x86-64), unless the build asks for the
+// portable path; the two give the same pixels.
+#if defined(__SSE2__) && !defined(SINUET_PORTABLE_RASTER)
+#define SINUET_RASTER_SSE2 1
 #include <emmintrin.h>
+#else
+#define SINUET_RASTER_SSE2 0
+#endif
 
 namespace sinuet {
 namespace {
@@ -185,8 +192,14 @@ Raster::Raster(std::uint32_t *bits, int width, int height, std::ptrdiff_t stride
 {
 }
 
+const char *Raster::path()
+{
+    return SINUET_RASTER_SSE2 ? "sse2" : "portable";
+}
+
 void Raster::fill(std::uint32_t argb)
 {
+#if SINUET_RASTER_SSE2
     // Four pixels a store: the compiler leaves a plain loop of 32-bit stores as it is.
     const __m128i four = _mm_set1_epi32(int(argb));
     const auto span = [&](std::uint32_t *row, int from, int to) {
@@ -196,6 +209,9 @@ void Raster::fill(std::uint32_t argb)
         for (; x < to; ++x)
             row[x] = argb;
     };
+#else
+    const auto span = [&](std::uint32_t *row, int from, int to) { std::fill(row + from, row + to, argb); };
+#endif
     if (!mask_) {
         for (int y = 0; y < height_; ++y)
             span(bits_ + std::ptrdiff_t(y) * stride_, 0, width_);
@@ -389,6 +405,7 @@ void Raster::line(double x1, double y1, double x2, double y2, double halfWidth, 
         return;
     }
 
+#if SINUET_RASTER_SSE2
     // Four pixels of a column at once: their coverages side by side, each spread
     // over its four channels, s × a + d × (255 − a) on sixteen bits, divided by
     // 255 as mixOpaque does, so both give the same pixels.
@@ -471,6 +488,39 @@ void Raster::line(double x1, double y1, double x2, double y2, double halfWidth, 
             px[s3] = std::uint32_t(_mm_cvtsi128_si32(_mm_shuffle_epi32(r, 3)));
         }
     }
+#else
+    // The same pixels as the four-lane path above, one at a time: the offsets are
+    // carried in four lanes as there, so that every rounding is the same.
+    const float lanes[4] = {0.0f, cosF, 2 * cosF, 3 * cosF};
+    const float fourSteps = 4 * cosF;
+    const int n = (count + 3) & ~3;
+    for (int i = b0; i <= b1; ++i, centre += step, column += uStep) {
+        const int first = int((centre - reach32) >> 32) + 1;
+        const float base = firstOffset(first);
+        bool edge = first < 0 || first + n > vLimit;
+        if (mask_ && !edge) {
+            const bool a = canWrite(i, first), b = canWrite(i, first + n - 1);
+            if (!a && !b && n <= (1 << maskShift_))
+                continue;
+            edge = !a || !b;
+        }
+        float o[4];
+        for (int k = 0; k < 4; ++k)
+            o[k] = base + lanes[k];
+        for (int g = 0; g < n; g += 4) {
+            for (int k = 0; k < 4; ++k) {
+                const int j = first + g + k;
+                const float off = o[k];
+                o[k] += fourSteps;
+                if (edge && (j < 0 || j >= vLimit || !canWrite(i, j)))
+                    continue;
+                const float c = std::min(std::max(reachF - std::fabs(off), 0.0f), 1.0f);
+                std::uint32_t *px = column + std::ptrdiff_t(j) * vStep;
+                *px = mixOpaque(argb, *px, shade(std::uint32_t(c * 255.0f + 0.5f)));
+            }
+        }
+    }
+#endif
 }
 
 void Raster::axisLine(double x1, double y1, double x2, double y2, double reach, std::uint32_t argb)

@@ -60,6 +60,9 @@ public:
     // pixel by pixel when not.
     Raster(std::uint32_t *bits, int width, int height, std::ptrdiff_t stridePixels, SpriteCache *sprites = nullptr);
 
+    // The blending path this build took: "sse2" or "portable".
+    static const char *path();
+
     void fill(std::uint32_t argb);
     // A segment of the given half width (round ends), in an opaque colour.
     void line(double x1, double y1, double x2, double y2, double halfWidth, std::uint32_t argb);

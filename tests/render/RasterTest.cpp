@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -37,6 +39,15 @@ struct Picture {
         return true;
     }
 };
+
+// The test command runs these tests again on the portable path, and says so.
+TEST(Raster, TakesThePathAskedFor)
+{
+    const QByteArray asked = qgetenv("SINUET_RASTER_PATH");
+    if (!asked.isEmpty()) {
+        EXPECT_EQ(QByteArray(Raster::path()), asked);
+    }
+}
 
 TEST(Raster, LinesAtWholeCoordinatesAreCrisp)
 {
