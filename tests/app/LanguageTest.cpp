@@ -26,6 +26,8 @@
 namespace sinuet {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 TEST(Language, StartsInTheOneAskedThenTheOneKeptThenTheDesktopsThenCatalan)
 {
     const QStringList none;
@@ -62,9 +64,9 @@ std::unique_ptr<WindowRegistry> everyWindow()
     for (const QString &name : registry->names())
         registry->show(name);
     for (int m : {1, 3})
-        if (auto *put = registry->loaded(WindowRegistry::moduleName(m))->findChild<QAction *>(u"actPosaSonda"_qs))
+        if (auto *put = registry->loaded(WindowRegistry::moduleName(m))->findChild<QAction *>(u"actPosaSonda"_s))
             put->trigger();
-    if (auto *front = registry->loaded(WindowRegistry::moduleName(2))->findChild<QAction *>(u"actPosaSonda"_qs))
+    if (auto *front = registry->loaded(WindowRegistry::moduleName(2))->findChild<QAction *>(u"actPosaSonda"_s))
         front->trigger();
     QApplication::processEvents();
     return registry;
@@ -90,23 +92,23 @@ QList<Shown> textsOf(Form *window)
     for (QObject *o : objects) {
         if (auto *w = qobject_cast<QWidget *>(o)) {
             if (w->isWindow())
-                add(o, u"title"_qs, w->windowTitle(), kit::windowTitleOf(w));
-            add(o, u"tip"_qs, w->toolTip(), kit::toolTipOf(w));
+                add(o, u"title"_s, w->windowTitle(), kit::windowTitleOf(w));
+            add(o, u"tip"_s, w->toolTip(), kit::toolTipOf(w));
         }
         if (auto *b = qobject_cast<QAbstractButton *>(o))
-            add(o, u"caption"_qs, b->text(), kit::captionOf(o));
+            add(o, u"caption"_s, b->text(), kit::captionOf(o));
         else if (auto *l = qobject_cast<QLabel *>(o))
-            add(o, u"caption"_qs, l->text(), kit::captionOf(o));
+            add(o, u"caption"_s, l->text(), kit::captionOf(o));
         else if (auto *g = qobject_cast<QGroupBox *>(o))
-            add(o, u"title"_qs, g->title(), kit::captionOf(o));
+            add(o, u"title"_s, g->title(), kit::captionOf(o));
         else if (auto *m = qobject_cast<QMenu *>(o))
-            add(o, u"title"_qs, m->title(), kit::captionOf(o));
+            add(o, u"title"_s, m->title(), kit::captionOf(o));
         else if (auto *a = qobject_cast<QAction *>(o); a && !a->menu() && !a->isSeparator())
-            add(o, u"caption"_qs, a->text(), kit::captionOf(o));
+            add(o, u"caption"_s, a->text(), kit::captionOf(o));
         else if (auto *list = qobject_cast<QListWidget *>(o)) {
             const QList<Text> items = kit::itemsOf(o);
             for (int k = 0; k < list->count(); ++k)
-                add(o, u"item %1"_qs.arg(k), list->item(k)->text(), k < items.size() ? items[k] : Text());
+                add(o, u"item %1"_s.arg(k), list->item(k)->text(), k < items.size() ? items[k] : Text());
         }
     }
     return all;
@@ -114,14 +116,14 @@ QList<Shown> textsOf(Form *window)
 
 class InLanguage : public ::testing::TestWithParam<const char *> {
 protected:
-    void TearDown() override { language::apply(u"ca"_qs); }
+    void TearDown() override { language::apply(u"ca"_s); }
 };
 
 TEST_P(InLanguage, EveryWindowShowsEveryTextTranslated)
 {
     const QString code = QString::fromLatin1(GetParam());
     QTranslator translation;
-    ASSERT_TRUE(translation.load(u":/i18n/sinuet_"_qs + code));
+    ASSERT_TRUE(translation.load(u":/i18n/sinuet_"_s + code));
     language::apply(code);
     auto registry = everyWindow();
     for (const QString &name : registry->loadedNames()) {
@@ -144,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Translations, InLanguage, ::testing::Values("es", "en")
 
 QString captionOf(WindowRegistry &registry, const QString &window, const QString &control)
 {
-    return actions::describe(registry.loaded(window)->findChild<QObject *>(control)).value(u"caption"_qs).toString();
+    return actions::describe(registry.loaded(window)->findChild<QObject *>(control)).value(u"caption"_s).toString();
 }
 
 TEST(Language, TheMainMenusModulesAndModule1sStartButtonInEachLanguage)
@@ -153,9 +155,9 @@ TEST(Language, TheMainMenusModulesAndModule1sStartButtonInEachLanguage)
         QString code;
         QString module1, start;
     } cases[] = {
-        {u"ca"_qs, u"Mòdul &1: Introducció a les ones"_qs, u"Comença"_qs},
-        {u"es"_qs, u"Módulo &1: Introducción a las ondas"_qs, u"Empezar"_qs},
-        {u"en"_qs, u"Module &1: Introduction to waves"_qs, u"Start"_qs},
+        {u"ca"_s, u"Mòdul &1: Introducció a les ones"_s, u"Comença"_s},
+        {u"es"_s, u"Módulo &1: Introducción a las ondas"_s, u"Empezar"_s},
+        {u"en"_s, u"Module &1: Introduction to waves"_s, u"Start"_s},
     };
     for (const auto &c : cases) {
         language::apply(c.code);
@@ -163,10 +165,10 @@ TEST(Language, TheMainMenusModulesAndModule1sStartButtonInEachLanguage)
         registry->onQuit = [] {};
         registry->show(WindowRegistry::principal);
         registry->show(WindowRegistry::moduleName(1));
-        EXPECT_EQ(captionOf(*registry, WindowRegistry::principal, u"cmd(1)"_qs), c.module1);
-        EXPECT_EQ(captionOf(*registry, WindowRegistry::moduleName(1), u"cmdComença"_qs), c.start);
+        EXPECT_EQ(captionOf(*registry, WindowRegistry::principal, u"cmd(1)"_s), c.module1);
+        EXPECT_EQ(captionOf(*registry, WindowRegistry::moduleName(1), u"cmdComença"_s), c.start);
     }
-    language::apply(u"ca"_qs);
+    language::apply(u"ca"_s);
 }
 
 TEST(Language, AChoiceInTheMenuRelabelsEveryOpenWindowAtOnceAndCatalanComesBackAsItWas)
@@ -175,10 +177,10 @@ TEST(Language, AChoiceInTheMenuRelabelsEveryOpenWindowAtOnceAndCatalanComesBackA
     const QString m1 = WindowRegistry::moduleName(1);
     const QString m3 = WindowRegistry::moduleName(3);
     // States the windows compose captions for: paused, electromagnetic, the sum shown.
-    actions::click(registry->loaded(m1)->findChild<QObject *>(u"cmdComença"_qs));
-    actions::click(registry->loaded(m1)->findChild<QObject *>(u"cmdPausa"_qs));
-    actions::click(registry->loaded(m1)->findChild<QObject *>(u"optem"_qs));
-    actions::click(registry->loaded(m3)->findChild<QObject *>(u"cmdMostraSuma"_qs));
+    actions::click(registry->loaded(m1)->findChild<QObject *>(u"cmdComença"_s));
+    actions::click(registry->loaded(m1)->findChild<QObject *>(u"cmdPausa"_s));
+    actions::click(registry->loaded(m1)->findChild<QObject *>(u"optem"_s));
+    actions::click(registry->loaded(m3)->findChild<QObject *>(u"cmdMostraSuma"_s));
     QMap<QString, QString> catalan;
     for (const QString &name : registry->loadedNames())
         for (const Shown &s : textsOf(registry->loaded(name)))
@@ -186,13 +188,13 @@ TEST(Language, AChoiceInTheMenuRelabelsEveryOpenWindowAtOnceAndCatalanComesBackA
     const QString decimal = QLocale().decimalPoint();
 
     Form *menu = registry->loaded(WindowRegistry::principal);
-    actions::click(menu->findChild<QObject *>(u"mnuIdiomaEN"_qs));
+    actions::click(menu->findChild<QObject *>(u"mnuIdiomaEN"_s));
     // At once: no turn of the event loop between.
-    EXPECT_EQ(captionOf(*registry, m1, u"cmdComença"_qs), u"Continue");
-    EXPECT_EQ(captionOf(*registry, m1, u"Label2"_qs), u"Frequency (GHz)");
-    EXPECT_EQ(captionOf(*registry, m3, u"cmdMostraSuma"_qs), u"Hide Sum");
-    EXPECT_TRUE(menu->findChild<QAction *>(u"mnuIdiomaEN"_qs)->isChecked());
-    EXPECT_FALSE(menu->findChild<QAction *>(u"mnuIdiomaCA"_qs)->isChecked());
+    EXPECT_EQ(captionOf(*registry, m1, u"cmdComença"_s), u"Continue");
+    EXPECT_EQ(captionOf(*registry, m1, u"Label2"_s), u"Frequency (GHz)");
+    EXPECT_EQ(captionOf(*registry, m3, u"cmdMostraSuma"_s), u"Hide Sum");
+    EXPECT_TRUE(menu->findChild<QAction *>(u"mnuIdiomaEN"_s)->isChecked());
+    EXPECT_FALSE(menu->findChild<QAction *>(u"mnuIdiomaCA"_s)->isChecked());
     EXPECT_EQ(Settings::instance().language(), u"en");
     // Numbers keep the system's settings whatever the language.
     EXPECT_EQ(QLocale().decimalPoint(), decimal);
@@ -200,14 +202,14 @@ TEST(Language, AChoiceInTheMenuRelabelsEveryOpenWindowAtOnceAndCatalanComesBackA
         for (const Shown &s : textsOf(registry->loaded(name)))
             EXPECT_EQ(s.text, s.kept.shown()) << s.where.toStdString();
 
-    actions::click(menu->findChild<QObject *>(u"mnuIdiomaCA"_qs));
+    actions::click(menu->findChild<QObject *>(u"mnuIdiomaCA"_s));
     QMap<QString, QString> again;
     for (const QString &name : registry->loadedNames())
         for (const Shown &s : textsOf(registry->loaded(name)))
             again[s.where] = s.text;
     EXPECT_EQ(again, catalan);
-    EXPECT_EQ(captionOf(*registry, m1, u"cmdComença"_qs), u"Continua");
-    EXPECT_EQ(captionOf(*registry, m1, u"Label2"_qs), u"freqüència (GHz)");
+    EXPECT_EQ(captionOf(*registry, m1, u"cmdComença"_s), u"Continua");
+    EXPECT_EQ(captionOf(*registry, m1, u"Label2"_s), u"freqüència (GHz)");
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "kit/TextBox.h"
 #include "kit/Timer.h"
 #include "kit/WrittenBack.h"
+#include "support/Activate.h"
 #include "support/TestSupport.h"
 
 #include <QAccessible>
@@ -141,7 +142,7 @@ protected:
         QObject::connect(cancel, &QPushButton::clicked, [this] { log << QStringLiteral("cancel"); });
         QObject::connect(other, &QPushButton::clicked, [this] { log << QStringLiteral("other"); });
         form->show();
-        QApplication::setActiveWindow(form.get());
+        EXPECT_TRUE(sinuet::testing::activate(form.get()));
     }
 
     std::unique_ptr<Form> form;
@@ -295,7 +296,7 @@ TEST(Kit, AnOptionsClickTellsWhetherItWasAlreadySelected)
     QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
     b->click();
     frame.show();
-    QApplication::setActiveWindow(&frame);
+    EXPECT_TRUE(sinuet::testing::activate(&frame));
     b->setFocus();
     QTest::keyClick(b, Qt::Key_Up); // the arrow keys select the neighbour
     a->setChecked(false);           // no click: nothing runs
@@ -343,7 +344,7 @@ TEST(Kit, AListsSelectedItemIsFocusedForAScreenReaderOnlyWhileTheListHasTheFocus
     auto *other = new QPushButton(&parent);
     other->move(0, 200);
     parent.show();
-    QApplication::setActiveWindow(&parent);
+    EXPECT_TRUE(sinuet::testing::activate(&parent));
     other->setFocus();
     const auto itemState = [list](int row) { return QAccessible::queryAccessibleInterface(list)->child(row)->state(); };
     list->setListIndex(2); // as a window does when it loads

@@ -21,6 +21,8 @@
 namespace sinuet {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 // The controls Tab visits from `first`, in order, once round.
 QList<QWidget *> tabChain(QWidget *window)
 {
@@ -129,15 +131,15 @@ TEST(ScreenReaderNames, FollowWhatTheControlsShowAfterEveryChange)
     // The picture: an image, described as it stands when it stops changing.
     QWidget *picture = m1->findChild<QWidget *>(QStringLiteral("picture"));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(picture)->role(), QAccessible::Graphic);
-    EXPECT_TRUE(actions::describe(picture).value(u"description"_qs).toString().contains(u"; en pausa, t = "));
+    EXPECT_TRUE(actions::describe(picture).value(u"description"_s).toString().contains(u"; en pausa, t = "));
     // Its menu from the keyboard.
     auto *menu = m1->findChild<QMenu *>(QStringLiteral("mnuImatge"));
     QTest::keyClick(m1->findChild<QWidget *>(QStringLiteral("cmdPausa")), Qt::Key_F10, Qt::ShiftModifier);
     EXPECT_TRUE(menu->isVisible());
     menu->hide();
     click(m1, u"optem");
-    EXPECT_TRUE(spokenName(m1, QStringLiteral("txtF")).contains(u"GHz")) << spokenName(m1, u"txtF"_qs).toStdString();
-    EXPECT_TRUE(spokenName(m1, QStringLiteral("txtL")).contains(u"cm")) << spokenName(m1, u"txtL"_qs).toStdString();
+    EXPECT_TRUE(spokenName(m1, QStringLiteral("txtF")).contains(u"GHz")) << spokenName(m1, u"txtF"_s).toStdString();
+    EXPECT_TRUE(spokenName(m1, QStringLiteral("txtL")).contains(u"cm")) << spokenName(m1, u"txtL"_s).toStdString();
     click(m1, u"mnuNPunts");
     EXPECT_TRUE(spokenName(m1, QStringLiteral("txtRespostes")).contains(u"nombre de punts"));
     // Spelled out where the screen abbreviates; read-outs reached by Tab.

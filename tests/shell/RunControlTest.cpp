@@ -7,6 +7,7 @@
 #include "shell/Probes.h"
 #include "shell/Settings.h"
 #include "shell/WindowRegistry.h"
+#include "support/Activate.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -488,7 +489,7 @@ TEST_F(Frame, ProbesReadTheWaveAtEveryTickAndFrameAndStartAgainWithTheTime)
 TEST_F(Frame, EnterStartsAndEscapeStops)
 {
     TestModule *w = open(1, modules12());
-    QApplication::setActiveWindow(w);
+    EXPECT_TRUE(sinuet::testing::activate(w));
     QTest::keyClick(w, Qt::Key_Return);
     EXPECT_EQ(w->run->runState(), RunState::RunningStarted);
     QTest::keyClick(w, Qt::Key_Escape);

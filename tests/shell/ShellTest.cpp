@@ -7,6 +7,7 @@
 #include "shell/WindowRegistry.h"
 #include "shell/frmAbout.h"
 #include "shell/frmOnesPrincipal.h"
+#include "support/Activate.h"
 #include "support/TestSupport.h"
 
 #include <QAction>
@@ -30,7 +31,7 @@ protected:
         registry = makeRegistry();
         registry->onQuit = [this] { ++quits; };
         menu = static_cast<frmOnesPrincipal *>(registry->show(WindowRegistry::principal));
-        QApplication::setActiveWindow(menu);
+        EXPECT_TRUE(sinuet::testing::activate(menu));
     }
 
     std::unique_ptr<WindowRegistry> registry;
@@ -123,7 +124,7 @@ TEST_F(Shell, F1ShowsHelp)
     for (const QString &name : registry->moduleNames()) {
         SCOPED_TRACE(name.toStdString());
         Form *w = registry->show(name);
-        QApplication::setActiveWindow(w);
+        EXPECT_TRUE(sinuet::testing::activate(w));
         auto *info = w->findChild<QMenu *>(QStringLiteral("mnuInf"));
         ASSERT_TRUE(info && !info->actions().isEmpty());
         testing::Messages shown;
@@ -182,7 +183,7 @@ TEST_F(Shell, TheAboutBoxIsSingleAndBuiltAfreshAfterClosing)
     EXPECT_EQ(about->windowTitle(), u"Sobre Sinuet!");
     EXPECT_EQ(about->lblVersion->text(), u"v. 1     ***  desembre 2004***");
     EXPECT_EQ(about->cmdOK->text(), u"Acceptar");
-    QApplication::setActiveWindow(about);
+    EXPECT_TRUE(sinuet::testing::activate(about));
     QTest::keyClick(about, Qt::Key_Escape);
     QApplication::processEvents(); // the deferred delete
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -190,7 +191,7 @@ TEST_F(Shell, TheAboutBoxIsSingleAndBuiltAfreshAfterClosing)
     QTest::mouseClick(menu->cmdAbout, Qt::LeftButton);
     EXPECT_EQ(registry->loadCount(WindowRegistry::about), 2);
     auto *again = static_cast<frmAbout *>(registry->loaded(WindowRegistry::about));
-    QApplication::setActiveWindow(again);
+    EXPECT_TRUE(sinuet::testing::activate(again));
     QTest::keyClick(again, Qt::Key_Return);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(registry->loaded(WindowRegistry::about), nullptr);

@@ -4,6 +4,7 @@
 #include "render/PictureWidget.h"
 #include "shell/RunControl.h"
 #include "shell/WindowRegistry.h"
+#include "support/Activate.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -30,7 +31,7 @@ protected:
     {
         registry.add(WindowRegistry::moduleName(module), [](WindowRegistry &r) { return new Window(r); });
         w = static_cast<Window *>(registry.show(WindowRegistry::moduleName(module)));
-        QApplication::setActiveWindow(w);
+        EXPECT_TRUE(sinuet::testing::activate(w));
     }
 
     void start() { QTest::mouseClick(w->run().cmdComença, Qt::LeftButton); }
