@@ -172,8 +172,8 @@ void frmOnes1::buildMenus()
     mnuVeure = addMenu(this, QStringLiteral("mnuVeure"), tr("&Veure"));
     mnu1color = addMenuItem(mnuVeure, QStringLiteral("mnu1color"), tr("&1 color"), [this] { mnu1color_Click(); });
     mnu2colors = addMenuItem(mnuVeure, QStringLiteral("mnu2colors"), tr("&2 colors"), [this] { mnu2colors_Click(); });
-    mnuMesurar = addMenuItem(
-        mnuVeure, QStringLiteral("mnuMesurar"), tr("&Mesurar"), [this] { mnuMesurar_Click(); }, true);
+    mnuMesurar =
+        addMenuItem(mnuVeure, QStringLiteral("mnuMesurar"), tr("&Mesurar"), [this] { mnuMesurar_Click(); }, true);
     mnuGraella = addGridItem(mnuVeure, tr("&Graella"), [this] { mnuGraella_Click(); });
     mnuNPunts =
         addMenuItem(mnuVeure, QStringLiteral("mnuNPunts"), tr("&Nombre de Punts"), [this] { mnuNPunts_Click(); });

@@ -72,8 +72,7 @@ void PictureWidget::schedulePresent()
     presentPending_ = true;
     // After the calls of this tick: the frame is drawn once, then only what changed
     // is repainted.
-    QMetaObject::invokeMethod(
-        this, [this] { present(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { present(); }, Qt::QueuedConnection);
 }
 
 void PictureWidget::present()

@@ -41,8 +41,7 @@ QStringList allValues(const Form &w)
 }
 
 template <class M>
-class SmoothAnimation : public testing::ModuleWindowTest<typename M::Window, M::number> {
-};
+class SmoothAnimation : public testing::ModuleWindowTest<typename M::Window, M::number> {};
 
 using Modules = ::testing::Types<testing::Module<frmOnes1, 1>, testing::Module<frmOnes2, 2>,
                                  testing::Module<frmOnes3, 3>, testing::Module<frmOnes4, 4>>;

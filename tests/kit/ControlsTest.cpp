@@ -403,8 +403,8 @@ TEST(MenuItem, CheckMarkIsSetOnlyByTheHandler)
 {
     QMenu menu;
     int clicks = 0;
-    QAction *untouched = addMenuItem(
-        &menu, QStringLiteral("a"), Text::verbatim(QStringLiteral("A")), [&] { ++clicks; }, true);
+    QAction *untouched =
+        addMenuItem(&menu, QStringLiteral("a"), Text::verbatim(QStringLiteral("A")), [&] { ++clicks; }, true);
     QAction *toggled = nullptr;
     toggled = addMenuItem(
         &menu, QStringLiteral("b"), Text::verbatim(QStringLiteral("B")),
