@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Sets Sinuet up on a Debian 12 machine: installs the Debian packages that are
-# missing, configures and builds, then either starts the program (run) or runs the
-# whole test suite headless (test).
+# Sets Sinuet up on a Debian 12 or Debian 13 machine: installs the Debian packages
+# that are missing, configures and builds, then either starts the program (run) or
+# runs the whole test suite headless (test).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -14,13 +14,16 @@ run | test) ;;
     ;;
 esac
 
-packages=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libgtest-dev
-    fonts-dejavu-core)
-# The tests also build the sanitizer and fuzzing builds, and check the package. The
-# fuzzing compiler and its sanitizer runtime are the version the fuzz preset names.
+# What both commands build with. The tests' libraries are there for `run` too: both
+# configure the one build folder the same way, so that either after the other
+# rebuilds nothing.
+packages=(cmake ninja-build g++ ccache qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev
+    libgtest-dev libbenchmark-dev fonts-dejavu-core)
+# The tests also build the sanitizer build (which holds the fuzz targets) and check
+# the package. Its compiler and sanitizer runtime are the version its preset names.
 clang_version=$(sed -n 's/.*"CMAKE_CXX_COMPILER": "clang++-\([0-9]*\)".*/\1/p' CMakePresets.json)
 if [ "$mode" = test ]; then
-    packages+=(libbenchmark-dev "clang-$clang_version" "libclang-rt-$clang_version-dev" "clang-format-$clang_version"
+    packages+=("clang-$clang_version" "libclang-rt-$clang_version-dev" "clang-format-$clang_version"
         dpkg-dev file appstream lintian desktop-file-utils)
 fi
 
@@ -36,15 +39,13 @@ if [ ${#missing[@]} -gt 0 ]; then
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-bench=OFF
-werror=OFF
-# The benchmarks are built (not run) with the tests, and the tests' builds treat
-# every warning as an error.
-[ "$mode" = test ] && bench=ON && werror=ON
-cmake --preset default -DSINUET_BUILD_TESTS=ON -DSINUET_BUILD_BENCH=$bench -DSINUET_WERROR=$werror >/dev/null
-cmake --build --preset default
+# Every warning is an error: the code builds warning-free with the compilers of
+# Debian 12 and Debian 13.
+cmake --preset default -DSINUET_BUILD_TESTS=ON -DSINUET_BUILD_BENCH=ON -DSINUET_WERROR=ON >/dev/null
 
 if [ "$mode" = run ]; then
+    # The program alone: the tests and benchmarks wait for `test`.
+    cmake --build --preset default --target sinuet
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
         echo "Sinuet is built (build/default/sinuet) but cannot start: this machine has no graphical display (DISPLAY and WAYLAND_DISPLAY are empty)." >&2
         exit 1
@@ -53,42 +54,89 @@ if [ "$mode" = run ]; then
 fi
 
 export QT_QPA_PLATFORM=offscreen
-echo "== Tests"
-ctest --preset default --output-on-failure -j "$(nproc)"
+jobs=$(nproc)
+started=$SECONDS
+phase() { printf '== %s (%d:%02d)\n' "$1" $(((SECONDS - started) / 60)) $(((SECONDS - started) % 60)); }
+
+# The long memory run holds one core for several minutes: it starts as soon as its
+# program is built and runs beside everything else until the package checks.
+phase "Build"
+long_log=build/default/random_driver_long.log
+cmake --build --preset default --target sinuet_random_driver
+ctest --preset default -R '^random_driver_long$' --output-on-failure >"$long_log" 2>&1 &
+long_run=$!
+trap 'pkill -P "$long_run" 2>/dev/null; kill "$long_run" 2>/dev/null || true' EXIT
+cmake --build --preset default
+
+phase "Tests"
+ctest --preset default --output-on-failure -j "$jobs" -E '^random_driver_long$'
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer, the
-# random-input driver with a larger budget.
-echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+# random-input driver with a larger budget; the same build holds the fuzz targets.
+phase "Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake --preset asan -DSINUET_BUILD_TESTS=ON -DSINUET_DRIVER_EVENTS=20000 -DSINUET_WERROR=ON >/dev/null
 cmake --build --preset asan
-ctest --preset asan --output-on-failure -j "$(nproc)"
+ctest --preset asan --output-on-failure -j "$jobs"
 
-# Each fuzz target for a bounded time, from its seed corpus.
-echo "== Fuzzing"
-cmake --preset fuzz -DSINUET_WERROR=ON >/dev/null
-cmake --build --preset fuzz
+# Each fuzz target for a bounded time from its seed corpus, two at a time while a
+# core is free (one at a time while the long run still holds one).
+phase "Fuzzing"
 fuzz_seconds=${SINUET_FUZZ_SECONDS:-30}
-for source in fuzz/fuzz_*.cpp; do
-    name=$(basename "$source" .cpp)
-    target=${name#fuzz_}
+fuzz_one() {
+    local target=$1 work
     work=$(mktemp -d)
-    cp fuzz/corpus/$target/* "$work"/
+    cp fuzz/corpus/"$target"/* "$work"/
     # The script target runs the windows: the system libraries they load keep
     # memory of their own until the end, which is no leak of ours.
-    if ! LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0" QT_QPA_PLATFORM=offscreen \
-        ./build/fuzz/fuzz/fuzz_$target -max_total_time="$fuzz_seconds" -print_final_stats=1 \
+    if ! LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0" \
+        ./build/asan/fuzz/fuzz_"$target" -max_total_time="$fuzz_seconds" -print_final_stats=1 \
         -artifact_prefix="$work/" "$work" >"$work/log" 2>&1; then
         tail -n 40 "$work/log" >&2
         echo "fuzz_$target failed: its input is in $work" >&2
-        exit 1
+        return 1
     fi
-    echo "fuzz_$target: $(grep -o 'number_of_executed_units: [0-9]*' "$work/log" | tail -n 1) executions, no fault"
+    local runs
+    runs=$(grep -o 'number_of_executed_units: [0-9]*' "$work/log" | tail -n 1 | grep -o '[0-9]*$')
+    echo "fuzz_$target: $runs executions in ${fuzz_seconds} s ($((runs / fuzz_seconds)) a second), no fault"
     rm -rf "$work"
-done
+}
+# In a subshell of their own, so that waiting for the next fuzzer never meets the
+# long run.
+fuzz_all() (
+    failed=0
+    running=0
+    for source in fuzz/fuzz_*.cpp; do
+        name=$(basename "$source" .cpp)
+        limit=2
+        { kill -0 "$long_run" 2>/dev/null || [ "$jobs" -lt 2 ]; } && limit=1
+        while [ "$running" -ge "$limit" ]; do
+            wait -n || failed=1
+            running=$((running - 1))
+        done
+        fuzz_one "${name#fuzz_}" &
+        running=$((running + 1))
+    done
+    while [ "$running" -gt 0 ]; do
+        wait -n || failed=1
+        running=$((running - 1))
+    done
+    exit "$failed"
+)
+fuzz_all
+
+phase "Long memory run"
+if ! wait "$long_run"; then
+    cat "$long_log" >&2
+    echo "the long memory run failed" >&2
+    exit 1
+fi
+trap - EXIT
+grep -E 'actions|trend|resident|Passed|Test time' "$long_log" || true
 
 # The installable package: desktop entry, icons, AppStream data, a .deb, each as
 # its checker wants it. Lintian may name the maintainer's placeholder address
 # (in the control file and the changelog) and nothing else.
+phase "Package"
 appstreamcli validate --no-net data/cat.sinuet.Sinuet.metainfo.xml
 desktop_report=$(desktop-file-validate data/sinuet.desktop 2>&1)
 if [ -n "$desktop_report" ]; then
@@ -109,3 +157,4 @@ if [ "${CI:-}" = true ] || [ "${SINUET_INSTALL_TEST:-}" = 1 ]; then
     echo "$answer"
     grep -q '"active":"frmOnesPrincipal"' <<<"$answer" || { echo "the installed program did not show its main menu" >&2; exit 1; }
 fi
+phase "Done"

@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -40,6 +41,20 @@ bool allowed(const QString &line)
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
+    // The toolkit's caches (glyphs, fonts, styles) grow with new texts, so that
+    // the fuzzer's check for a leak after an input would scan the whole heap after
+    // most inputs, three quarters of the time. LeakSanitizer still checks the
+    // whole run when it ends (and fails it on a leak); a -detect_leaks given on
+    // the command line comes after this one and wins. libFuzzer reads its flags
+    // after this function.
+    static std::vector<char *> arguments;
+    static char noLeakCheckPerInput[] = "-detect_leaks=0";
+    arguments.assign(*argv, *argv + *argc);
+    arguments.insert(arguments.begin() + 1, noLeakCheckPerInput);
+    arguments.push_back(nullptr);
+    *argv = arguments.data();
+    *argc += 1;
+
     qputenv("QT_QPA_PLATFORM", "offscreen");
     sinuet::quietOffscreenWarnings();
     // Never destroyed: the toolkit's own statics go first when the fuzzer exits.

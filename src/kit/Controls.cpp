@@ -25,6 +25,8 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace sinuet::kit {
 
@@ -284,6 +286,27 @@ void onChange(TextBox *box, const QObject *context, std::function<void()> handle
 
 namespace {
 
+// A stable sort of a few widgets: ties keep their order, by their index. (Not
+// std::stable_sort, whose temporary buffer clang warns of with Debian 12's C++
+// library.)
+template <class Less>
+void stableSort(QList<QWidget *> &widgets, Less less)
+{
+    std::vector<std::pair<QWidget *, qsizetype>> indexed;
+    indexed.reserve(std::size_t(widgets.size()));
+    for (qsizetype k = 0; k < widgets.size(); ++k)
+        indexed.emplace_back(widgets[k], k);
+    std::sort(indexed.begin(), indexed.end(), [&](const auto &a, const auto &b) {
+        if (less(a.first, b.first))
+            return true;
+        if (less(b.first, a.first))
+            return false;
+        return a.second < b.second;
+    });
+    for (qsizetype k = 0; k < widgets.size(); ++k)
+        widgets[k] = indexed[std::size_t(k)].first;
+}
+
 constexpr const char *namedKey = "sinuet_named";
 
 bool takesTab(const QWidget *w)
@@ -318,7 +341,7 @@ QList<QWidget *> readingOrder(QWidget *parent)
         if ((takesTab(w) && isControl(w)) || (!isControl(w) && holdsTabStops(w)) || takesTab(w))
             items << w;
     }
-    std::stable_sort(items.begin(), items.end(), [](QWidget *a, QWidget *b) { return a->y() < b->y(); });
+    stableSort(items, [](QWidget *a, QWidget *b) { return a->y() < b->y(); });
     QList<QWidget *> flat;
     for (qsizetype k = 0; k < items.size();) {
         const int top = items[k]->y();
@@ -327,7 +350,7 @@ QList<QWidget *> readingOrder(QWidget *parent)
         while (end < items.size() && items[end]->y() < top + reach)
             ++end;
         QList<QWidget *> row = items.mid(k, end - k);
-        std::stable_sort(row.begin(), row.end(), [](QWidget *a, QWidget *b) { return a->x() < b->x(); });
+        stableSort(row, [](QWidget *a, QWidget *b) { return a->x() < b->x(); });
         for (QWidget *w : row) {
             if (isControl(w) || !holdsTabStops(w))
                 flat << w;
@@ -479,7 +502,7 @@ void nameControls(QWidget *window)
         QList<QWidget *> &same = it.value();
         if (same.size() < 2)
             continue;
-        std::stable_sort(same.begin(), same.end(), [window](QWidget *a, QWidget *b) {
+        stableSort(same, [window](QWidget *a, QWidget *b) {
             const QPoint pa = a->mapTo(window, QPoint());
             const QPoint pb = b->mapTo(window, QPoint());
             return std::pair(pa.y(), pa.x()) < std::pair(pb.y(), pb.x());

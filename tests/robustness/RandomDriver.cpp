@@ -494,6 +494,7 @@ bool RandomDriver::check(QString &why)
         why = QStringLiteral("an in-between frame changed the time or its read-out");
         return false;
     }
+    std::erase_if(checkedOps_, [](const auto &entry) { return entry.second.who.isNull(); });
     for (const QString &name : registry_->loadedNames()) {
         Form *w = registry_->loaded(name);
         // The window's picture and the others it shows (the probes' chart, the
@@ -505,7 +506,13 @@ bool RandomDriver::check(QString &why)
                     + picture->objectName();
                 return false;
             }
-            for (const DrawOp &op : ops) {
+            // Calls are only ever appended until the next Cls: those checked
+            // after an earlier action need no second look.
+            CheckedOps &checked = checkedOps_[picture];
+            if (checked.who != picture || checked.clears != picture->canvas().clears() || checked.count > ops.size())
+                checked = {picture, picture->canvas().clears(), 0};
+            for (std::size_t k = checked.count; k < ops.size(); ++k) {
+                const DrawOp &op = ops[k];
                 if (op.clipped)
                     continue;
                 const double values[] = {op.x1, op.y1, op.x2, op.y2, op.r};
@@ -516,13 +523,12 @@ bool RandomDriver::check(QString &why)
                     }
                 }
             }
+            checked.count = ops.size();
         }
         // Every caption shows its text in the language now chosen, whatever the
-        // windows and the changes of language have done before.
+        // windows and the changes of language have done before. The kind of
+        // control is asked first: it costs less than the kept caption.
         for (QObject *o : w->findChildren<QObject *>()) {
-            const Text kept = kit::captionOf(o);
-            if (kept.isEmpty())
-                continue;
             QString shown;
             if (auto *b = qobject_cast<QAbstractButton *>(o))
                 shown = b->text();
@@ -531,6 +537,9 @@ bool RandomDriver::check(QString &why)
             else if (auto *a = qobject_cast<QAction *>(o))
                 shown = a->text();
             else
+                continue;
+            const Text kept = kit::captionOf(o);
+            if (kept.isEmpty())
                 continue;
             if (shown != kept.shown()) {
                 why = name + QStringLiteral(": %1 shows \"%2\", not \"%3\"").arg(o->objectName(), shown, kept.shown());

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <random>
 #include <utility>
@@ -70,6 +72,14 @@ private:
     long long rssHalf_ = 0;
     long long rssEnd_ = 0;
     std::vector<std::pair<long, long long>> samples_;
+    // How far each picture's calls were checked, and since which Cls.
+    // (A picture deleted and another made at its address is told apart by `who`.)
+    struct CheckedOps {
+        QPointer<PictureWidget> who;
+        std::uint64_t clears = 0;
+        std::size_t count = 0;
+    };
+    std::map<const PictureWidget *, CheckedOps> checkedOps_;
 };
 
 long long residentBytes();
