@@ -345,6 +345,17 @@ void startUp(benchmark::State &state)
     }
 }
 
+// Whether a run ended in an error or was skipped: Google Benchmark 1.7 (Debian 12)
+// says so with error_occurred, 1.8 on (Debian 13) with skipped.
+template <class R>
+bool failedOrSkipped(const R &run)
+{
+    if constexpr (requires { run.skipped; })
+        return bool(run.skipped);
+    else
+        return run.error_occurred;
+}
+
 // Prints the console's report and keeps every tick's time (the median when
 // repeated), for the table of ratios printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -353,7 +364,7 @@ public:
     {
         benchmark::ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs) {
-            if (run.error_occurred)
+            if (failedOrSkipped(run))
                 continue;
             const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
             const std::string name = run.run_name.function_name;
