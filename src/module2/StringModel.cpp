@@ -15,14 +15,21 @@ std::int32_t nearest(double v)
 }
 
 // The particle at depth x: its circle, then the segment that reaches it.
-void particle(StringValues &v, std::int32_t x, Canvas &canvas)
+void particle(StringValues &v, const Transfer &transfer, std::int32_t x, Canvas &canvas)
 {
     const double W = v.Amplada;
     std::array<float, 3> Fase{};
     for (std::size_t i = 0; i < 3; ++i)
         Fase[i] = f32(double(v.Omega[i]) * double(v.Temps) - double(v.K[i]) * x + double(v.Fi[i]));
-    const float d1 = f32(double(v.A[1]) * x / W * 2.0 * std::cos(double(Fase[1])));
-    const float d2 = f32(double(v.A[2]) * x / W * 2.0 * std::cos(double(Fase[2])));
+    float d1 = 0, d2 = 0;
+    if (!transfer.projected) {
+        d1 = f32(double(v.A[1]) * x / W * 2.0 * std::cos(double(Fase[1])));
+        d2 = f32(double(v.A[2]) * x / W * 2.0 * std::cos(double(Fase[2])));
+    } else {
+        const auto d = transverse(v, transfer, std::cos(double(Fase[1])), std::cos(double(Fase[2])), x / W * 2.0);
+        d1 = f32(d[0]);
+        d2 = f32(d[1]);
+    }
     const float d0 = f32(double(v.A[0]) * x / W * 2.0 * std::cos(double(Fase[0])));
     const float X = f32(x / W * x * 2.0 + double(d1) + double(d0) / 2.0);
     const float Y = f32(x / W * x + double(d2) + double(d0) / 4.0);
@@ -33,10 +40,10 @@ void particle(StringValues &v, std::int32_t x, Canvas &canvas)
     v.YAnt = Y;
 }
 
-void stretch(StringValues &v, Stretch s, std::int32_t step, Canvas &canvas)
+void stretch(StringValues &v, const Transfer &transfer, Stretch s, std::int32_t step, Canvas &canvas)
 {
     for (std::int64_t x = s.start; x <= s.end; x += step)
-        particle(v, std::int32_t(x), canvas);
+        particle(v, transfer, std::int32_t(x), canvas);
 }
 
 struct Geometry {
@@ -53,7 +60,7 @@ double angleOf(const StringValues &v, const Station &station)
     return double(f32(station.angle * double(v.Pi) / 180.0));
 }
 
-void polariser(StringValues &v, const Station &station, const Geometry &g, Canvas &canvas)
+void polariser(StringValues &v, Transfer &transfer, const Station &station, const Geometry &g, Canvas &canvas)
 {
     switch (station.kind) {
     case Polariser::None: return;
@@ -81,22 +88,65 @@ void polariser(StringValues &v, const Station &station, const Geometry &g, Canva
         break;
     }
     }
-    pass(v, station);
+    pass(v, transfer, station);
+}
+
+// Applies the 2 × 2 matrix `p` after `m`.
+std::array<double, 4> after(const std::array<double, 4> &p, const std::array<double, 4> &m)
+{
+    return {p[0] * m[0] + p[1] * m[2], p[0] * m[1] + p[1] * m[3], p[2] * m[0] + p[3] * m[2], p[2] * m[1] + p[3] * m[3]};
 }
 
 } // namespace
 
-void pass(StringValues &v, const Station &station)
+std::array<double, 2> transverse(const StringValues &v, const Transfer &transfer, double c1, double c2, double factor)
+{
+    if (!transfer.projected)
+        return {double(v.A[1]) * factor * c1, double(v.A[2]) * factor * c2};
+    const double r1 = double(transfer.A1) * factor * c1;
+    const double r2 = double(transfer.A2) * factor * c2;
+    const auto &m = transfer.m;
+    // A component the projections leave out contributes nothing, even were its
+    // term not finite.
+    const auto term = [](double coefficient, double r) { return coefficient == 0 ? 0.0 : coefficient * r; };
+    return {term(m[0], r1) + term(m[1], r2), term(m[2], r1) + term(m[3], r2)};
+}
+
+void pass(StringValues &v, Transfer &transfer, const Station &station)
 {
     switch (station.kind) {
     case Polariser::None: return;
-    case Polariser::Vertical: v.A[1] = 0; return;
-    case Polariser::Horizontal: v.A[2] = 0; return;
+    // Only the component along the slits stays: as the wave is drawn from A until
+    // an inclined polariser, A says it all; beyond one, the projection does.
+    case Polariser::Vertical:
+        v.A[1] = 0;
+        if (transfer.projected)
+            transfer.m = after({0, 0, 0, 1}, transfer.m);
+        return;
+    case Polariser::Horizontal:
+        v.A[2] = 0;
+        if (transfer.projected)
+            transfer.m = after({1, 0, 0, 0}, transfer.m);
+        return;
     case Polariser::Inclined: {
         const double a = angleOf(v, station);
-        const float P = f32(double(v.A[2]) * std::sin(double(a)) + double(v.A[1]) * std::cos(double(a)));
-        v.A[1] = f32(double(P) * std::cos(double(a)));
-        v.A[2] = f32(double(P) * std::sin(double(a)));
+        const double c = std::cos(a), s = std::sin(a);
+        // The amplitude along u: the two components' phasors added where they
+        // move together (the same ω and λ), else the most the sum can reach.
+        const double a1 = double(v.A[1]) * c, a2 = double(v.A[2]) * s;
+        double P = std::abs(a1) + std::abs(a2);
+        if (v.Omega[1] == v.Omega[2] && v.K[1] == v.K[2]) {
+            const double dphi = double(v.Fi[2]) - double(v.Fi[1]);
+            P = std::sqrt(std::max(0.0, a1 * a1 + a2 * a2 + 2 * a1 * a2 * std::cos(dphi)));
+        }
+        if (!transfer.projected) {
+            transfer.projected = true;
+            transfer.A1 = v.A[1];
+            transfer.A2 = v.A[2];
+        }
+        transfer.m = after({c * c, c * s, s * c, s * s}, transfer.m);
+        v.A[1] = f32(P * c);
+        v.A[2] = f32(P * s);
         return;
     }
     }
@@ -152,11 +202,12 @@ void drawTick(StringValues &v, const Stations &stations, Canvas &canvas)
 
     const std::int32_t step = depthStep(W);
     const auto parts = stretches(W);
-    stretch(v, parts[0], step, canvas);
-    polariser(v, stations[0], {f32(w / 2.0), f32(w / 4.0), 500, 490, 140, 700}, canvas);
-    stretch(v, parts[1], step, canvas);
-    polariser(v, stations[1], {f32(w / 9.0 * 8.0), f32(w / 9.0 * 4.0), 750, 735, 210, 1000}, canvas);
-    stretch(v, parts[2], step, canvas);
+    Transfer transfer;
+    stretch(v, transfer, parts[0], step, canvas);
+    polariser(v, transfer, stations[0], {f32(w / 2.0), f32(w / 4.0), 500, 490, 140, 700}, canvas);
+    stretch(v, transfer, parts[1], step, canvas);
+    polariser(v, transfer, stations[1], {f32(w / 9.0 * 8.0), f32(w / 9.0 * 4.0), 750, 735, 210, 1000}, canvas);
+    stretch(v, transfer, parts[2], step, canvas);
     canvas.Line(Ex, Ey, v.XAnt, v.YAnt);
 }
 
@@ -174,25 +225,28 @@ FrontView frontView(const StringValues &values, const Stations &stations, int st
     // ends.
     const auto parts = stretches(v.Amplada);
     const double depth = parts[std::size_t(station)].end;
+    Transfer transfer;
     for (int j = 0; j < station; ++j)
-        pass(v, stations[std::size_t(j)]);
+        pass(v, transfer, stations[std::size_t(j)]);
     const Station &s = stations[std::size_t(station)];
-    auto path = [&](const StringValues &w) {
+    auto path = [&](const StringValues &w, const Transfer &through) {
         std::vector<Transverse> out;
         out.reserve(std::size_t(points));
         for (int n = 0; n < points; ++n) {
             const double t = double(w.Temps) - 1.0 + double(n) / (points - 1);
-            auto at = [&](std::size_t i) {
-                return double(w.A[i]) * std::cos(double(w.Omega[i]) * t - double(w.K[i]) * depth + double(w.Fi[i]));
+            auto term = [&](std::size_t i) {
+                return std::cos(double(w.Omega[i]) * t - double(w.K[i]) * depth + double(w.Fi[i]));
             };
-            out.push_back({at(1), at(2)});
+            const auto d = transverse(w, through, term(1), term(2), 1.0);
+            out.push_back({d[0], d[1]});
         }
         return out;
     };
-    view.before = path(v);
+    view.before = path(v, transfer);
     StringValues after = v;
-    pass(after, s);
-    view.after = path(after);
+    Transfer beyond = transfer;
+    pass(after, beyond, s);
+    view.after = path(after, beyond);
     // One scale for both, large enough for either (the projection can give a
     // component more than it had).
     view.reach = std::max({std::abs(double(v.A[1])), std::abs(double(v.A[2])), std::abs(double(after.A[1])),

@@ -64,8 +64,29 @@ std::array<Stretch, 3> stretches(std::int32_t W);
 void setComponent(StringValues &v, int i, double amplitude, double omega, double lambda, double phase);
 // The pen at the axis origin O, where the polyline starts.
 void resetPen(StringValues &v);
-// What a station's polariser lets through: A(1) and A(2) as after it.
-void pass(StringValues &v, const Station &station);
+// What the stations passed so far do to a particle's transverse displacement
+// (d1, d2). Until an inclined polariser, nothing beyond zeroing A(1) or A(2) (a
+// vertical or horizontal one), so the displacement is computed from A as ever;
+// from an inclined one on, the displacement that A had when it was met (`A1`,
+// `A2`) is carried through the matrix `m` of the projections met since.
+struct Transfer {
+    bool projected = false;
+    float A1 = 0, A2 = 0;
+    std::array<double, 4> m{1, 0, 0, 1}; // row by row: (d1, d2) -> (m0 d1 + m1 d2, m2 d1 + m3 d2)
+};
+
+// What a station's polariser lets through. Beyond a polariser at angle a the
+// displacement is its projection on u = (cos a, sin a) (vertical: a = 90°,
+// horizontal: 0°, where only one of A(1) and A(2) stays); station 2 works on what
+// leaves station 1. A(1) and A(2) become the amplitude the wave has along each axis
+// after it: for an inclined polariser P·cos a and P·sin a, P the amplitude along u
+// (the components' phasors added when both have the same ω and λ, else the most the
+// sum can reach).
+void pass(StringValues &v, Transfer &transfer, const Station &station);
+// The transverse displacement as the stations passed so far leave it, from what
+// each component's cosine term is (c1, c2) and the factor its amplitude is scaled
+// by (the perspective's growth with depth on the string, 1 in a front view).
+std::array<double, 2> transverse(const StringValues &v, const Transfer &transfer, double c1, double c2, double factor);
 
 // A station seen from the front, along the string: the transverse displacement
 // (across, A(1)'s, and down the picture, A(2)'s, in mm) over the last second to

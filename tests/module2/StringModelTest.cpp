@@ -204,7 +204,7 @@ TEST_F(StringTick, AnInclinedPolariserProjectsTheTransverseAmplitudes)
         double after1, after2;
     };
     const Case cases[] = {
-        {45, 300, 0, 150, 150},   {30, 300, 300, 354.9, 204.9}, // circular R: both components, each its own phase
+        {45, 300, 0, 150, 150},   {30, 300, 300, 354.9, 204.9}, // linear at 45°: both components in phase
         {45, 300, 300, 300, 300}, {90, 300, 0, 0, 0},           {0, 0, 300, 0, 0},
     };
     for (const Case &c : cases) {
@@ -216,6 +216,106 @@ TEST_F(StringTick, AnInclinedPolariserProjectsTheTransverseAmplitudes)
         EXPECT_NEAR(v.A[2], c.after2, 0.05) << c.angle;
         EXPECT_EQ(v.A[0], 0.0f);
     }
+}
+
+// Beyond a polariser the string swings along its direction u alone, whatever the
+// phases of what came in: each particle's transverse displacement (its offset from
+// rest, without the perspective's growth with depth) is its projection on u.
+TEST_F(StringTick, BeyondAPolariserTheWaveIsLinearAlongIt)
+{
+    struct Case {
+        const char *name;
+        double a1, a2, phase1, phase2;
+        Station first, second;
+        double along[2];     // the direction beyond each station, degrees (NAN: none)
+        double amplitude[2]; // the amplitude along it beyond each station, mm
+    };
+    const Station none{};
+    const Station vertical{Polariser::Vertical, 0};
+    const Case cases[] = {
+        {"circular R through 30°", 300, 300, 0, Pi / 2, Station{Polariser::Inclined, 30}, none, {30, 30}, {300, 300}},
+        {"circular R through 45°", 300, 300, 0, Pi / 2, Station{Polariser::Inclined, 45}, none, {45, 45}, {300, 300}},
+        {"circular L through 120°",
+         300,
+         300,
+         Pi / 2,
+         0,
+         none,
+         Station{Polariser::Inclined, 120},
+         {NAN, 120},
+         {NAN, 300}},
+        // A Y wave after a circular kind was chosen: its x phase stays in the box.
+        {"Y through 45°", 0, 300, 1.3, Pi / 2, Station{Polariser::Inclined, 45}, none, {45, 45}, {212.13, 212.13}},
+        {"elliptical through 60°", 300, 100, 0.4, 2.0, Station{Polariser::Inclined, 60}, none, {60, 60}, {NAN, NAN}},
+        {"circular R, vertical, then 45°",
+         300,
+         300,
+         0,
+         Pi / 2,
+         vertical,
+         Station{Polariser::Inclined, 45},
+         {90, 45},
+         {300, 212.13}},
+        {"crossed",
+         300,
+         300,
+         0,
+         Pi / 2,
+         Station{Polariser::Inclined, 30},
+         Station{Polariser::Inclined, 120},
+         {30, NAN},
+         {300, 0}},
+    };
+    // A quarter of a period apart (ω = 5): the two readings of a particle are the
+    // sine and cosine of its swing.
+    const float t0 = 1.1f, t1 = t0 + float(Pi / 10);
+    for (const Case &c : cases) {
+        amplitudes[0] = 0;
+        amplitudes[1] = c.a1;
+        amplitudes[2] = c.a2;
+        phases[1] = c.phase1;
+        phases[2] = c.phase2;
+        const auto first = tick(t0, at(c.first, c.second));
+        const auto second = tick(t1, at(c.first, c.second));
+        const std::size_t from[2] = {14, 28}, to[2] = {28, 35};
+        for (int s = 0; s < 2; ++s) {
+            for (std::size_t k = from[s]; k < to[s]; ++k) {
+                const double factor = depth(k) / 15360.0 * 2;
+                const double dx0 = (first[k].x - restX(depth(k))) / factor,
+                             dy0 = (first[k].y - restY(depth(k))) / factor;
+                const double dx1 = (second[k].x - restX(depth(k))) / factor,
+                             dy1 = (second[k].y - restY(depth(k))) / factor;
+                if (std::isnan(c.along[s])) {
+                    if (c.amplitude[s] == 0) {
+                        EXPECT_LT(std::hypot(dx0, dy0) + std::hypot(dx1, dy1), 0.1) << c.name << ", particle " << k;
+                    }
+                    continue;
+                }
+                const double a = c.along[s] * Pi / 180;
+                // Nothing across u.
+                EXPECT_NEAR(-dx0 * std::sin(a) + dy0 * std::cos(a), 0, 0.05) << c.name << ", particle " << k;
+                EXPECT_NEAR(-dx1 * std::sin(a) + dy1 * std::cos(a), 0, 0.05) << c.name << ", particle " << k;
+                if (!std::isnan(c.amplitude[s])) {
+                    const double p0 = dx0 * std::cos(a) + dy0 * std::sin(a), p1 = dx1 * std::cos(a) + dy1 * std::sin(a);
+                    EXPECT_NEAR(std::hypot(p0, p1), c.amplitude[s], 0.5) << c.name << ", particle " << k;
+                }
+            }
+        }
+    }
+    // What the window's A(1) and A(2) hold beyond the stations: the amplitude along
+    // each axis.
+    amplitudes[1] = 0;
+    amplitudes[2] = 300;
+    phases[1] = 1.3;
+    phases[2] = Pi / 2;
+    tick(t0, at(Station{Polariser::Inclined, 45}));
+    EXPECT_NEAR(v.A[1], 150, 0.05);
+    EXPECT_NEAR(v.A[2], 150, 0.05);
+    amplitudes[1] = 300;
+    phases[1] = 0; // circular R
+    tick(t0, at(Station{Polariser::Inclined, 30}));
+    EXPECT_NEAR(v.A[1], 300 * std::cos(Pi / 6), 0.05);
+    EXPECT_NEAR(v.A[2], 300 * std::sin(Pi / 6), 0.05);
 }
 
 TEST_F(StringTick, SlitsOfEachPolariser)
@@ -317,9 +417,8 @@ TEST_F(StringTick, AStationFromTheFrontShowsThePolarisation)
     ASSERT_TRUE(first.axis);
     EXPECT_EQ(first.axis->x, 0);
 
-    // The second station: vertical light in; out of the one at 30°, each
-    // component with the amplitude the string draws it with (the projection,
-    // 300 sin 30° across the direction's two axes), each keeping its own phase.
+    // The second station: vertical light in; out of the one at 30°, linear along
+    // it with the projection's amplitude, 300 sin 30° (on the direction's two axes).
     const FrontView second = frontView(v, vertical, 1);
     EXPECT_NEAR(second.reach, 300, 1e-3);
     const double c = std::cos(30 * Pi / 180), s = std::sin(30 * Pi / 180);
