@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>No s&apos;ha pogut desar la imatge a «%1»: %2.</source>
-        <translation>Could not save the picture to «%1»: %2.</translation>
+        <translation>Could not save the picture to “%1”: %2.</translation>
     </message>
     <message>
         <source>modul%1</source>
@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>Per altra part, només es consideren les reflexions ( totals) a l&apos;extrem dret de la corda, considerant-se que l&apos;energia que retorna fins l&apos;extrem esquer hi és absorbida completament</source>
-        <translation>On the other hand, only the (total) reflections at the right-hand end of the string are considered; the energy that returns to the left-hand end is assumed to be completely absorbed there</translation>
+        <translation>Also, only the (total) reflections at the right-hand end of the string are considered; the energy that returns to the left-hand end is assumed to be completely absorbed there</translation>
     </message>
 </context>
 <context>
@@ -235,12 +235,12 @@
         <translation> Wavelength: mm</translation>
     </message>
     <message>
-        <source> Fase inicial: rad/s</source>
-        <translation> Initial phase: rad/s</translation>
-    </message>
-    <message>
         <source> Temps: s</source>
         <translation> Time: s</translation>
+    </message>
+    <message>
+        <source> Fase inicial: rad</source>
+        <translation> Initial phase: rad</translation>
     </message>
 </context>
 <context>
@@ -342,11 +342,11 @@
     </message>
     <message>
         <source> ni que els coeficients de reflexió i refracció venen determinats per les velocitats en cada medi.</source>
-        <translation> nor of the fact that the reflection and refraction coefficients are determined by the speeds in each medium.</translation>
+        <translation> nor of the fact that the reflection and transmission coefficients are determined by the speeds in each medium.</translation>
     </message>
     <message>
         <source> Per altre part nomès es consideren les ones que han experimentat un màxim de dos canvis de fase, ignorant-se </source>
-        <translation> On the other hand, only the waves that have undergone at most two phase changes are considered, ignoring </translation>
+        <translation> Also, only the waves that have undergone at most two phase changes are considered, ignoring </translation>
     </message>
     <message>
         <source> les que han estat reflectides o transmeses 3 o més cops.</source>
@@ -377,7 +377,7 @@
     </message>
     <message>
         <source>Gràfica de les sondes</source>
-        <translation>Probes&apos; chart</translation>
+        <translation>Probe chart</translation>
     </message>
     <message>
         <source>Desplaçament de cada sonda en funció del temps</source>
@@ -420,7 +420,7 @@
     </message>
     <message>
         <source>No s&apos;han pogut desar les dades a «%1»: %2.</source>
-        <translation>Could not save the data to «%1»: %2.</translation>
+        <translation>Could not save the data to “%1”: %2.</translation>
     </message>
     <message>
         <source>sondes</source>
@@ -458,7 +458,7 @@
     </message>
     <message>
         <source>&amp;Sortir</source>
-        <translation>E&amp;xit</translation>
+        <translation>Main &amp;menu</translation>
     </message>
     <message>
         <source>Mòdul &amp;%1</source>
@@ -818,10 +818,6 @@
         <translation>Units</translation>
     </message>
     <message>
-        <source>Posa una sonda aquí</source>
-        <translation>Put a probe here</translation>
-    </message>
-    <message>
         <source>Treu les sondes</source>
         <translation>Remove probes</translation>
     </message>
@@ -925,6 +921,10 @@
         <source>Inclinat</source>
         <translation>Inclined</translation>
     </message>
+    <message>
+        <source>Mostra l&apos;estació de front</source>
+        <translation>Show the station from the front</translation>
+    </message>
 </context>
 <context>
     <name>frmOnes3</name>
@@ -982,7 +982,7 @@
     </message>
     <message>
         <source>F. inicial (rad)</source>
-        <translation>Phase (rad)</translation>
+        <translation>Initial phase (rad)</translation>
     </message>
     <message>
         <source>Ona nº %1</source>
@@ -1002,15 +1002,15 @@
     </message>
     <message>
         <source>suma constructiva</source>
-        <translation>Constructive sum</translation>
+        <translation>Constructive interference</translation>
     </message>
     <message>
         <source>suma destructiva</source>
-        <translation>Destructive sum</translation>
+        <translation>Destructive interference</translation>
     </message>
     <message>
         <source>suma quasi-destructiva</source>
-        <translation>Almost destructive sum</translation>
+        <translation>Near-destructive interference</translation>
     </message>
     <message>
         <source>batements</source>
@@ -1331,11 +1331,11 @@ More information in the manual page: man sinuet
     </message>
     <message>
         <source>opció desconeguda «%1»: sinuet --help mostra les opcions</source>
-        <translation>unknown option «%1»: sinuet --help lists the options</translation>
+        <translation>unknown option “%1”: sinuet --help lists the options</translation>
     </message>
     <message>
         <source>no s&apos;esperava «%1»: sinuet --help mostra les opcions</source>
-        <translation>«%1» was not expected: sinuet --help lists the options</translation>
+        <translation>“%1” was not expected: sinuet --help lists the options</translation>
     </message>
     <message>
         <source>l&apos;opció --%1 s&apos;ha donat més d&apos;un cop</source>
@@ -1347,11 +1347,11 @@ More information in the manual page: man sinuet
     </message>
     <message>
         <source>el mòdul ha de ser 1, 2, 3 o 4, no «%1»</source>
-        <translation>the module must be 1, 2, 3 or 4, not «%1»</translation>
+        <translation>the module must be 1, 2, 3 or 4, not “%1”</translation>
     </message>
     <message>
         <source>l&apos;idioma ha de ser ca, es o en, no «%1»</source>
-        <translation>the language must be ca, es or en, not «%1»</translation>
+        <translation>the language must be ca, es or en, not “%1”</translation>
     </message>
 </context>
 </TS>

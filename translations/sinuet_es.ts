@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Animació fluida</source>
-        <translation>Animación suave</translation>
+        <translation>Animación fluida</translation>
     </message>
     <message>
         <source>Desa la imatge</source>
@@ -235,12 +235,12 @@
         <translation> Longitud de onda: mm</translation>
     </message>
     <message>
-        <source> Fase inicial: rad/s</source>
-        <translation> Fase inicial: rad/s</translation>
-    </message>
-    <message>
         <source> Temps: s</source>
         <translation> Tiempo: s</translation>
+    </message>
+    <message>
+        <source> Fase inicial: rad</source>
+        <translation> Fase inicial: rad</translation>
     </message>
 </context>
 <context>
@@ -251,7 +251,7 @@
     </message>
     <message>
         <source> -Això permet veure com es reforcen o s&apos;anul·len, i il·ustrar fenòmens com els batements </source>
-        <translation> -Esto permite ver cómo se refuerzan o se anulan, e ilustrar fenómenos como las pulsaciones,</translation>
+        <translation> -Esto permite ver cómo se refuerzan o se anulan, e ilustrar fenómenos como los batidos,</translation>
     </message>
     <message>
         <source> els harmònics, etc</source>
@@ -342,7 +342,7 @@
     </message>
     <message>
         <source> ni que els coeficients de reflexió i refracció venen determinats per les velocitats en cada medi.</source>
-        <translation> ni que los coeficientes de reflexión y refracción vienen determinados por las velocidades en cada medio.</translation>
+        <translation> ni que los coeficientes de reflexión y transmisión vienen determinados por las velocidades en cada medio.</translation>
     </message>
     <message>
         <source> Per altre part nomès es consideren les ones que han experimentat un màxim de dos canvis de fase, ignorant-se </source>
@@ -818,10 +818,6 @@
         <translation>Unidades</translation>
     </message>
     <message>
-        <source>Posa una sonda aquí</source>
-        <translation>Colocar sonda aquí</translation>
-    </message>
-    <message>
         <source>Treu les sondes</source>
         <translation>Quitar sondas</translation>
     </message>
@@ -925,6 +921,10 @@
         <source>Inclinat</source>
         <translation>Inclinado</translation>
     </message>
+    <message>
+        <source>Mostra l&apos;estació de front</source>
+        <translation>Mostrar la estación de frente</translation>
+    </message>
 </context>
 <context>
     <name>frmOnes3</name>
@@ -962,7 +962,7 @@
     </message>
     <message>
         <source>Oculta Components</source>
-        <translation>Ocultar ondas</translation>
+        <translation>Ocultar componentes</translation>
     </message>
     <message>
         <source>Nº Components</source>
@@ -982,7 +982,7 @@
     </message>
     <message>
         <source>F. inicial (rad)</source>
-        <translation>F. inicial (rad)</translation>
+        <translation>Fase inicial (rad)</translation>
     </message>
     <message>
         <source>Ona nº %1</source>
@@ -994,7 +994,7 @@
     </message>
     <message>
         <source>graella</source>
-        <translation>cuadrícula</translation>
+        <translation>Cuadrícula</translation>
     </message>
     <message>
         <source>&amp;exemples</source>
@@ -1002,31 +1002,31 @@
     </message>
     <message>
         <source>suma constructiva</source>
-        <translation>suma constructiva</translation>
+        <translation>Interferencia constructiva</translation>
     </message>
     <message>
         <source>suma destructiva</source>
-        <translation>suma destructiva</translation>
+        <translation>Interferencia destructiva</translation>
     </message>
     <message>
         <source>suma quasi-destructiva</source>
-        <translation>suma casi destructiva</translation>
+        <translation>Interferencia casi destructiva</translation>
     </message>
     <message>
         <source>batements</source>
-        <translation>pulsaciones</translation>
+        <translation>Batidos</translation>
     </message>
     <message>
         <source>exemple1</source>
-        <translation>ejemplo1</translation>
+        <translation>Ejemplo1</translation>
     </message>
     <message>
         <source>exemple2</source>
-        <translation>ejemplo2</translation>
+        <translation>Ejemplo2</translation>
     </message>
     <message>
         <source>ones estacionàries</source>
-        <translation>ondas estacionarias</translation>
+        <translation>Ondas estacionarias</translation>
     </message>
     <message>
         <source>Què representa</source>
@@ -1046,7 +1046,7 @@
     </message>
     <message>
         <source>Mostra Components</source>
-        <translation>Ver ondas</translation>
+        <translation>Ver componentes</translation>
     </message>
     <message>
         <source>Nombre de components</source>

@@ -42,7 +42,7 @@ QString textUnitats()
             Texts::tr(" Amplitud: mm"),
             Texts::tr(" Pulsació : rad/s"),
             Texts::tr(" Longitud d'ona : mm"),
-            Texts::tr(" Fase inicial: rad/s"),
+            Texts::tr(" Fase inicial: rad"),
             Texts::tr(" Temps: s"),
         },
         true);

@@ -110,7 +110,7 @@ void frmOnes2::buildFrontViews()
         showFrontView(nearestStation(picture_->canvas().toLogicalX(at.x()), picture_->canvas().toLogicalY(at.y())));
     });
     actPosaSonda->setObjectName(QStringLiteral("actPosaSonda"));
-    kit::setCaption(actPosaSonda, tr("Posa una sonda aquí"));
+    kit::setCaption(actPosaSonda, tr("Mostra l'estació de front"));
     actTreuSondes = menu->addAction(QString(), this, [this] { closeFrontViews(); });
     actTreuSondes->setObjectName(QStringLiteral("actTreuSondes"));
     kit::setCaption(actTreuSondes, tr("Treu les sondes"));

@@ -18,7 +18,7 @@ TEST(Module2InfoTexts, EveryLineEndsWithACarriageReturn)
               QStringLiteral("- Comprova que l'amplitud no té un valor massa petit \r- Clica el botó COMENÇAR\r"));
     EXPECT_EQ(textUnitats(),
               QStringLiteral("Poden considerar-se les següents unitats\r Amplitud: mm\r Pulsació : "
-                             "rad/s\r Longitud d'ona : mm\r Fase inicial: rad/s\r Temps: s\r"));
+                             "rad/s\r Longitud d'ona : mm\r Fase inicial: rad\r Temps: s\r"));
 }
 
 } // namespace
