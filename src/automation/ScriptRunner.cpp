@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 namespace sinuet {
 namespace {
@@ -311,13 +312,17 @@ QString ScriptRunner::reportProbes(const Call &call)
     if (!probes)
         return QStringLiteral("the active window takes no probes");
     QJsonArray list;
-    for (const ProbeSet::Probe &p : probes->probes()) {
+    for (std::size_t i = 0; i < probes->probes().size(); ++i) {
+        const ProbeSet::Probe &p = probes->probes()[i];
         QJsonArray samples;
         for (const ProbeSet::Reading &r : p.readings)
             if (r.tick)
                 samples.append(
                     QJsonArray{r.sample.t, std::isfinite(r.sample.y) ? QJsonValue(r.sample.y) : QJsonValue()});
-        list.append(QJsonObject{{QStringLiteral("x"), p.x}, {QStringLiteral("samples"), samples}});
+        const std::optional<double> period = probes->period(i);
+        list.append(QJsonObject{{QStringLiteral("x"), p.x},
+                                {QStringLiteral("samples"), samples},
+                                {QStringLiteral("period"), period ? QJsonValue(*period) : QJsonValue()}});
     }
     emitJson(QJsonObject{{QStringLiteral("probes"), list}});
     return {};

@@ -92,11 +92,23 @@ std::optional<double> ProbeSet::period(std::size_t index) const
 {
     if (index >= probes_.size())
         return std::nullopt;
+    // The ticks' readings alone, evenly spaced in time (the frames' fall between
+    // them); measured again only when they changed, not at every frame drawn.
     std::vector<Sample> samples;
     samples.reserve(probes_[index].readings.size());
     for (const Reading &r : probes_[index].readings)
-        samples.push_back(r.sample);
-    return measuredPeriod(samples);
+        if (r.tick)
+            samples.push_back(r.sample);
+    const PeriodKey key{samples.size(), samples.empty() ? 0.0 : samples.front().t,
+                        samples.empty() ? 0.0 : samples.back().t, probes_[index].x};
+    if (periods_.size() != probes_.size())
+        periods_.assign(probes_.size(), {});
+    auto &cached = periods_[index];
+    if (!cached.key || !(*cached.key == key)) {
+        cached.key = key;
+        cached.period = measuredPeriod(samples);
+    }
+    return cached.period;
 }
 
 } // namespace sinuet

@@ -49,8 +49,8 @@ public:
 
     const std::vector<Probe> &probes() const { return probes_; }
     bool empty() const { return probes_.empty(); }
-    // The period measured from a probe's readings; none until two upward
-    // crossings of the rest line.
+    // The period measured from a probe's ticks' readings (measuredPeriod): none
+    // while they do not repeat.
     std::optional<double> period(std::size_t index) const;
 
     // The ticks' readings as a table: a header, then a row a time, the time in
@@ -68,6 +68,17 @@ Q_SIGNALS:
 
 private:
     std::vector<Probe> probes_;
+    // Each probe's period as last measured, and from which readings.
+    struct PeriodKey {
+        std::size_t count = 0;
+        double first = 0, last = 0, x = 0;
+        bool operator==(const PeriodKey &) const = default;
+    };
+    struct CachedPeriod {
+        std::optional<PeriodKey> key;
+        std::optional<double> period;
+    };
+    mutable std::vector<CachedPeriod> periods_;
 };
 
 } // namespace sinuet

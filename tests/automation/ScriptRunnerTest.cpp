@@ -487,7 +487,33 @@ TEST_F(Script, ProbesInModuleFourGiveTheSourcesPeriodInEveryMedium)
         const auto T = measuredPeriod(samples);
         ASSERT_TRUE(T.has_value());
         EXPECT_NEAR(*T, 2 * M_PI / omega, 0.05 * 2 * M_PI / omega);
+        // What the chart shows as T, reported with the readings.
+        EXPECT_EQ(probe[QStringLiteral("period")].toDouble(), *T);
     }
+}
+
+// Beats of 1.5 and 1.8 Hz repeat every 1 / 0.3 s: that is their T, not the
+// carrier's; nothing is reported before the readings repeat.
+TEST_F(Script, AProbesPeriodIsTheSignalsOwn)
+{
+    const Results r = run({
+        QStringLiteral("click cmd(3)"),
+        QStringLiteral("click mnubatements"),
+        QStringLiteral("probe 4000"),
+        QStringLiteral("click cmdComença"),
+        QStringLiteral("tick 20"),
+        QStringLiteral("probes"),
+        QStringLiteral("tick 80"),
+        QStringLiteral("probes"),
+        QStringLiteral("value frmOnes3 Omega(0)"),
+        QStringLiteral("value frmOnes3 Omega(1)"),
+    });
+    ASSERT_FALSE(runner->failed());
+    EXPECT_TRUE(r.get(6, "probes").toArray()[0][QStringLiteral("period")].isNull());
+    const double f0 = r.get(9, "value").toDouble() / (2 * M_PI), f1 = r.get(10, "value").toDouble() / (2 * M_PI);
+    ASSERT_NEAR(f0, 1.5, 0.01);
+    ASSERT_NEAR(f1, 1.8, 0.01);
+    EXPECT_NEAR(r.get(8, "probes").toArray()[0][QStringLiteral("period")].toDouble(), 1 / (f1 - f0), 0.02);
 }
 
 TEST_F(Script, ProbeErrors)

@@ -1,8 +1,12 @@
 #include "core/Period.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numbers>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -20,7 +24,7 @@ std::vector<Sample> sine(double period, double phase, double step, int n)
     return out;
 }
 
-TEST(Period, TheMeanTimeBetweenUpwardCrossings)
+TEST(Period, APlainWavesPeriodFromItsCrossings)
 {
     const struct {
         double period, phase, step;
@@ -40,10 +44,10 @@ TEST(Period, TheMeanTimeBetweenUpwardCrossings)
     }
 }
 
-TEST(Period, NoneUntilTwoCrossingsOrWhereNothingCrosses)
+TEST(Period, NoneUntilTheReadingsRepeatOrWhereNothingMoves)
 {
     EXPECT_FALSE(measuredPeriod({}).has_value());
-    EXPECT_FALSE(measuredPeriod(sine(1.0, 0.3, 0.1, 12)).has_value()); // one crossing only
+    EXPECT_FALSE(measuredPeriod(sine(1.0, 0.3, 0.1, 12)).has_value()); // 1.2 s: not yet seen to repeat
     std::vector<Sample> flat;
     for (int k = 0; k < 50; ++k)
         flat.push_back({k * 0.1, 0.0});
@@ -55,6 +59,49 @@ TEST(Period, NoneUntilTwoCrossingsOrWhereNothingCrosses)
     const auto T = measuredPeriod(broken);
     ASSERT_TRUE(T.has_value());
     EXPECT_NEAR(*T, 1.0, 0.02);
+}
+
+// The signal's own period, as a probe reads it: ten readings a second over the last
+// ten seconds.
+TEST(Period, TheSmallestLagAtWhichTheReadingsRepeat)
+{
+    constexpr double pi = std::numbers::pi;
+    const auto waves = [](std::initializer_list<std::pair<double, double>> components) {
+        // (frequency in Hz, amplitude)
+        return [components = std::vector(components)](double t) {
+            double y = 0;
+            for (const auto &[f, a] : components)
+                y += a * std::sin(2 * pi * f * t + f);
+            return y;
+        };
+    };
+    const struct {
+        const char *name;
+        std::function<double(double)> y;
+        std::optional<double> period;
+    } cases[] = {
+        {"a plain wave of 0.8 Hz", waves({{0.8, 1}}), 1.25},
+        {"beats of 1.5 and 1.8 Hz", waves({{1.5, 1}, {1.8, 1}}), 10.0 / 3},
+        {"beats of 1 and 1.2 Hz", waves({{1, 1}, {1.2, 1}}), 5.0},
+        {"harmonics of 1, 2 and 3 Hz", waves({{1, 1}, {2, 0.5}, {3, 0.3}}), 1.0},
+        {"a plain wave of 3 Hz, three readings a period", waves({{3, 1}}), 1.0 / 3},
+        {"a plain wave of 0.1 Hz: one period in the window", waves({{0.1, 1}}), std::nullopt},
+        {"a passing pulse", [](double t) { return std::exp(-(t - 15) * (t - 15) / 0.1); }, std::nullopt},
+        {"a wave still arriving", [](double t) { return t < 14 ? 0.0 : std::sin(2 * pi * (t - 14)); }, std::nullopt},
+        {"a wave on a slope", [](double t) { return 0.2 * t + std::sin(2 * pi * 0.5 * t); }, std::nullopt},
+    };
+    for (const auto &c : cases) {
+        std::vector<Sample> samples;
+        for (int k = 0; k < 100; ++k) {
+            const double t = 10 + k * 0.1;
+            samples.push_back({t, c.y(t)});
+        }
+        const auto T = measuredPeriod(samples);
+        ASSERT_EQ(T.has_value(), c.period.has_value()) << c.name << (T ? ": " + std::to_string(*T) : "");
+        if (T) {
+            EXPECT_NEAR(*T, *c.period, 0.01) << c.name;
+        }
+    }
 }
 
 } // namespace

@@ -281,11 +281,10 @@ TEST(CompositionModel, AProbeReadsTheSumAsDrawn)
     EXPECT_NEAR(loudest, 400, 5);
     EXPECT_LT(quietest, loudest / 3);
 
-    // What a probe reads of them: its upward crossings, though the phase turns
-    // over at each node, give a steady period between the two components' (1 s
-    // and 1 / 1.2 s) over every ten seconds the chart holds; the swing it reads,
-    // taken over each carrier cycle, rises and falls with the beats' period,
-    // 1 / (1.2 - 1) = 5 s.
+    // What a probe reads of them repeats every 1 / (1.2 - 1) = 5 s, the sum's own
+    // period, over every ten seconds the chart holds (not the carrier's, about
+    // 0.9 s); the swing it reads, taken over each carrier cycle, rises and falls
+    // with it.
     std::vector<Sample> read;
     for (int k = 0; k <= 2000; ++k) {
         b.Temps = float(0.01 * k);
@@ -294,8 +293,7 @@ TEST(CompositionModel, AProbeReadsTheSumAsDrawn)
     for (std::size_t from = 0; from + 1000 <= read.size(); from += 100) {
         const auto T = measuredPeriod(std::span(read).subspan(from, 1000));
         ASSERT_TRUE(T.has_value());
-        EXPECT_GE(*T, 1 / 1.2 - 0.01) << from;
-        EXPECT_LE(*T, 1.0) << from;
+        EXPECT_NEAR(*T, 5.0, 0.02) << from;
     }
     std::vector<Sample> envelope;
     double mean = 0;
