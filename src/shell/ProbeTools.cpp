@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 #include <cmath>
 #include <functional>
@@ -79,22 +80,34 @@ protected:
         painter.setFont(f);
         painter.drawText(tag, Qt::AlignCenter, QString::number(number_));
     }
+    // Whether a point (in this mark's coordinates) is on its numbered tag.
+    bool onTag(QPointF p) const { return p.x() >= 0 && p.x() <= width && std::abs(p.y() - tagAt_) <= width / 2.0 + 1; }
     void mousePressEvent(QMouseEvent *event) override
     {
         if (event->button() != Qt::LeftButton || usesMouse_()) {
             event->ignore(); // the picture's (the measuring tool's, the menu's)
             return;
         }
+        // Marks at the same place stand over one another, each the picture's
+        // height: the press takes the one whose tag is under the pointer, not
+        // the one on top.
+        const QPointF inParent = mapToParent(event->position());
+        target_ = this;
+        if (!onTag(event->position()))
+            for (QObject *o : parentWidget()->children())
+                if (auto *m = dynamic_cast<ProbeMarker *>(o); m && m != this && m->isVisible()
+                    && m->geometry().contains(inParent.toPoint()) && m->onTag(m->mapFromParent(inParent)))
+                    target_ = m;
         dragging_ = true;
-        grab_ = int(std::lround(event->position().x())) - width / 2;
+        grab_ = int(std::lround(target_->mapFromParent(inParent).x())) - width / 2;
     }
     void mouseMoveEvent(QMouseEvent *event) override
     {
-        if (!dragging_) {
+        if (!dragging_ || !target_) {
             event->ignore();
             return;
         }
-        dragged_(int(std::lround(mapToParent(event->position()).x())) - grab_);
+        target_->dragged_(int(std::lround(mapToParent(event->position()).x())) - grab_);
     }
     void mouseReleaseEvent(QMouseEvent *event) override
     {
@@ -113,6 +126,7 @@ private:
     int tagAt_ = 0;
     bool dragging_ = false;
     int grab_ = 0;
+    QPointer<ProbeMarker> target_; // the mark a drag moves
 };
 
 namespace {

@@ -121,6 +121,35 @@ TYPED_TEST(ProbeUse, PutMarkedDraggedChartedAndRemoved)
     EXPECT_TRUE(this->messages.list.isEmpty()) << this->messages.list.join(u'|').toStdString();
 }
 
+// Two probes at one place: their marks stand over one another, and a drag on the
+// tag numbered 2 moves probe 2, whichever mark is on top.
+TYPED_TEST(ProbeUse, ADragOnStackedMarksMovesTheOneWhoseTagItTakes)
+{
+    PictureWidget &picture = this->w->picture();
+    const QPoint at(picture.width() / 3, picture.height() / 2);
+    this->menuAt(at, this->tools().actPosaSonda);
+    this->menuAt(at, this->tools().actPosaSonda);
+    ASSERT_EQ(this->markers().size(), 2u);
+    const double x = this->probes().probes()[0].x;
+    // The tag of probe 2 stands above probe 1's; the press reaches the mark on top.
+    QWidget *top = picture.childAt(at.x(), picture.height() * 7 / 10 - (15 + 2));
+    ASSERT_TRUE(top);
+    ASSERT_EQ(top->objectName(), QStringLiteral("sonda"));
+    for (int probe : {2, 1}) {
+        const QPoint tag(picture.width() / 3, picture.height() * 7 / 10 - (probe - 1) * (15 + 2));
+        const QPoint grip = top->mapFrom(&picture, tag);
+        this->drag(top, grip, grip + QPoint(30 * probe, 0));
+        const auto &probes = this->probes().probes();
+        EXPECT_NEAR(probes[std::size_t(probe - 1)].x, picture.canvas().toLogicalX(at.x() + 30 * probe),
+                    2 * picture.canvas().toLogicalX(1))
+            << "probe " << probe;
+        EXPECT_EQ(probes[std::size_t(2 - probe)].x, x) << "probe " << probe;
+        // Back to the one place for the next.
+        this->probes().move(std::size_t(probe - 1), x);
+        top = picture.childAt(at.x(), picture.height() * 7 / 10 - (15 + 2));
+    }
+}
+
 // The data out: the clipboard's text with the system's decimal comma, the file's
 // with the point, both reading back to the ticks' samples; a save that cannot be
 // made says why in Catalan and leaves nothing.
