@@ -137,7 +137,15 @@ grep -E 'actions|trend|resident|Passed|Test time' "$long_log" || true
 # its checker wants it. Lintian may name the maintainer's placeholder address
 # (in the control file and the changelog) and nothing else.
 phase "Package"
-appstreamcli validate --no-net data/cat.sinuet.Sinuet.metainfo.xml
+# The project has no web page yet: AppStream 1.0 (Debian 13) warns that the data
+# names none, as lintian would name the placeholder address; 0.16 (Debian 12)
+# neither checks it nor knows the tag.
+appstream=(--no-net)
+lintian_suppressed=bogus-mail-host,bogus-mail-host-in-debian-changelog
+if [[ "$(appstreamcli --version)" != *"version: 0."* ]]; then
+    appstream+=(--override=url-homepage-missing=info)
+fi
+appstreamcli validate "${appstream[@]}" data/cat.sinuet.Sinuet.metainfo.xml
 desktop_report=$(desktop-file-validate data/sinuet.desktop 2>&1)
 if [ -n "$desktop_report" ]; then
     echo "$desktop_report" >&2
@@ -146,7 +154,17 @@ fi
 (cd build/default && cpack -G DEB >/dev/null)
 package=$(ls build/default/sinuet_*.deb)
 echo "Package: $package"
-lintian --fail-on error,warning --suppress-tags bogus-mail-host,bogus-mail-host-in-debian-changelog "$package" 2> >(grep -v 'root privileges' >&2)
+# Lintian checks the installed tree's AppStream data as validate-tree does, with
+# no way to pass it the override: the same check is made here, with it, and
+# lintian's own is left out where the override is needed.
+tree=$(mktemp -d)
+dpkg-deb -x "$package" "$tree"
+appstreamcli validate-tree "${appstream[@]}" "$tree" >/dev/null || appstreamcli validate-tree "${appstream[@]}" "$tree"
+rm -rf "$tree"
+if [ ${#appstream[@]} -gt 1 ]; then
+    lintian_suppressed+=,appstream-metadata-validation-failed
+fi
+lintian --fail-on error,warning --suppress-tags "$lintian_suppressed" "$package" 2> >(grep -v 'root privileges' >&2)
 
 # On CI (or when asked), install the package and start the installed program.
 if [ "${CI:-}" = true ] || [ "${SINUET_INSTALL_TEST:-}" = 1 ]; then
