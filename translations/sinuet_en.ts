@@ -415,10 +415,6 @@
         <translation>Save data</translation>
     </message>
     <message>
-        <source>Dades CSV (*.csv)</source>
-        <translation>CSV data (*.csv)</translation>
-    </message>
-    <message>
         <source>No s&apos;han pogut desar les dades a «%1»: %2.</source>
         <translation>Could not save the data to “%1”: %2.</translation>
     </message>
@@ -426,12 +422,20 @@
         <source>sondes</source>
         <translation>probes</translation>
     </message>
+    <message>
+        <source>CSV (comes) (*.csv)</source>
+        <translation>CSV (commas) (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV (punt i coma, coma decimal) (*.csv)</source>
+        <translation>CSV (semicolons, decimal comma) (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>Probes</name>
     <message>
-        <source>Sonda %1: %2 (%3)</source>
-        <translation>Probe %1: %2 (%3)</translation>
+        <source>Sonda %1 (%2): %3 (%4)</source>
+        <translation>Probe %1 (%2): %3 (%4)</translation>
     </message>
 </context>
 <context>
@@ -924,6 +928,30 @@
     <message>
         <source>Mostra l&apos;estació de front</source>
         <translation>Show the station from the front</translation>
+    </message>
+    <message>
+        <source>Polaritzador %1 vist de cara</source>
+        <translation>Polariser %1 seen from the front</translation>
+    </message>
+    <message>
+        <source>en repòs</source>
+        <translation>at rest</translation>
+    </message>
+    <message>
+        <source>lineal a %1°, %2 mm</source>
+        <translation>linear at %1°, %2 mm</translation>
+    </message>
+    <message>
+        <source>circular, %1 mm</source>
+        <translation>circular, %1 mm</translation>
+    </message>
+    <message>
+        <source>el·líptica, fins a %1 mm</source>
+        <translation>elliptical, up to %1 mm</translation>
+    </message>
+    <message>
+        <source>Abans del polaritzador: %1. Després: %2.</source>
+        <translation>Before the polariser: %1. After it: %2.</translation>
     </message>
 </context>
 <context>

@@ -415,10 +415,6 @@
         <translation>Guardar datos</translation>
     </message>
     <message>
-        <source>Dades CSV (*.csv)</source>
-        <translation>Datos CSV (*.csv)</translation>
-    </message>
-    <message>
         <source>No s&apos;han pogut desar les dades a «%1»: %2.</source>
         <translation>No se han podido guardar los datos en «%1»: %2.</translation>
     </message>
@@ -426,12 +422,20 @@
         <source>sondes</source>
         <translation>sondas</translation>
     </message>
+    <message>
+        <source>CSV (comes) (*.csv)</source>
+        <translation>CSV (comas) (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV (punt i coma, coma decimal) (*.csv)</source>
+        <translation>CSV (punto y coma, coma decimal) (*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>Probes</name>
     <message>
-        <source>Sonda %1: %2 (%3)</source>
-        <translation>Sonda %1: %2 (%3)</translation>
+        <source>Sonda %1 (%2): %3 (%4)</source>
+        <translation>Sonda %1 (%2): %3 (%4)</translation>
     </message>
 </context>
 <context>
@@ -924,6 +928,30 @@
     <message>
         <source>Mostra l&apos;estació de front</source>
         <translation>Mostrar la estación de frente</translation>
+    </message>
+    <message>
+        <source>Polaritzador %1 vist de cara</source>
+        <translation>Polarizador %1 visto de frente</translation>
+    </message>
+    <message>
+        <source>en repòs</source>
+        <translation>en reposo</translation>
+    </message>
+    <message>
+        <source>lineal a %1°, %2 mm</source>
+        <translation>lineal a %1°, %2 mm</translation>
+    </message>
+    <message>
+        <source>circular, %1 mm</source>
+        <translation>circular, %1 mm</translation>
+    </message>
+    <message>
+        <source>el·líptica, fins a %1 mm</source>
+        <translation>elíptica, hasta %1 mm</translation>
+    </message>
+    <message>
+        <source>Abans del polaritzador: %1. Després: %2.</source>
+        <translation>Antes del polarizador: %1. Después: %2.</translation>
     </message>
 </context>
 <context>

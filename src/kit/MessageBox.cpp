@@ -96,9 +96,19 @@ public:
 
 QString askSaveFileName(QWidget *parent, const QString &title, const QString &suggested, const QString &filter)
 {
+    int chosen = 0;
+    return askSaveFileName(parent, title, suggested, QStringList{filter}, chosen);
+}
+
+QString askSaveFileName(QWidget *parent, const QString &title, const QString &suggested, const QStringList &filters,
+                        int &chosen)
+{
     if (sink())
         return saveNames() ? saveNames()(suggested) : QString();
-    QFileDialog dialog(parent, title, QFileInfo(suggested).absolutePath(), filter);
+    QFileDialog dialog(parent, title, QFileInfo(suggested).absolutePath());
+    dialog.setNameFilters(filters);
+    if (chosen >= 0 && chosen < filters.size())
+        dialog.selectNameFilter(filters[chosen]);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     PlainIcons icons;
     dialog.setIconProvider(&icons);
@@ -109,6 +119,8 @@ QString askSaveFileName(QWidget *parent, const QString &title, const QString &su
     const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     --showing;
     const QString path = accepted ? dialog.selectedFiles().constFirst() : QString();
+    if (accepted && filters.contains(dialog.selectedNameFilter()))
+        chosen = int(filters.indexOf(dialog.selectedNameFilter()));
     return path;
 }
 

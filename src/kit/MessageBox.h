@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -28,6 +29,10 @@ bool messageBoxShowing();
 // language where the toolkit's translations are installed). With a message sink set nothing
 // blocks: the answer comes from the save-name source, or is none, as if cancelled.
 QString askSaveFileName(QWidget *parent, const QString &title, const QString &suggested, const QString &filter);
+// The same with a choice of file types: `chosen` is the one offered first, and
+// becomes the one the user chose (left as it is without a dialog).
+QString askSaveFileName(QWidget *parent, const QString &title, const QString &suggested, const QStringList &filters,
+                        int &chosen);
 using SaveNameSource = std::function<QString(const QString &suggested)>;
 SaveNameSource setSaveNameSource(SaveNameSource source);
 

@@ -109,6 +109,14 @@ private:
     double probeValue(double x, float time) override;
     QString probeSymbol() const override;
     QString probeUnit() const override { return EsEM ? QStringLiteral("N/C") : QStringLiteral("m"); }
+    // A drawing unit is a millimetre: the chain is measured in metres, or in
+    // centimetres for an electromagnetic wave, as its wavelength is.
+    QString probePlace(double x, QChar decimal) const override
+    {
+        QString place = EsEM ? QStringLiteral("x = %1 cm").arg(QString::number(x / 10, 'f', 1))
+                             : QStringLiteral("x = %1 m").arg(QString::number(x / 1000, 'f', 3));
+        return place.replace(u'.', decimal);
+    }
     QString suffix() const override { return UnitatTemps; }
     bool usesMouse() const override { return Mesurant != 0; }
     Text pictureSummary() const override;

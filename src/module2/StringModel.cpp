@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace sinuet::module2 {
@@ -262,6 +263,38 @@ FrontView frontView(const StringValues &values, const Stations &stations, int st
     }
     }
     return view;
+}
+
+Polarisation polarisationOf(const std::vector<Transverse> &path)
+{
+    Polarisation p;
+    Transverse far;
+    for (const Transverse &q : path) {
+        const double r = std::hypot(q.x, q.y);
+        if (std::isfinite(r) && r > p.amplitude) {
+            p.amplitude = r;
+            far = q;
+        }
+    }
+    // Less than a thousandth of a millimetre is no swing a picture shows.
+    if (!(p.amplitude > 1e-3))
+        return {};
+    // Along the farthest point's direction, how far the path strays across it
+    // and how near it comes to the centre.
+    const double ux = far.x / p.amplitude, uy = far.y / p.amplitude;
+    double across = 0, nearest = p.amplitude;
+    for (const Transverse &q : path) {
+        across = std::max(across, std::abs(q.y * ux - q.x * uy));
+        nearest = std::min(nearest, std::hypot(q.x, q.y));
+    }
+    // In the polarisers' own measure: from A(1)'s axis towards A(2)'s.
+    double angle = std::atan2(uy, ux) * 180 / std::numbers::pi;
+    angle = std::fmod(angle + 360, 180);
+    p.angle = std::abs(angle - 180) < 0.05 ? 0 : angle;
+    p.kind = across < 0.01 * p.amplitude ? Polarisation::Kind::Linear
+        : nearest > 0.97 * p.amplitude   ? Polarisation::Kind::Circular
+                                         : Polarisation::Kind::Elliptical;
+    return p;
 }
 
 void drawFrontView(const FrontView &view, Canvas &canvas, double width, double height)

@@ -100,6 +100,16 @@ struct FrontView {
     std::optional<Transverse> axis; // what the polariser lets through; none without one
 };
 FrontView frontView(const StringValues &v, const Stations &stations, int station, int points = 61);
+// What a path seen from the front shows: the string at rest, swinging along one
+// direction (its angle as a polariser's is measured, from A(1)'s axis towards
+// A(2)'s, degrees in [0, 180)),
+// round a circle, or round an ellipse; its largest swing, mm.
+struct Polarisation {
+    enum class Kind { Rest, Linear, Circular, Elliptical } kind = Kind::Rest;
+    double angle = 0;
+    double amplitude = 0;
+};
+Polarisation polarisationOf(const std::vector<Transverse> &path);
 // The two views side by side, before at the left, over `width` × `height` logical
 // units, at one scale, the direction the polariser lets through across the second
 // in green.

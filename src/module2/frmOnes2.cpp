@@ -19,6 +19,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -152,6 +153,8 @@ void frmOnes2::showFrontView(int station)
         auto *picture = new PictureWidget(QSize(440, 220), 15, 15);
         picture->setObjectName(QStringLiteral("picVistaFrontal(%1)").arg(station));
         picture->setFocusPolicy(Qt::NoFocus);
+        kit::setAccessibleName(picture, tr("Polaritzador %1 vist de cara").arg(station + 1));
+        picture->describe = [this, station] { return frontViewDescription(station).shown(); };
         picture->setContentScale(picture_->contentScale());
         layout->addWidget(picture, 1, 0, 1, 2);
         window->setContent(content);
@@ -171,6 +174,25 @@ void frmOnes2::showFrontView(int station)
     drawFrontView(station, tickValues_.at(Temps));
 }
 
+Text frmOnes2::frontViewDescription(int station) const
+{
+    const module2::FrontView view = module2::frontView(tickValues_.at(Temps), stations(), station);
+    const auto words = [](const module2::Polarisation &p) {
+        using Kind = module2::Polarisation::Kind;
+        const QString mm = QLocale().toString(p.amplitude, 'f', 0);
+        switch (p.kind) {
+        case Kind::Rest: return tr("en repòs");
+        case Kind::Linear: return tr("lineal a %1°, %2 mm").arg(QLocale().toString(p.angle, 'f', 0)).arg(mm);
+        case Kind::Circular: return tr("circular, %1 mm").arg(mm);
+        case Kind::Elliptical: return tr("el·líptica, fins a %1 mm").arg(mm);
+        }
+        return Text();
+    };
+    return tr("Abans del polaritzador: %1. Després: %2.")
+        .arg(words(module2::polarisationOf(view.before)))
+        .arg(words(module2::polarisationOf(view.after)));
+}
+
 void frmOnes2::closeFrontViews()
 {
     for (auto &w : frontWindows_)
@@ -187,6 +209,7 @@ void frmOnes2::drawFrontView(int station, const module2::StringValues &v)
     const QSize size = canvas.sizeDip();
     module2::drawFrontView(module2::frontView(v, stations(), station), canvas, canvas.toLogicalX(size.width()),
                            canvas.toLogicalY(size.height()));
+    frontPictures_[j]->descriptionChanged();
 }
 
 void frmOnes2::drawFrontViews(const module2::StringValues &v)

@@ -86,6 +86,8 @@ private:
     void startRoutine() override { AplicaOpcio(); }
     void prepareTick() override;
     void drawTick() override;
+    // What a station's front view shows, in words, for screen readers.
+    Text frontViewDescription(int station) const;
     void drawFrame(float time) override;
     double probeValue(double x, float time) override;
     QString probeSymbol() const override { return {}; }

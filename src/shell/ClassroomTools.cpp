@@ -150,12 +150,19 @@ QString ClassroomTools::suggestedName(const QString &tag, const QString &extensi
 
 QString ClassroomTools::askSavePath(const QString &title, const QString &suggested, const QString &filter)
 {
+    int chosen = 0;
+    return askSavePath(title, suggested, QStringList{filter}, chosen);
+}
+
+QString ClassroomTools::askSavePath(const QString &title, const QString &suggested, const QStringList &filters,
+                                    int &chosen)
+{
     QString folder = Settings::instance().pictureFolder();
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (!QDir(folder).exists())
         folder = QDir::homePath();
-    return askSaveFileName(&window_, title, QDir(folder).filePath(suggested), filter);
+    return askSaveFileName(&window_, title, QDir(folder).filePath(suggested), filters, chosen);
 }
 
 void ClassroomTools::keepFolderOf(const QString &path)

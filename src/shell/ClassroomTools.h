@@ -4,6 +4,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -45,6 +46,8 @@ public:
     // save of any window, kept between runs; empty when cancelled. `keep` after a save that worked
     // makes its folder the next one.
     QString askSavePath(const QString &title, const QString &suggested, const QString &filter);
+    // With a choice of file types: `chosen` offered first, then the one chosen.
+    QString askSavePath(const QString &title, const QString &suggested, const QStringList &filters, int &chosen);
     void keepFolderOf(const QString &path);
 
     // Where the picture's context menu was last asked for, in the picture's

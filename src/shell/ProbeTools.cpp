@@ -24,6 +24,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace sinuet {
 
@@ -156,9 +157,9 @@ constexpr int controlMargin = 6; // from any control
 } // namespace
 
 ProbeTools::ProbeTools(Form &window, RunClient &client, PictureWidget &picture, ProbeSet &probes,
-                       ClassroomTools &classroom, int module, bool chartApart)
+                       ClassroomTools &classroom, int module, bool chartApart, QString timePattern)
     : window_(window), client_(client), picture_(picture), probes_(probes), classroom_(classroom), module_(module),
-      chartApart_(chartApart)
+      chartApart_(chartApart), timePattern_(std::move(timePattern))
 {
     chart_ = new ProbeChart(probes_, &picture_);
     chart_->hide();
@@ -369,11 +370,28 @@ void ProbeTools::showChart()
     apart_->showBeside(over.isNull() ? std::nullopt : std::optional(picture_.mapToGlobal(over.topLeft())));
 }
 
+QString ProbeTools::dataTable(QChar separator, QChar decimal) const
+{
+    ProbeSet::TableFormat format;
+    format.separator = separator;
+    format.decimal = decimal;
+    format.timeUnit = timeUnit();
+    format.symbol = client_.probeSymbol();
+    format.unit = unit();
+    format.place = [this](double x, QChar d) { return client_.probePlace(x, d); };
+    format.timePattern = timePattern_;
+    return probes_.table(format);
+}
+
 void ProbeTools::copyData()
 {
     const QString decimal = QLocale().decimalPoint();
-    QGuiApplication::clipboard()->setText(probes_.table(u'\t', decimal.isEmpty() ? QChar(u'.') : decimal.front(),
-                                                        timeUnit(), client_.probeSymbol(), unit()));
+    QGuiApplication::clipboard()->setText(dataTable(u'\t', decimal.isEmpty() ? QChar(u'.') : decimal.front()));
+}
+
+ProbeTools::Csv ProbeTools::usualCsv()
+{
+    return QLocale().decimalPoint() == QStringLiteral(",") ? Csv::Semicolons : Csv::Commas;
 }
 
 QString ProbeTools::suggestedDataName() const
@@ -383,16 +401,18 @@ QString ProbeTools::suggestedDataName() const
 
 void ProbeTools::saveDataAs()
 {
-    const QString path =
-        classroom_.askSavePath(tr("Desa les dades").shown(), suggestedDataName(), tr("Dades CSV (*.csv)").shown());
-    if (!path.isEmpty() && saveData(path))
+    const QStringList kinds = {tr("CSV (comes) (*.csv)").shown(),
+                               tr("CSV (punt i coma, coma decimal) (*.csv)").shown()};
+    int chosen = usualCsv() == Csv::Semicolons ? 1 : 0;
+    const QString path = classroom_.askSavePath(tr("Desa les dades").shown(), suggestedDataName(), kinds, chosen);
+    if (!path.isEmpty() && saveData(path, chosen == 1 ? Csv::Semicolons : Csv::Commas))
         classroom_.keepFolderOf(path);
 }
 
-bool ProbeTools::saveData(const QString &path)
+bool ProbeTools::saveData(const QString &path, Csv kind)
 {
     const QString why =
-        writeTextFile(probes_.table(u',', u'.', timeUnit(), client_.probeSymbol(), unit()).toUtf8(), path);
+        writeTextFile((kind == Csv::Semicolons ? dataTable(u';', u',') : dataTable(u',', u'.')).toUtf8(), path);
     if (why.isEmpty())
         return true;
     MsgBox(tr("No s'han pogut desar les dades a «%1»: %2.").arg(shownPath(path)).arg(why));

@@ -34,7 +34,7 @@ class ProbeTools {
 
 public:
     ProbeTools(Form &window, RunClient &client, PictureWidget &picture, ProbeSet &probes, ClassroomTools &classroom,
-               int module, bool chartApart);
+               int module, bool chartApart, QString timePattern = QStringLiteral("##0.0"));
     ~ProbeTools();
 
     QAction *actPosaSonda = nullptr;
@@ -50,9 +50,17 @@ public:
     void copyData();
     // Asks where, then saves the data as CSV.
     void saveDataAs();
-    // UTF-8, comma-separated with the decimal point; whole or not at all; on
-    // failure says why in a message box and returns false.
-    bool saveData(const QString &path);
+    // The two kinds of CSV: comma-separated with the decimal point, or, as
+    // spreadsheets set to a language that writes a decimal comma read it,
+    // semicolon-separated with the decimal comma.
+    enum class Csv { Commas, Semicolons };
+    // The kind offered first: the one the system's decimal separator calls for.
+    static Csv usualCsv();
+    // UTF-8, whole or not at all; on failure says why in a message box and
+    // returns false.
+    bool saveData(const QString &path, Csv kind = Csv::Commas);
+    // The data as saved or copied.
+    QString dataTable(QChar separator, QChar decimal) const;
     QString suggestedDataName() const;
 
     ProbeChart &chart() { return *chart_; }
@@ -80,6 +88,7 @@ private:
     ClassroomTools &classroom_;
     int module_;
     bool chartApart_;
+    QString timePattern_; // as the time's read-out writes it
     ProbeChart *chart_ = nullptr;
     QPointer<ToolWindow> apart_; // the chart's own window, when it has one
     std::vector<ProbeMarker *> markers_;

@@ -1,5 +1,6 @@
 #include "Probes.h"
 
+#include "core/Numbers.h"
 #include "core/Text.h"
 
 #include <QLocale>
@@ -30,7 +31,7 @@ bool ProbeSet::add(double x)
 {
     if (probes_.size() >= std::size_t(maxProbes) || !std::isfinite(x))
         return false;
-    probes_.push_back({x, colourOf(probes_.size()), {}});
+    probes_.push_back({x, colourOf(probes_.size()), {}, {}});
     Q_EMIT changed();
     return true;
 }
@@ -41,6 +42,7 @@ bool ProbeSet::move(std::size_t index, double x)
         return false;
     probes_[index].x = x;
     probes_[index].readings.clear();
+    probes_[index].history.clear();
     Q_EMIT changed();
     return true;
 }
@@ -53,8 +55,10 @@ void ProbeSet::clear()
 
 void ProbeSet::clearReadings()
 {
-    for (Probe &p : probes_)
+    for (Probe &p : probes_) {
         p.readings.clear();
+        p.history.clear();
+    }
     Q_EMIT changed();
 }
 
@@ -77,6 +81,17 @@ void ProbeSet::sample(double time, bool tick, const std::function<double(double 
         if (!r.empty() && time == r.back().sample.t && (tick || !r.back().tick))
             r.pop_back();
         r.push_back({{time, read(p.x)}, tick});
+        if (tick) {
+            auto &h = p.history;
+            if (!h.empty() && time <= h.back().t)
+                h.pop_back(); // read again in place (see above)
+            h.push_back(r.back().sample);
+            const double oldestKept = time - exportedSeconds;
+            auto from = std::find_if(h.begin(), h.end(), [oldestKept](const Sample &q) { return q.t >= oldestKept; });
+            if (std::size_t(h.end() - from) > mostExported)
+                from = h.end() - std::ptrdiff_t(mostExported);
+            h.erase(h.begin(), from);
+        }
         const double oldest = time - keptSeconds;
         auto kept = std::find_if(r.begin(), r.end(), [oldest](const Reading &q) { return q.sample.t >= oldest; });
         // Ten seconds of the slowest motion are a hundred thousand ticks: no more.
@@ -115,14 +130,14 @@ std::optional<double> ProbeSet::period(std::size_t index) const
 
 namespace sinuet {
 
-QString ProbeSet::table(QChar separator, QChar decimal, const QString &timeUnit, const QString &symbol,
-                        const QString &unit) const
+QString ProbeSet::table(const TableFormat &format) const
 {
+    const QChar decimal = format.decimal;
     auto number = [decimal](double v) {
         if (!std::isfinite(v))
             return QString();
         // The shortest figures that read back to the float the windows compute
-        // with (their time is a float): no tail of noise from the double.
+        // with: no tail of noise from the double.
         char text[64];
         const auto end = std::abs(v) <= double(std::numeric_limits<float>::max())
             ? std::to_chars(std::begin(text), std::end(text), float(v)).ptr
@@ -132,22 +147,53 @@ QString ProbeSet::table(QChar separator, QChar decimal, const QString &timeUnit,
             s.replace(u'.', decimal);
         return s;
     };
+    auto cell = [&format](QString text) {
+        if (text.contains(format.separator) || text.contains(u'"') || text.contains(u'\n'))
+            text = u'"' + text.replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
+        return text;
+    };
     std::map<double, std::vector<std::optional<double>>> rows;
     for (std::size_t i = 0; i < probes_.size(); ++i)
-        for (const Reading &r : probes_[i].readings)
-            if (r.tick) {
-                auto &row = rows[r.sample.t];
-                row.resize(probes_.size());
-                row[i] = r.sample.y;
-            }
-    QString out = QStringLiteral("t (%1)").arg(timeUnit);
-    for (std::size_t i = 0; i < probes_.size(); ++i)
-        out += separator + translatable("Probes", "Sonda %1: %2 (%3)").shown().arg(i + 1).arg(symbol, unit);
+        for (const Sample &h : probes_[i].history) {
+            auto &row = rows[h.t];
+            row.resize(probes_.size());
+            row[i] = h.y;
+        }
+    // The times as the read-out writes them, with as many more figures as it
+    // takes for no two rows to read the same (slow motion's smaller steps).
+    QString pattern = format.timePattern;
+    const auto timeText = [&](double t) {
+        QString text = formatNumber(t, pattern);
+        if (decimalSeparator() != decimal)
+            text.replace(decimalSeparator(), decimal);
+        return text;
+    };
+    for (int more = 0; more < 6; ++more) {
+        bool apart = true;
+        QString previous;
+        for (auto it = rows.begin(); it != rows.end() && apart; ++it) {
+            const QString text = timeText(it->first);
+            apart = it == rows.begin() || text != previous;
+            previous = text;
+        }
+        if (apart)
+            break;
+        pattern += pattern.contains(u'.') ? QStringLiteral("0") : QStringLiteral(".0");
+    }
+    QString out = cell(QStringLiteral("t (%1)").arg(format.timeUnit));
+    for (std::size_t i = 0; i < probes_.size(); ++i) {
+        const QString place = format.place ? format.place(probes_[i].x, decimal) : QString();
+        out += format.separator
+            + cell(translatable("Probes", "Sonda %1 (%2): %3 (%4)")
+                       .shown()
+                       .arg(i + 1)
+                       .arg(place, format.symbol, format.unit));
+    }
     out += u'\n';
     for (const auto &[t, row] : rows) {
-        out += number(t);
+        out += cell(timeText(t));
         for (std::size_t i = 0; i < probes_.size(); ++i)
-            out += separator + (i < row.size() && row[i] ? number(*row[i]) : QString());
+            out += format.separator + (i < row.size() && row[i] ? number(*row[i]) : QString());
         out += u'\n';
     }
     return out;

@@ -22,6 +22,10 @@ class ProbeSet final : public QObject {
 public:
     static constexpr int maxProbes = 3;
     static constexpr double keptSeconds = 10.0;
+    // The data kept for export: the whole run since the last start, up to ten
+    // minutes of its time, and at most so many ticks however slow the motion.
+    static constexpr double exportedSeconds = 600.0;
+    static constexpr std::size_t mostExported = 60000;
 
     struct Reading {
         Sample sample;
@@ -30,7 +34,8 @@ public:
     struct Probe {
         double x = 0; // the picture's logical x
         Colour colour = 0;
-        std::vector<Reading> readings; // in time order
+        std::vector<Reading> readings; // in time order, the last ten seconds
+        std::vector<Sample> history;   // the ticks' readings for export, in time order
     };
 
     explicit ProbeSet(QObject *parent);
@@ -53,12 +58,21 @@ public:
     // while they do not repeat.
     std::optional<double> period(std::size_t index) const;
 
-    // The ticks' readings as a table: a header, then a row a time, the time in
-    // `timeUnit` and a column a probe (empty where it read nothing then), the cells
-    // apart by `separator`, the numbers with `decimal`, in the shortest figures
-    // that read back to the float values the windows compute with.
-    QString table(QChar separator, QChar decimal, const QString &timeUnit, const QString &symbol,
-                  const QString &unit) const;
+    // The ticks' readings of the whole run kept (`history`) as a table: a header
+    // naming each probe's place (`place`: its x in the module's units), then a row
+    // a time, the time as `timeText` writes it (in `timeUnit`; more figures where
+    // two rows would read the same) and a column a probe (empty where it read
+    // nothing then), the cells apart by `separator`, the numbers with `decimal`,
+    // in the shortest figures that read back to the float values the windows
+    // compute with. A cell holding the separator or a quote is quoted.
+    struct TableFormat {
+        QChar separator = u',';
+        QChar decimal = u'.';
+        QString timeUnit, symbol, unit;
+        std::function<QString(double x, QChar decimal)> place;
+        QString timePattern = QStringLiteral("##0.0");
+    };
+    QString table(const TableFormat &format) const;
 
     // The colours of the first, second and third probe.
     static Colour colourOf(std::size_t index);

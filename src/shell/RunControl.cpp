@@ -122,7 +122,7 @@ RunControl::RunControl(Form &window, RunClient &client, PictureWidget &picture, 
     classroom_ = std::make_unique<ClassroomTools>(window, *this, picture, config_.module);
     if (probes_)
         probeTools_ = std::make_unique<ProbeTools>(window, client_, picture, *probes_, *classroom_, config_.module,
-                                                   config_.probeChartApart);
+                                                   config_.probeChartApart, config_.pattern);
 }
 
 void RunControl::stepOnce()

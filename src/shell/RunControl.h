@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -60,6 +61,14 @@ public:
     // both empty where it gives none).
     virtual QString probeSymbol() const = 0;
     virtual QString probeUnit() const = 0;
+    // Where a probe at the picture's logical x stands, in the module's units
+    // ("x = 4000 mm"), with the given decimal separator; the logical unit is a
+    // millimetre unless the window says otherwise.
+    virtual QString probePlace(double x, QChar decimal) const
+    {
+        Q_UNUSED(decimal);
+        return QStringLiteral("x = %1 mm").arg(std::isfinite(x) ? QString::number(x, 'f', 0) : QString());
+    }
     // Text after the time in the read-out.
     virtual QString suffix() const = 0;
     // True while the window uses the picture's left button itself (Module 1's

@@ -1,4 +1,5 @@
 #include "shell/ProbeTools.h"
+#include "core/Numbers.h"
 #include "kit/ListBox.h"
 #include "kit/MessageBox.h"
 #include "kit/TextBox.h"
@@ -150,9 +151,46 @@ TYPED_TEST(ProbeUse, ADragOnStackedMarksMovesTheOneWhoseTagItTakes)
     }
 }
 
-// The data out: the clipboard's text with the system's decimal comma, the file's
-// with the point, both reading back to the ticks' samples; a save that cannot be
-// made says why in Catalan and leaves nothing.
+// A CSV reader as a spreadsheet's: quoted cells may hold the separator, a doubled
+// quote is a quote.
+QList<QStringList> parseCsv(const QString &text, QChar separator)
+{
+    QList<QStringList> rows;
+    QStringList row;
+    QString cell;
+    bool quoted = false;
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        const QChar c = text[k];
+        if (quoted) {
+            if (c == u'"' && k + 1 < text.size() && text[k + 1] == u'"') {
+                cell += u'"';
+                ++k;
+            } else if (c == u'"') {
+                quoted = false;
+            } else {
+                cell += c;
+            }
+        } else if (c == u'"') {
+            quoted = true;
+        } else if (c == separator) {
+            row << cell;
+            cell.clear();
+        } else if (c == u'\n') {
+            row << cell;
+            rows << row;
+            row.clear();
+            cell.clear();
+        } else {
+            cell += c;
+        }
+    }
+    return rows;
+}
+
+// The data out: the clipboard's text with the system's decimal comma; the file in
+// either kind of CSV, each read back by a CSV reader to the ticks' samples; the
+// header says where each probe is; a save that cannot be made says why in Catalan
+// and leaves nothing.
 TYPED_TEST(ProbeUse, DataToTheClipboardAndToAFile)
 {
     this->probes().add(3000);
@@ -164,16 +202,21 @@ TYPED_TEST(ProbeUse, DataToTheClipboardAndToAFile)
     const QString time = TypeParam::number == 3 ? QStringLiteral("s") : this->w->run().client().suffix().trimmed();
 
     auto check = [&](const QString &text, QChar separator, QChar decimal) {
-        const QStringList lines = text.split(u'\n', Qt::SkipEmptyParts);
-        ASSERT_EQ(lines.size(), 13);
-        EXPECT_EQ(lines[0], QStringLiteral("t (%1)%2Sonda 1: y (%3)").arg(time, separator, unit));
+        const QList<QStringList> rows = parseCsv(text, separator);
+        ASSERT_EQ(rows.size(), 13);
+        const QString place = TypeParam::number == 1 ? QStringLiteral("x = 3") + decimal + QStringLiteral("000 m")
+                                                     : QStringLiteral("x = 3000 mm");
+        EXPECT_EQ(
+            rows[0],
+            QStringList({QStringLiteral("t (%1)").arg(time), QStringLiteral("Sonda 1 (%1): y (%2)").arg(place, unit)}));
         for (int k = 1; k <= 12; ++k) {
-            QStringList cells = lines[k].split(separator);
+            QStringList cells = rows[k];
             ASSERT_EQ(cells.size(), 2);
             for (QString &c : cells)
                 c.replace(decimal, u'.');
-            // Back to the floats the window computed with.
-            EXPECT_EQ(float(cells[0].toDouble()), float(readings[std::size_t(k - 1)].sample.t));
+            // The time as its read-out writes it; the value back to the float the
+            // window computed with.
+            EXPECT_EQ(cells[0], formatNumber(readings[std::size_t(k - 1)].sample.t, u"##0.0").replace(u',', u'.'));
             EXPECT_EQ(float(cells[1].toDouble()), float(readings[std::size_t(k - 1)].sample.y));
         }
     };
@@ -183,15 +226,22 @@ TYPED_TEST(ProbeUse, DataToTheClipboardAndToAFile)
         const QString copied = QGuiApplication::clipboard()->text();
         EXPECT_TRUE(copied.contains(u',')) << copied.toStdString();
         check(copied, u'\t', u',');
+        EXPECT_EQ(ProbeTools::usualCsv(), ProbeTools::Csv::Semicolons);
     }
+    EXPECT_EQ(ProbeTools::usualCsv(), ProbeTools::Csv::Commas);
 
     QTemporaryDir dir;
     const QString path = dir.filePath(this->tools().suggestedDataName());
     EXPECT_TRUE(path.endsWith(QStringLiteral(".csv")));
-    ASSERT_TRUE(this->tools().saveData(path));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    check(QString::fromUtf8(file.readAll()), u',', u'.');
+    for (const auto kind : {ProbeTools::Csv::Commas, ProbeTools::Csv::Semicolons}) {
+        ASSERT_TRUE(this->tools().saveData(path, kind));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        if (kind == ProbeTools::Csv::Commas)
+            check(QString::fromUtf8(file.readAll()), u',', u'.');
+        else
+            check(QString::fromUtf8(file.readAll()), u';', u',');
+    }
 
     const QString nowhere = dir.filePath(QStringLiteral("no/such/folder/dades.csv"));
     EXPECT_FALSE(this->tools().saveData(nowhere));
@@ -255,6 +305,12 @@ TEST_F(StringWindow, TheMenuShowsTheNearerStationFromTheFront)
     EXPECT_GT(before.size(), 100u);
     tick();
     EXPECT_NE(front->canvas().ops().back().x1, before.back().x1); // the wave went on
+    // Named and described for a screen reader: no polariser, a circle both sides.
+    EXPECT_EQ(front->accessibleName(), QStringLiteral("Polaritzador 2 vist de cara"));
+    ASSERT_TRUE(front->describe);
+    EXPECT_TRUE(front->describe().startsWith(QStringLiteral("Abans del polaritzador: circular, ")))
+        << front->describe().toStdString();
+    EXPECT_EQ(w->actPosaSonda->text(), QStringLiteral("Mostra l'estació de front"));
     picture.onContextMenu(picture.mapToGlobal(second));
     EXPECT_TRUE(w->actTreuSondes->isEnabled());
     w->actTreuSondes->trigger();

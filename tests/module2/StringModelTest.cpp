@@ -447,5 +447,44 @@ TEST_F(StringTick, AStationFromTheFrontShowsThePolarisation)
     EXPECT_TRUE(frontView(v, {}, 2).before.empty());
 }
 
+// What a front view's path shows, in the polarisers' measure of angles.
+TEST(Polarisation, TheKindOfAPathSeenFromTheFront)
+{
+    const auto path = [](double ax, double ay, double phase) {
+        std::vector<Transverse> out;
+        for (int n = 0; n <= 60; ++n) {
+            const double t = 2 * Pi * n / 60;
+            out.push_back({ax * std::cos(t), ay * std::cos(t + phase)});
+        }
+        return out;
+    };
+    using Kind = Polarisation::Kind;
+    const struct {
+        const char *name;
+        std::vector<Transverse> path;
+        Kind kind;
+        double angle, amplitude;
+    } cases[] = {
+        {"at rest", path(0, 0, 0), Kind::Rest, 0, 0},
+        {"across", path(300, 0, 0), Kind::Linear, 0, 300},
+        {"down", path(0, 300, 0), Kind::Linear, 90, 300},
+        {"at 45°", path(150, 150, 0), Kind::Linear, 45, 212.1},
+        {"at 135°", path(150, -150, 0), Kind::Linear, 135, 212.1},
+        {"circular", path(300, 300, Pi / 2), Kind::Circular, NAN, 300},
+        {"elliptical", path(300, 100, Pi / 2), Kind::Elliptical, NAN, 300},
+        {"elliptical, tilted", path(300, 300, 0.6), Kind::Elliptical, NAN, NAN},
+    };
+    for (const auto &c : cases) {
+        const Polarisation p = polarisationOf(c.path);
+        EXPECT_EQ(p.kind, c.kind) << c.name;
+        if (!std::isnan(c.angle)) {
+            EXPECT_NEAR(p.angle, c.angle, 0.5) << c.name;
+        }
+        if (!std::isnan(c.amplitude)) {
+            EXPECT_NEAR(p.amplitude, c.amplitude, 0.5) << c.name;
+        }
+    }
+}
+
 } // namespace
 } // namespace sinuet::module2

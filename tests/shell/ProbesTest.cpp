@@ -1,6 +1,7 @@
 #include "shell/Probes.h"
 #include "shell/ProbeChart.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <cmath>
@@ -68,15 +69,23 @@ TEST(Probes, TheTableReadsBackToTheTicksReadings)
     probes.sample(0.3, true, [](double) { return std::nan(""); });
 
     for (QChar decimal : {QChar(u'.'), QChar(u',')}) {
-        const QChar separator = decimal == u',' ? QChar(u'\t') : QChar(u',');
-        const QStringList lines =
-            probes.table(separator, decimal, QStringLiteral("s"), QStringLiteral("y"), QStringLiteral("mm"))
-                .split(u'\n', Qt::SkipEmptyParts);
+        const QChar separator = decimal == u',' ? QChar(u';') : QChar(u',');
+        ProbeSet::TableFormat format;
+        format.separator = separator;
+        format.decimal = decimal;
+        format.timeUnit = QStringLiteral("s");
+        format.symbol = QStringLiteral("y");
+        format.unit = QStringLiteral("mm");
+        format.place = [](double x, QChar d) { return QStringLiteral("x = %1.5 mm").arg(x).replace(u'.', d); };
+        const QStringList lines = probes.table(format).split(u'\n', Qt::SkipEmptyParts);
         ASSERT_EQ(lines.size(), 4) << lines.join(u'|').toStdString();
-        EXPECT_EQ(
-            lines[0],
-            QStringList({QStringLiteral("t (s)"), QStringLiteral("Sonda 1: y (mm)"), QStringLiteral("Sonda 2: y (mm)")})
-                .join(separator));
+        // Each probe's place in the header; a cell holding the separator quoted.
+        const QString tenAndAHalf = decimal == u',' ? QStringLiteral("10,5") : QStringLiteral("10.5");
+        const QString twentyAndAHalf = decimal == u',' ? QStringLiteral("20,5") : QStringLiteral("20.5");
+        EXPECT_EQ(lines[0],
+                  QStringList({QStringLiteral("t (s)"), QStringLiteral("Sonda 1 (x = %1 mm): y (mm)").arg(tenAndAHalf),
+                               QStringLiteral("Sonda 2 (x = %1 mm): y (mm)").arg(twentyAndAHalf)})
+                      .join(separator));
         auto cells = [&](int row) { return lines[row].split(separator); };
         auto read = [&](const QString &cell) {
             QString c = cell;
@@ -87,13 +96,20 @@ TEST(Probes, TheTableReadsBackToTheTicksReadings)
             return v;
         };
         auto asFloat = [](double v) { return float(v); };
-        EXPECT_EQ(asFloat(read(cells(1)[0])), asFloat(0.1));
-        EXPECT_EQ(cells(1)[0], QStringLiteral("0.1").replace(u'.', decimal)); // no tail of noise
+        EXPECT_EQ(cells(1)[0], QStringLiteral("0.1").replace(u'.', decimal)); // as the read-out writes it
         EXPECT_EQ(asFloat(read(cells(1)[1])), asFloat(wave(0.1)(10)));
         EXPECT_EQ(cells(1)[2], QString()); // the second probe came later
         EXPECT_EQ(asFloat(read(cells(2)[1])), asFloat(wave(0.2)(10)));
         EXPECT_EQ(asFloat(read(cells(2)[2])), asFloat(wave(0.2)(20)));
         EXPECT_EQ(cells(3), QStringList({QStringLiteral("0.3").replace(u'.', decimal), QString(), QString()}));
+    }
+    // A place holding the separator is quoted, so that a reader keeps the columns.
+    {
+        ProbeSet::TableFormat format;
+        format.place = [](double, QChar) { return QStringLiteral("x = 1,5 \"m\""); };
+        const QString table = probes.table(format);
+        EXPECT_TRUE(table.startsWith(QStringLiteral("t (),\"Sonda 1 (x = 1,5 \"\"m\"\"): ")))
+            << table.left(60).toStdString();
     }
 
     // A probe moved starts again: what it read was of another place.
@@ -101,6 +117,41 @@ TEST(Probes, TheTableReadsBackToTheTicksReadings)
     EXPECT_TRUE(probes.probes()[0].readings.empty());
     EXPECT_FALSE(probes.move(0, std::nan("")));
     EXPECT_FALSE(probes.move(5, 1));
+}
+
+// The whole run is kept for export, up to ten minutes, while the chart's readings
+// are the last ten seconds; times a float carries with noise are written as the
+// read-out writes them, with more figures where slow motion's steps need them.
+TEST(Probes, TheWholeRunIsKeptForExport)
+{
+    ProbeSet probes(nullptr);
+    probes.add(0);
+    float t = 0;
+    for (int k = 1; k <= 7000; ++k) {
+        t += 0.1f; // the windows' time, with the float's noise (109.09891 after 1 091 steps)
+        probes.sample(t, true, [](double) { return 1.0; });
+    }
+    EXPECT_LE(probes.probes()[0].readings.size(), 101u);
+    const auto &history = probes.probes()[0].history;
+    EXPECT_NEAR(history.back().t - history.front().t, ProbeSet::exportedSeconds, 0.2);
+    ProbeSet::TableFormat format;
+    const QStringList lines = probes.table(format).split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(std::size_t(lines.size()), history.size() + 1);
+    for (const QString &line : lines.mid(1)) {
+        const QString time = line.section(u',', 0, 0);
+        ASSERT_TRUE(QRegularExpression(QStringLiteral("^[0-9]+\\.[0-9]$")).match(time).hasMatch())
+            << time.toStdString();
+    }
+
+    // Slow motion: steps of a hundredth of a second, each row its own time.
+    ProbeSet slow(nullptr);
+    slow.add(0);
+    for (int k = 1; k <= 50; ++k)
+        slow.sample(float(k) * 0.01f, true, [](double) { return 1.0; });
+    const QStringList rows = slow.table(format).split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), 51);
+    EXPECT_EQ(rows[1].section(u',', 0, 0), QStringLiteral("0.01"));
+    EXPECT_EQ(rows[50].section(u',', 0, 0), QStringLiteral("0.50"));
 }
 
 // The chart: ten seconds from 0, then scrolling; a scale from the largest value;
