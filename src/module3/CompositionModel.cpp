@@ -105,6 +105,12 @@ double probeValue(const CompositionValues &v, double x)
 {
     if (!std::isfinite(x))
         return std::numeric_limits<double>::quiet_NaN();
+    // Beyond the drawn curve, its nearest end: the first sample at x = 1, the last
+    // the step puts within the picture's width.
+    const std::int64_t last = drawingCounter(v.Amplada);
+    const std::int64_t step = sampleStep(v.Amplada);
+    const double lastDrawn = last >= 1 ? double(1 + (last - 1) / step * step) : 1.0;
+    x = std::clamp(x, 1.0, lastDrawn);
     // Drawn downward from the axis (Mig + the sum), read upward.
     return double(v.Mig) - double(sumDrawnAt(v, componentsDrawn(v), x));
 }

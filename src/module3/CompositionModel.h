@@ -79,7 +79,8 @@ void drawTick(const CompositionValues &v, bool grid, Canvas &canvas);
 
 // The sum of the components shown at a picture's x, as the sum's curve is drawn
 // there, read upward from the axis (the curve lies below it where the sum of the
-// sines is positive). NaN for an x that is not finite.
+// sines is positive); beyond the curve, at its nearest end. NaN for an x that is
+// not finite.
 double probeValue(const CompositionValues &v, double x);
 
 } // namespace sinuet::module3

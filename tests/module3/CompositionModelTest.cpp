@@ -255,6 +255,10 @@ TEST(CompositionModel, AProbeReadsTheSumAsDrawn)
         EXPECT_NEAR(probeValue(v, op.x1), -sum, 0.01) << op.x1;
     }
     EXPECT_TRUE(std::isnan(probeValue(v, HUGE_VAL)));
+    // Beyond the curve, its nearest end, as in the other modules.
+    const auto circles = opsOf(canvas, DrawOp::Kind::Circle);
+    EXPECT_EQ(probeValue(v, -5000), double(v.Mig) - circles.front().y1);
+    EXPECT_EQ(probeValue(v, 1e12), double(v.Mig) - circles.back().y1);
 
     // Beats: 1 Hz and 1.2 Hz swell to twice the amplitude and fade to nothing
     // every 5 s (nearly: the swing over a whole carrier cycle never quite does).
