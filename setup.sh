@@ -87,8 +87,12 @@ fuzz_one() {
     work=$(mktemp -d)
     cp fuzz/corpus/"$target"/* "$work"/
     # The script target runs the windows: the system libraries they load keep
-    # memory of their own until the end, which is no leak of ours.
-    if ! LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0" \
+    # memory of their own until the end, which is no leak of ours. Clang 15 on
+    # looks for uses of the stack after return by default, which costs the number
+    # targets three quarters of their inputs a second: the tests keep that check,
+    # the fuzzers spend their 30 s on inputs, as before.
+    if ! ASAN_OPTIONS=detect_stack_use_after_return=0 \
+        LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0" \
         ./build/asan/fuzz/fuzz_"$target" -max_total_time="$fuzz_seconds" -print_final_stats=1 \
         -artifact_prefix="$work/" "$work" >"$work/log" 2>&1; then
         tail -n 40 "$work/log" >&2
