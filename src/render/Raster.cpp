@@ -405,6 +405,21 @@ void Raster::line(double x1, double y1, double x2, double y2, double halfWidth, 
         return;
     }
 
+    // Which of a column's n pixels from `first` may be written: a column beyond
+    // the marked tiles is left alone; one across their edge (or the picture's) is
+    // drawn pixel by pixel where writable. Its pixels lie in at most two tiles when
+    // it is no longer than a tile.
+    enum class ColumnReach { None, Edge, Whole };
+    const auto columnReach = [&](int i, int first, int n) {
+        if (first < 0 || first + n > vLimit)
+            return ColumnReach::Edge;
+        if (!mask_)
+            return ColumnReach::Whole;
+        const bool a = canWrite(i, first), b = canWrite(i, first + n - 1);
+        if (!a && !b && n <= (1 << maskShift_))
+            return ColumnReach::None;
+        return a && b ? ColumnReach::Whole : ColumnReach::Edge;
+    };
 #if SINUET_RASTER_SSE2
     // Four pixels of a column at once: their coverages side by side, each spread
     // over its four channels, s × a + d × (255 − a) on sixteen bits, divided by
@@ -442,16 +457,10 @@ void Raster::line(double x1, double y1, double x2, double y2, double halfWidth, 
     for (int i = b0; i <= b1; ++i, centre += step, column += uStep) {
         const int first = int((centre - reach32) >> 32) + 1;
         const __m128 off = _mm_add_ps(_mm_set1_ps(firstOffset(first)), lanes);
-        // A column beyond the marked tiles is left alone; one across their edge is
-        // drawn as one across the picture's.
-        bool edge = first < 0 || first + n > vLimit;
-        if (mask_ && !edge) {
-            const bool a = canWrite(i, first), b = canWrite(i, first + n - 1);
-            // Its pixels lie in at most two tiles when it is no longer than a tile.
-            if (!a && !b && n <= (1 << maskShift_))
-                continue;
-            edge = !a || !b;
-        }
+        const ColumnReach reach = columnReach(i, first, n);
+        if (reach == ColumnReach::None)
+            continue;
+        const bool edge = reach == ColumnReach::Edge;
         if (edge) {
             // Near the picture's edge: the pixels beyond it are read from and
             // written to a scratch pixel of their own instead.
@@ -497,13 +506,10 @@ void Raster::line(double x1, double y1, double x2, double y2, double halfWidth, 
     for (int i = b0; i <= b1; ++i, centre += step, column += uStep) {
         const int first = int((centre - reach32) >> 32) + 1;
         const float base = firstOffset(first);
-        bool edge = first < 0 || first + n > vLimit;
-        if (mask_ && !edge) {
-            const bool a = canWrite(i, first), b = canWrite(i, first + n - 1);
-            if (!a && !b && n <= (1 << maskShift_))
-                continue;
-            edge = !a || !b;
-        }
+        const ColumnReach reach = columnReach(i, first, n);
+        if (reach == ColumnReach::None)
+            continue;
+        const bool edge = reach == ColumnReach::Edge;
         float o[4];
         for (int k = 0; k < 4; ++k)
             o[k] = base + lanes[k];
