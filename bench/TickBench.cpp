@@ -3,7 +3,8 @@
 // Beside it, the floor (clearing and showing the whole picture, nothing drawn) and
 // a naive baseline (the same calls drawn one anti-aliased ellipse and line at a
 // time straight into a QPainter). Names: moduleN/CASE/SIZE, naive/moduleN/CASE/SIZE,
-// floor/moduleN/SIZE. At the end, a table of every case's tick, floor and naive
+// floor/moduleN/SIZE; fine/… and fine/frame/… the same tick and in-between frame
+// with "Traç fi" on. At the end, a table of every case's tick, floor and naive
 // times and their ratios; run with --benchmark_enable_random_interleaving=true so
 // that load falls on a tick and its baselines alike.
 #include "app/Windows.h"
@@ -22,6 +23,7 @@
 #include "shell/Probes.h"
 #include "shell/QuietMessages.h"
 #include "shell/RunControl.h"
+#include "shell/Settings.h"
 #include "shell/WindowRegistry.h"
 #include "support/HeavyCases.h"
 
@@ -181,8 +183,16 @@ std::vector<Size> sizesOf(int module)
     return {fullHd, uhd};
 }
 
-void tick(benchmark::State &state, Case c, Size size)
+// With "Traç fi" on (Modules 2 to 4): the wave through a point at every device
+// pixel across.
+struct FineTrace {
+    explicit FineTrace(bool on) { Settings::instance().setFineTrace(on); }
+    ~FineTrace() { Settings::instance().setFineTrace(false); }
+};
+
+void tick(benchmark::State &state, Case c, Size size, bool fine)
 {
+    const FineTrace trace(fine);
     Prepared m(c, size);
     for (auto _ : state) {
         m.timer->fire();
@@ -194,8 +204,9 @@ void tick(benchmark::State &state, Case c, Size size)
 // An in-between frame of the smooth animation, as the display draws them between
 // two ticks: each at its own time (a tenth of a step apart), so each changes the
 // picture as much as the wave moves in a sixtieth of a second or more.
-void frame(benchmark::State &state, Case c, Size size)
+void frame(benchmark::State &state, Case c, Size size, bool fine)
 {
+    const FineTrace trace(fine);
     Prepared m(c, size);
     m.timer->fire(); // the tick the frames follow
     m.show();
@@ -377,9 +388,9 @@ public:
     // Every case of every module and size: tick, floor, naive and their ratios.
     void printTable(std::ostream &out) const
     {
-        out << "\n| case | size | tick | in-between frame | with 3 probes and chart | probes / tick | floor | naive | "
-               "tick / floor | naive / tick |\n"
-            << "|---|---|---|---|---|---|---|---|---|---|\n";
+        out << "\n| case | size | tick | in-between frame | fine tick | fine frame | with 3 probes and chart | "
+               "probes / tick | floor | naive | tick / floor | naive / tick |\n"
+            << "|---|---|---|---|---|---|---|---|---|---|---|---|\n";
         auto ms = [](double v) {
             char text[32];
             std::snprintf(text, sizeof text, v < 10 ? "%.2f ms" : "%.1f ms", v);
@@ -402,8 +413,12 @@ public:
             const auto naive = times_.find("naive/" + name);
             const auto frame = times_.find("frame/" + name);
             const auto probed = times_.find("probes/" + name);
+            const auto fineTick = times_.find("fine/" + name);
+            const auto fineFrame = times_.find("fine/frame/" + name);
             out << "| " << name.substr(0, last) << " | " << size << " | " << ms(tick) << " | "
                 << (frame != times_.end() ? ms(frame->second) : "–") << " | "
+                << (fineTick != times_.end() ? ms(fineTick->second) : "–") << " | "
+                << (fineFrame != times_.end() ? ms(fineFrame->second) : "–") << " | "
                 << (probed != times_.end() ? ms(probed->second) : "–") << " | "
                 << (probed != times_.end() ? ratio(probed->second / tick) : "–") << " | "
                 << (floor != times_.end() ? ms(floor->second) : "–") << " | "
@@ -424,6 +439,8 @@ int main(int argc, char **argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     quietOffscreenWarnings();
+    // The user's choices are neither read nor changed: each case says what it draws.
+    Settings::setKeptBetweenRuns(false);
     QApplication app(argc, argv);
     setUpApplicationLook();
     setUpMemory();
@@ -443,8 +460,12 @@ int main(int argc, char **argv)
                     floorDone = true;
                 }
                 const std::string name = m + "/" + c.name + suffix;
-                benchmark::RegisterBenchmark(name.c_str(), tick, c, size)->Unit(unit);
-                benchmark::RegisterBenchmark(("frame/" + name).c_str(), frame, c, size)->Unit(unit);
+                benchmark::RegisterBenchmark(name.c_str(), tick, c, size, false)->Unit(unit);
+                benchmark::RegisterBenchmark(("frame/" + name).c_str(), frame, c, size, false)->Unit(unit);
+                if (module != 1) {
+                    benchmark::RegisterBenchmark(("fine/" + name).c_str(), tick, c, size, true)->Unit(unit);
+                    benchmark::RegisterBenchmark(("fine/frame/" + name).c_str(), frame, c, size, true)->Unit(unit);
+                }
                 benchmark::RegisterBenchmark(("naive/" + name).c_str(), naive, c, size)->Unit(unit);
                 if (module != 2 && size.name != designed.name)
                     benchmark::RegisterBenchmark(("probes/" + name).c_str(), probed, c, size)->Unit(unit);

@@ -39,6 +39,10 @@
         <source>modul%1</source>
         <translation>module%1</translation>
     </message>
+    <message>
+        <source>Traç fi</source>
+        <translation>Fine trace</translation>
+    </message>
 </context>
 <context>
     <name>Form</name>

@@ -39,6 +39,10 @@
         <source>modul%1</source>
         <translation>modulo%1</translation>
     </message>
+    <message>
+        <source>Traç fi</source>
+        <translation>Trazo fino</translation>
+    </message>
 </context>
 <context>
     <name>Form</name>

@@ -15,8 +15,11 @@ std::int32_t nearest(double v)
     return toInt32(v);
 }
 
-// The particle at depth x: its circle, then the segment that reaches it.
-void particle(StringValues &v, const Transfer &transfer, std::int32_t x, Canvas &canvas)
+// Where the string is drawn at depth x, as the stations passed so far leave it.
+struct Place {
+    float X, Y;
+};
+Place placeAt(const StringValues &v, const Transfer &transfer, double x)
 {
     const double W = v.Amplada;
     std::array<float, 3> Fase{};
@@ -32,19 +35,54 @@ void particle(StringValues &v, const Transfer &transfer, std::int32_t x, Canvas 
         d2 = f32(d[1]);
     }
     const float d0 = f32(double(v.A[0]) * x / W * 2.0 * std::cos(double(Fase[0])));
-    const float X = f32(x / W * x * 2.0 + double(d1) + double(d0) / 2.0);
-    const float Y = f32(x / W * x + double(d2) + double(d0) / 4.0);
+    return {f32(x / W * x * 2.0 + double(d1) + double(d0) / 2.0), f32(x / W * x + double(d2) + double(d0) / 4.0)};
+}
+
+// The string drawn finely: what the particle before was drawn with, so that the
+// line to the next one passes through the depths between as that one's stretch
+// of string has them (the values and stations before a polariser, up to the
+// first particle beyond it).
+struct FineTrace {
+    double step = 0; // logical units between points; 0: as designed
+    bool started = false;
+    double depth = 0;
+    StringValues values;
+    Transfer transfer;
+};
+
+// The particle at depth x: its circle, then the segment that reaches it.
+void particle(StringValues &v, const Transfer &transfer, std::int32_t x, Canvas &canvas, FineTrace &fine)
+{
+    const double W = v.Amplada;
+    const auto [X, Y] = placeAt(v, transfer, x);
     const float r = f32(x / W * 100.0);
     canvas.Circle(X, Y, r);
+    if (fine.step > 0) {
+        if (fine.started) {
+            // As many points between as device pixels the segment spans, within reason.
+            const double span = std::abs(double(X) - double(v.XAnt)) + std::abs(double(Y) - double(v.YAnt));
+            const double pieces = std::clamp(std::ceil(span / fine.step), 1.0, 256.0);
+            for (int k = 1; k < int(pieces); ++k) {
+                const auto at = placeAt(fine.values, fine.transfer, fine.depth + (x - fine.depth) * k / pieces);
+                canvas.Line(v.XAnt, v.YAnt, at.X, at.Y);
+                v.XAnt = at.X;
+                v.YAnt = at.Y;
+            }
+        }
+        fine.started = true;
+        fine.depth = x;
+        fine.values = v;
+        fine.transfer = transfer;
+    }
     canvas.Line(v.XAnt, v.YAnt, X, Y);
     v.XAnt = X;
     v.YAnt = Y;
 }
 
-void stretch(StringValues &v, const Transfer &transfer, Stretch s, std::int32_t step, Canvas &canvas)
+void stretch(StringValues &v, const Transfer &transfer, Stretch s, std::int32_t step, Canvas &canvas, FineTrace &fine)
 {
     for (std::int64_t x = s.start; x <= s.end; x += step)
-        particle(v, transfer, std::int32_t(x), canvas);
+        particle(v, transfer, std::int32_t(x), canvas, fine);
 }
 
 struct Geometry {
@@ -186,7 +224,7 @@ void resetPen(StringValues &v)
     v.YAnt = f32(e);
 }
 
-void drawTick(StringValues &v, const Stations &stations, Canvas &canvas)
+void drawTick(StringValues &v, const Stations &stations, Canvas &canvas, double fine)
 {
     const std::int32_t W = v.Amplada;
     const double w = W;
@@ -204,11 +242,13 @@ void drawTick(StringValues &v, const Stations &stations, Canvas &canvas)
     const std::int32_t step = depthStep(W);
     const auto parts = stretches(W);
     Transfer transfer;
-    stretch(v, transfer, parts[0], step, canvas);
+    FineTrace trace;
+    trace.step = fine > 0 && std::isfinite(fine) ? fine : 0;
+    stretch(v, transfer, parts[0], step, canvas, trace);
     polariser(v, transfer, stations[0], {f32(w / 2.0), f32(w / 4.0), 500, 490, 140, 700}, canvas);
-    stretch(v, transfer, parts[1], step, canvas);
+    stretch(v, transfer, parts[1], step, canvas, trace);
     polariser(v, transfer, stations[1], {f32(w / 9.0 * 8.0), f32(w / 9.0 * 4.0), 750, 735, 210, 1000}, canvas);
-    stretch(v, transfer, parts[2], step, canvas);
+    stretch(v, transfer, parts[2], step, canvas, trace);
     canvas.Line(Ex, Ey, v.XAnt, v.YAnt);
 }
 

@@ -117,6 +117,9 @@ void drawFrontView(const FrontView &view, Canvas &canvas, double width, double h
 
 // Clears the canvas and draws the axes, the string across both stations and the
 // polarisers in use, for the current Temps. The stations change A(1) and A(2).
-void drawTick(StringValues &v, const Stations &stations, Canvas &canvas);
+// With a `fine` step (logical units, > 0) the string's line also passes through
+// depths between its particles, about one every `fine` along the line drawn; the
+// particles stay where and as they are.
+void drawTick(StringValues &v, const Stations &stations, Canvas &canvas, double fine = 0);
 
 } // namespace sinuet::module2

@@ -76,6 +76,7 @@ frmOnes2::frmOnes2(WindowRegistry &registry) : Form(WindowRegistry::moduleName(2
 
     RunConfig config;
     config.module = 2;
+    config.fineTrace = true;
     config.pattern = QStringLiteral("##0.0");
     config.commaMessage = tr("usa el punt per als decimals");
     config.tooltips[1] = tr("Introducció a les ones");
@@ -395,14 +396,14 @@ void frmOnes2::drawTick()
 {
     tickValues_.keep(*this);
     drawFrontViews(*this);
-    module2::drawTick(*this, stations(), picture_->canvas());
+    module2::drawTick(*this, stations(), picture_->canvas(), run_->classroom().fineStep(Amplada));
 }
 
 void frmOnes2::drawFrame(float time)
 {
     module2::StringValues v = tickValues_.at(time);
     drawFrontViews(v);
-    module2::drawTick(v, stations(), picture_->canvas());
+    module2::drawTick(v, stations(), picture_->canvas(), run_->classroom().fineStep(v.Amplada));
 }
 
 // The string's probes are its stations' front views, not a trace in time.

@@ -66,7 +66,7 @@ void drawGrid(const CompositionValues &v, Canvas &canvas)
     sinuet::drawGrid(canvas, v.Amplada, v.Alçada, double(v.Mig) - 4000.0, double(v.Mig) + 4000.0);
 }
 
-void drawTick(const CompositionValues &v, bool grid, Canvas &canvas)
+void drawTick(const CompositionValues &v, bool grid, Canvas &canvas, double fine)
 {
     canvas.Cls();
     if (grid)
@@ -74,30 +74,38 @@ void drawTick(const CompositionValues &v, bool grid, Canvas &canvas)
     const int n = componentsDrawn(v);
     const std::int64_t last = drawingCounter(v.Amplada);
     const std::int64_t step = sampleStep(v.Amplada);
+    const bool fineOn = fine > 0 && std::isfinite(fine);
 
+    // One curve: from the axis at x = 0 to the first sample, then sample to
+    // sample, each sample's circle over the line that reaches it.
+    const auto curve = [&](auto y, Colour colour, Colour fill, double radius) {
+        canvas.PSet(0, v.Mig);
+        canvas.setFillColor(fill);
+        for (std::int64_t s = 1; s <= last; s += step) {
+            const float x = float(s);
+            if (fineOn && s > 1) {
+                // Evenly, no further apart than `fine`.
+                const double pieces = std::ceil(double(step) / fine);
+                for (double k = 1; k < pieces; ++k) {
+                    const double between = double(s - step) + double(step) * k / pieces;
+                    canvas.LineTo(float(between), y(between), colour);
+                }
+            }
+            const float at = y(double(x));
+            canvas.LineTo(x, at, colour);
+            canvas.Circle(x, at, radius, colour);
+        }
+    };
     if (v.VeureComponents) {
         for (int c = 0; c < n; ++c) {
             const auto i = std::size_t(c);
             const auto colour = Colour(v.ColorOna[i]);
-            canvas.PSet(0, v.Mig);
-            canvas.setFillColor(colour);
-            for (std::int64_t s = 1; s <= last; s += step) {
-                const float x = float(s);
-                const float y = toSingleSaturated(wave(v, i, x) + double(v.Mig));
-                canvas.LineTo(x, y, colour);
-                canvas.Circle(x, y, componentRadius, colour);
-            }
+            curve([&](double x) { return toSingleSaturated(wave(v, i, x) + double(v.Mig)); }, colour, colour,
+                  componentRadius);
         }
     }
     if (v.VeureSuma) {
-        canvas.PSet(0, v.Mig);
-        canvas.setFillColor(sumFill);
-        for (std::int64_t s = 1; s <= last; s += step) {
-            const float x = float(s);
-            const float y = sumDrawnAt(v, n, x);
-            canvas.LineTo(x, y, sumColour);
-            canvas.Circle(x, y, sumRadius, sumColour);
-        }
+        curve([&](double x) { return sumDrawnAt(v, n, x); }, sumColour, sumFill, sumRadius);
     }
 }
 

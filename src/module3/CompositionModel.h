@@ -74,8 +74,10 @@ std::int32_t sampleStep(float Amplada);
 void drawGrid(const CompositionValues &v, Canvas &canvas);
 
 // Clears the canvas and draws the grid (when on), the components and the sum for
-// the current Temps, as the flags say.
-void drawTick(const CompositionValues &v, bool grid, Canvas &canvas);
+// the current Temps, as the flags say. With a `fine` step (logical units, > 0)
+// each curve also passes through a point every `fine` between its samples; the
+// samples and their circles stay as they are.
+void drawTick(const CompositionValues &v, bool grid, Canvas &canvas, double fine = 0);
 
 // The sum of the components shown at a picture's x, as the sum's curve is drawn
 // there, read upward from the axis (the curve lies below it where the sum of the

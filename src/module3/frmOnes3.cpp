@@ -14,6 +14,7 @@
 #include "kit/Translation.h"
 #include "render/PictureWidget.h"
 #include "shell/Artwork.h"
+#include "shell/ClassroomTools.h"
 #include "shell/WindowRegistry.h"
 
 #include <QAction>
@@ -78,6 +79,7 @@ frmOnes3::frmOnes3(WindowRegistry &registry) : Form(WindowRegistry::moduleName(3
 
     RunConfig config;
     config.module = 3;
+    config.fineTrace = true;
     config.probes = true;
     config.restartAlways = true;
     config.slowMotion = true;
@@ -476,13 +478,13 @@ void frmOnes3::prepareTick()
 void frmOnes3::drawTick()
 {
     tickValues_.keep(*this);
-    module3::drawTick(*this, mnuGraella->isChecked(), picture_->canvas());
+    module3::drawTick(*this, mnuGraella->isChecked(), picture_->canvas(), run_->classroom().fineStep(Amplada));
 }
 
 void frmOnes3::drawFrame(float time)
 {
     module3::CompositionValues v = tickValues_.at(time);
-    module3::drawTick(v, mnuGraella->isChecked(), picture_->canvas());
+    module3::drawTick(v, mnuGraella->isChecked(), picture_->canvas(), run_->classroom().fineStep(v.Amplada));
 }
 
 double frmOnes3::probeValue(double x, float time)

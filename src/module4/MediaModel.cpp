@@ -19,13 +19,6 @@ float drawn(double v)
     return std::isnan(v) ? std::numeric_limits<float>::quiet_NaN() : toSingleSaturated(v);
 }
 
-void point(Canvas &canvas, std::int64_t i, float y, Colour outline)
-{
-    const double x = double(i) + xOffset;
-    canvas.LineTo(x, y);
-    canvas.Circle(x, y, particleRadius, outline);
-}
-
 } // namespace
 
 std::int16_t minimumSpeed(double frequency)
@@ -123,7 +116,7 @@ Waves wavesOf(const MediaValues &v, const MediaOptions &o)
 
 } // namespace
 
-void drawTick(const MediaValues &v, const MediaOptions &o, Canvas &canvas)
+void drawTick(const MediaValues &v, const MediaOptions &o, Canvas &canvas, double fine)
 {
     const Waves waves = wavesOf(v, o);
     const double w = v.Amplada;
@@ -136,24 +129,45 @@ void drawTick(const MediaValues &v, const MediaOptions &o, Canvas &canvas)
     const std::int64_t s = pointStep(v.Amplada);
     const double mig = v.Mig;
     const Colour fore = canvas.ForeColor();
+    const bool fineOn = fine > 0 && std::isfinite(fine);
+
+    // The particles of one medium, each with the line that reaches it. The wave of
+    // the particle before (none before the first) draws the points between.
+    double (Waves::*before)(double) const = nullptr;
+    std::int64_t previous = 0;
+    const auto medium = [&](std::int64_t from, std::int64_t to, double (Waves::*wave)(double) const, Colour outline) {
+        for (std::int64_t i = from; i <= to; i += s) {
+            if (fineOn && before) {
+                // Evenly, no further apart than `fine`.
+                const double gap = double(i - previous);
+                const double pieces = std::ceil(gap / fine);
+                for (double k = 1; k < pieces; ++k) {
+                    const double between = double(previous) + gap * k / pieces;
+                    canvas.LineTo(between + xOffset, drawn(mig - (waves.*before)(between)));
+                }
+            }
+            const double x = double(i) + xOffset;
+            const float y = drawn(mig - (waves.*wave)(double(i)));
+            canvas.LineTo(x, y);
+            canvas.Circle(x, y, particleRadius, outline);
+            before = wave;
+            previous = i;
+        }
+    };
 
     // Medium 1: the incident wave and the one reflected at the first change.
-    for (std::int64_t i = 0; i <= drawingCounter(w / 3.0); i += s)
-        point(canvas, i, drawn(mig - waves.medium1(double(i))), fore);
+    medium(0, drawingCounter(w / 3.0), &Waves::medium1, fore);
 
     if (o.mode == MediaMode::Absorption) {
         // Medium 2, absorbing, across the rest of the window.
-        for (std::int64_t i = drawingCounter(w / 3.0); i <= drawingCounter(w); i += s)
-            point(canvas, i, drawn(mig - waves.absorbing(double(i))), medium2Outline);
+        medium(drawingCounter(w / 3.0), drawingCounter(w), &Waves::absorbing, medium2Outline);
         return;
     }
 
     // Medium 2: the transmitted wave and the one reflected at the second change.
-    for (std::int64_t i = drawingCounter(w / 3.0); i <= drawingCounter(2.0 * w / 3.0); i += s)
-        point(canvas, i, drawn(mig - waves.medium2(double(i))), medium2Outline);
+    medium(drawingCounter(w / 3.0), drawingCounter(2.0 * w / 3.0), &Waves::medium2, medium2Outline);
     // Medium 3: what both changes let through.
-    for (std::int64_t i = drawingCounter(2.0 * w / 3.0); i <= drawingCounter(w); i += s)
-        point(canvas, i, drawn(mig - waves.medium3(double(i))), medium3Outline);
+    medium(drawingCounter(2.0 * w / 3.0), drawingCounter(w), &Waves::medium3, medium3Outline);
 }
 
 double probeValue(const MediaValues &v, const MediaOptions &o, double x)

@@ -92,8 +92,12 @@ Phases phasesOf(const MediaValues &v);
 std::int32_t pointStep(float Amplada);
 
 // Clears the canvas and draws the grid (when on) and the chain through the three
-// media (or the absorbing second medium) for the current Temps.
-void drawTick(const MediaValues &v, const MediaOptions &o, Canvas &canvas);
+// media (or the absorbing second medium) for the current Temps. With a `fine`
+// step (logical units, > 0) the chain's line also passes through a point every
+// `fine` between its particles, each on the wave of the medium the particle before
+// it belongs to (so the line changes medium exactly where a particle of the next
+// one starts it); the particles stay as they are.
+void drawTick(const MediaValues &v, const MediaOptions &o, Canvas &canvas, double fine = 0);
 
 // The wave at a picture's x (the chain drawn xOffset right of its rest positions,
 // a place beyond either end read at that end): its upward displacement, in the

@@ -12,6 +12,7 @@
 #include "kit/WrittenBack.h"
 #include "render/PictureWidget.h"
 #include "shell/Artwork.h"
+#include "shell/ClassroomTools.h"
 #include "shell/WindowRegistry.h"
 
 #include <QAction>
@@ -58,6 +59,7 @@ frmOnes4::frmOnes4(WindowRegistry &registry) : Form(WindowRegistry::moduleName(4
 
     RunConfig config;
     config.module = 4;
+    config.fineTrace = true;
     config.probes = true;
     config.restartAlways = true;
     config.slowMotion = true;
@@ -388,13 +390,13 @@ module4::MediaOptions frmOnes4::mediaOptions() const
 void frmOnes4::drawTick()
 {
     tickValues_.keep(*this);
-    module4::drawTick(*this, mediaOptions(), picture_->canvas());
+    module4::drawTick(*this, mediaOptions(), picture_->canvas(), run_->classroom().fineStep(Amplada));
 }
 
 void frmOnes4::drawFrame(float time)
 {
     module4::MediaValues v = tickValues_.at(time);
-    module4::drawTick(v, mediaOptions(), picture_->canvas());
+    module4::drawTick(v, mediaOptions(), picture_->canvas(), run_->classroom().fineStep(v.Amplada));
 }
 
 double frmOnes4::probeValue(double x, float time)

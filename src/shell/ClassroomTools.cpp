@@ -20,9 +20,12 @@
 #include <QMenu>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <cmath>
+
 namespace sinuet {
 
-ClassroomTools::ClassroomTools(Form &window, RunControl &run, PictureWidget &picture, int module)
+ClassroomTools::ClassroomTools(Form &window, RunControl &run, PictureWidget &picture, int module, bool fineTrace)
     : window_(window), run_(run), module_(module), picture_(picture)
 {
     pictureMenu = new QMenu(&window_);
@@ -55,6 +58,21 @@ ClassroomTools::ClassroomTools(Form &window, RunControl &run, PictureWidget &pic
     QObject::connect(actAnimacióFluida, &QAction::toggled, &window_,
                      [](bool on) { Settings::instance().setSmoothAnimation(on); });
     QObject::connect(&Settings::instance(), &Settings::smoothAnimationChanged, actAnimacióFluida, &QAction::setChecked);
+    if (fineTrace) {
+        // Off, the wave is drawn through its designed points only.
+        actTraçFi = pictureMenu->addAction(QString());
+        kit::setCaption(actTraçFi, tr("Traç fi"));
+        actTraçFi->setObjectName(QStringLiteral("actTraçFi"));
+        actTraçFi->setCheckable(true);
+        actTraçFi->setChecked(Settings::instance().fineTrace());
+        QObject::connect(actTraçFi, &QAction::toggled, &window_,
+                         [](bool on) { Settings::instance().setFineTrace(on); });
+        // Every window shows the choice at once, paused or stopped too.
+        QObject::connect(&Settings::instance(), &Settings::fineTraceChanged, actTraçFi, [this](bool on) {
+            actTraçFi->setChecked(on);
+            run_.redrawShown();
+        });
+    }
     // The shortcuts are shown in the menu; the keys themselves come through the
     // window, after the focused control has had its chance (a box keeps its arrows
     // and copies its own selection).
@@ -69,6 +87,18 @@ ClassroomTools::ClassroomTools(Form &window, RunControl &run, PictureWidget &pic
         pictureMenu->popup(at);
     };
     window_.onKey = [this](QKeyEvent *event) { return classroomKey(event); };
+}
+
+double ClassroomTools::fineStep(double width) const
+{
+    if (!actTraçFi || !Settings::instance().fineTrace())
+        return 0;
+    const PictureCanvas &canvas = picture_.canvas();
+    const double step = 15.0 / (canvas.xTwipsPerUnit() * canvas.devicePixelRatio());
+    const double fewest = std::abs(width) / 16384.0;
+    if (!std::isfinite(step) || !(step > 0))
+        return 0;
+    return std::isfinite(fewest) ? std::max(step, fewest) : step;
 }
 
 QPoint ClassroomTools::menuAt() const

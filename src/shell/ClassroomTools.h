@@ -23,12 +23,14 @@ class RunControl;
 // For the classroom, beside what a module window itself offers: the picture copied
 // (Ctrl+C) or saved as PNG (Ctrl+S), one tick at a time while paused (→), full
 // screen (F11), and these in a context menu on the picture, with the choice of
-// smooth animation (kept between runs, the same in every window).
+// smooth animation and of a finely drawn wave (kept between runs, the same in
+// every window).
 class ClassroomTools {
     SINUET_TEXTS(ClassroomTools)
 
 public:
-    ClassroomTools(Form &window, RunControl &run, PictureWidget &picture, int module);
+    // `fineTrace`: the window draws its wave as a curve and offers "Traç fi".
+    ClassroomTools(Form &window, RunControl &run, PictureWidget &picture, int module, bool fineTrace);
 
     // The picture at the screen's pixel ratio onto the clipboard.
     void copyPicture();
@@ -50,6 +52,13 @@ public:
     QString askSavePath(const QString &title, const QString &suggested, const QStringList &filters, int &chosen);
     void keepFolderOf(const QString &path);
 
+    // The distance between the points of a finely drawn wave, in the picture's
+    // logical units: one device pixel across, as the picture is shown now (never
+    // fewer than 1/16384 of `width`, the picture's logical width, so that a wave
+    // holds a bounded number of points); 0 with "Traç fi" off, or in a window
+    // that does not offer it.
+    double fineStep(double width) const;
+
     // Where the picture's context menu was last asked for, in the picture's
     // coordinates; its top left corner before it ever was (an item clicked by a
     // script).
@@ -61,6 +70,7 @@ public:
     QAction *actAvançaPas = nullptr;
     QAction *actPantallaCompleta = nullptr;
     QAction *actAnimacióFluida = nullptr;
+    QAction *actTraçFi = nullptr; // only in the windows that draw a wave as a curve
 
 private:
     bool classroomKey(QKeyEvent *event);

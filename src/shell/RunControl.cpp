@@ -119,7 +119,7 @@ RunControl::RunControl(Form &window, RunClient &client, PictureWidget &picture, 
     if (cmdLenta)
         kit::onClick(cmdLenta, &window_, [this] { cmdLenta_Click(); });
     kit::onClick(cmdSortir, &window_, [this] { cmdSortir_Click(); });
-    classroom_ = std::make_unique<ClassroomTools>(window, *this, picture, config_.module);
+    classroom_ = std::make_unique<ClassroomTools>(window, *this, picture, config_.module, config_.fineTrace);
     if (probes_)
         probeTools_ = std::make_unique<ProbeTools>(window, client_, picture, *probes_, *classroom_, config_.module,
                                                    config_.probeChartApart, config_.pattern);
@@ -297,6 +297,14 @@ void RunControl::showTickFrame()
     // A handler that cleared the picture since keeps what it drew.
     if (takeOverlay())
         drawAt(tickTemps_);
+}
+
+void RunControl::redrawShown()
+{
+    if (!tickKept_ || !takeOverlay())
+        return;
+    drawAt(tickTemps_);
+    inBetweenShown_ = false;
 }
 
 qint64 RunControl::framePeriodNs() const

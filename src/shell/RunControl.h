@@ -112,6 +112,7 @@ struct RunConfig {
     std::array<Text, 5> tooltips; // module buttons' tooltips, by module number
     bool probes = false;          // the picture takes probes
     bool probeChartApart = false; // their chart in a window of its own (a fixed layout)
+    bool fineTrace = false;       // draws its wave as a curve, finely with "Traç fi"
 };
 
 // The run buttons, timer, time read-out, module switching and information menu that
@@ -186,6 +187,10 @@ public:
     // Puts the last tick's frame back in place of an in-between one (the next
     // frame, while the wave runs, follows it as usual).
     void showTickPicture() { showTickFrame(); }
+    // Draws the last tick's frame again as the display choices now stand ("Traç
+    // fi" turned on or off), whatever the run state; nothing before a tick, or
+    // where a handler cleared the picture since.
+    void redrawShown();
 
     // The window's probes; null where the picture takes none.
     ProbeSet *probes() const { return probes_; }

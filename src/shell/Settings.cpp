@@ -13,6 +13,7 @@ namespace {
 bool keptBetweenRuns = true;
 
 const QString smoothKey = QStringLiteral("imatge/animacioFluida");
+const QString fineKey = QStringLiteral("imatge/tracFi");
 const QString folderKey = QStringLiteral("imatge/carpeta");
 const QString languageKey = QStringLiteral("idioma");
 
@@ -53,7 +54,7 @@ bool Settings::readable(const QString &fileName)
     return info.isFile() && info.size() <= largest;
 }
 
-Settings::Settings(QString fileName) : file_(std::move(fileName))
+Settings::Settings(QString fileName) : file_(std::move(fileName)), fine_(!file_.isEmpty())
 {
 }
 
@@ -63,6 +64,7 @@ void Settings::load()
         return;
     loaded_ = true;
     smooth_ = readBool(smoothKey, smooth_);
+    fine_ = readBool(fineKey, fine_);
     const std::optional<QString> folder = read(folderKey);
     if (folder && plausibleFolder(*folder))
         folder_ = *folder;
@@ -126,6 +128,22 @@ void Settings::setSmoothAnimation(bool on)
     smooth_ = on;
     write(smoothKey, on ? QStringLiteral("true") : QStringLiteral("false"));
     Q_EMIT smoothAnimationChanged(on);
+}
+
+bool Settings::fineTrace()
+{
+    load();
+    return fine_;
+}
+
+void Settings::setFineTrace(bool on)
+{
+    load();
+    if (on == fine_)
+        return;
+    fine_ = on;
+    write(fineKey, on ? QStringLiteral("true") : QStringLiteral("false"));
+    Q_EMIT fineTraceChanged(on);
 }
 
 QString Settings::pictureFolder()

@@ -7,7 +7,7 @@
 
 namespace sinuet {
 
-// The user's choices kept between runs (smooth animation, the folder of the last
+// The user's choices kept between runs (smooth animation, fine trace, the folder of the last
 // save, the language), in the system's usual place for settings
 // (on Linux $XDG_CONFIG_HOME/sinuet/sinuet.ini, else ~/.config/sinuet/sinuet.ini).
 // A missing, unreadable or damaged file, or a value that is not one the program
@@ -33,6 +33,13 @@ public:
     bool smoothAnimation();
     void setSmoothAnimation(bool on);
 
+    // Waves drawn through a point at every device pixel across (Modules 2 to 4);
+    // on by default where the choices are kept, off where they are kept in memory
+    // only, so that a script or a test sees the picture exactly as designed until
+    // it turns it on.
+    bool fineTrace();
+    void setFineTrace(bool on);
+
     // The folder where a picture or data was last saved, by any window: the next
     // save starts there. Empty when none is kept (or what is kept is not an
     // absolute path).
@@ -48,6 +55,7 @@ public:
 
 Q_SIGNALS:
     void smoothAnimationChanged(bool on);
+    void fineTraceChanged(bool on);
 
 private:
     static bool readable(const QString &fileName);
@@ -60,6 +68,7 @@ private:
     QString file_;
     bool loaded_ = false;
     bool smooth_ = true;
+    bool fine_ = true;
     QString folder_;
     QString language_;
 };

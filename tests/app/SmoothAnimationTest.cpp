@@ -3,13 +3,19 @@
 #include "module2/frmOnes2.h"
 #include "module3/frmOnes3.h"
 #include "module4/frmOnes4.h"
+#include "shell/ClassroomTools.h"
+#include "shell/Settings.h"
 #include "support/ModuleWindowTest.h"
+
+#include <QAction>
 
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace sinuet {
 namespace {
@@ -78,6 +84,58 @@ TYPED_TEST(SmoothAnimation, AFrameIsTheTickOfItsTimeAndChangesNothing)
     run.stepOnce();
     EXPECT_NEAR(w->Temps, double(T) + 0.05, 1e-6);
     EXPECT_LE(largestDifference(this->ops(), frameOps), 0.5);
+}
+
+std::vector<DrawOp> circlesOf(const std::vector<DrawOp> &ops)
+{
+    std::vector<DrawOp> out;
+    std::copy_if(ops.begin(), ops.end(), std::back_inserter(out),
+                 [](const DrawOp &op) { return op.kind == DrawOp::Kind::Circle; });
+    return out;
+}
+
+// "Traç fi" (off where the choices are kept in memory, as in a script): turned on
+// in one window it draws the wave finely there at once, paused, and in every
+// frame and tick after; the particles and every value stay as they were, and
+// turned off the picture is the designed one again, call for call. Module 1 draws
+// particles only and does not offer it.
+TYPED_TEST(SmoothAnimation, AFineTraceRedrawsTheWaveAtOnceAndOffGivesTheDesignAgain)
+{
+    auto *w = this->w;
+    ClassroomTools &tools = w->run().classroom();
+    if (TypeParam::number == 1) {
+        EXPECT_EQ(tools.actTraçFi, nullptr);
+        return;
+    }
+    ASSERT_NE(tools.actTraçFi, nullptr);
+    EXPECT_FALSE(tools.actTraçFi->isChecked());
+    EXPECT_EQ(tools.fineStep(1000), 0.0);
+    this->start();
+    this->tick(3);
+    this->pause();
+    const std::vector<DrawOp> designed = this->ops();
+    const QStringList values = allValues(*w);
+
+    tools.actTraçFi->trigger();
+    EXPECT_TRUE(Settings::instance().fineTrace());
+    const PictureCanvas &canvas = w->picture().canvas();
+    EXPECT_DOUBLE_EQ(tools.fineStep(1000), 15.0 / (canvas.xTwipsPerUnit() * canvas.devicePixelRatio()));
+    const std::vector<DrawOp> fine = this->ops();
+    EXPECT_GT(fine.size(), 3 * designed.size());
+    EXPECT_EQ(largestDifference(circlesOf(fine), circlesOf(designed)), 0.0);
+    EXPECT_EQ(allValues(*w), values);
+    tools.actTraçFi->trigger();
+    EXPECT_FALSE(Settings::instance().fineTrace());
+    EXPECT_EQ(largestDifference(this->ops(), designed), 0.0);
+
+    tools.actTraçFi->trigger();
+    this->start();
+    this->tick();
+    EXPECT_GT(this->ops().size(), 3 * designed.size());
+    ASSERT_TRUE(w->run().drawInBetween(0.5));
+    EXPECT_GT(this->ops().size(), 3 * designed.size());
+    tools.actTraçFi->trigger();
+    EXPECT_EQ(this->ops().size(), designed.size());
 }
 
 } // namespace

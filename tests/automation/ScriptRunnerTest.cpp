@@ -123,6 +123,22 @@ TEST_F(Script, DrivesAWindowAndReportsItsState)
     EXPECT_FALSE(runner->failed());
 }
 
+// A script sees the picture as designed until it turns "Traç fi" on.
+TEST_F(Script, AFineTraceStartsOffAndTheItemSaysSo)
+{
+    const Results r = run({
+        QStringLiteral("click cmd(3)"),
+        QStringLiteral("get actTraçFi"),
+        QStringLiteral("click actTraçFi"),
+        QStringLiteral("get actTraçFi"),
+    });
+    ASSERT_EQ(r.lines.size(), 4);
+    EXPECT_EQ(r.get(2, "checked").toBool(), false);
+    EXPECT_EQ(r.get(2, "caption").toString(), u"Traç fi");
+    EXPECT_EQ(r.get(4, "checked").toBool(), true);
+    EXPECT_FALSE(runner->failed());
+}
+
 TEST_F(Script, ErrorsNameTheLineAndTheRunGoesOn)
 {
     const Results r = run({

@@ -29,14 +29,14 @@ protected:
     }
 
     // One tick at the given time: the frame's preparation (parameters read, pen at
-    // O), then the drawing. Returns the particles in drawing order.
-    std::vector<Particle> tick(float temps, const Stations &stations = {})
+    // O), then the drawing (finely with a `fine` step). Returns the particles in drawing order.
+    std::vector<Particle> tick(float temps, const Stations &stations = {}, double fine = 0)
     {
         for (int i = 0; i < 3; ++i)
             setComponent(v, i, amplitudes[i], omegas[i], lambdas[i], phases[i]);
         resetPen(v);
         v.Temps = temps;
-        drawTick(v, stations, canvas);
+        drawTick(v, stations, canvas, fine);
         std::vector<Particle> out;
         for (const DrawOp &op : canvas.ops())
             if (op.kind == DrawOp::Kind::Circle)
@@ -484,6 +484,64 @@ TEST(Polarisation, TheKindOfAPathSeenFromTheFront)
             EXPECT_NEAR(p.amplitude, c.amplitude, 0.5) << c.name;
         }
     }
+}
+
+} // namespace
+} // namespace sinuet::module2
+
+namespace sinuet::module2 {
+namespace {
+
+// Finely drawn, the string's line passes through depths between its particles,
+// in short steps, one line without a break; the particles stay as designed. At
+// rest every point lies on the string's line in perspective, Y = X / 2.
+TEST_F(StringTick, AFineTraceAddsPointsOfTheStringBetweenItsParticles)
+{
+    const Stations stations = at({Polariser::Inclined, 30}, {Polariser::Vertical, 0});
+    const auto designed = tick(2.5f, stations);
+    const std::size_t designedLines = lines().size();
+    const double fine = 4;
+    for (bool moving : {false, true}) {
+        amplitudes[1] = amplitudes[2] = moving ? 300 : 0;
+        phases[2] = moving ? 1.2 : 0;
+        const auto plain = tick(2.5f, stations);
+        tick(2.5f, stations, fine);
+        std::vector<DrawOp> string;
+        std::vector<Particle> particles;
+        for (const DrawOp &op : canvas.ops()) {
+            if (op.kind == DrawOp::Kind::Circle)
+                particles.push_back({op.x1, op.y1, op.r});
+            // The string's segments, each from where the one before ends.
+            if (op.kind == DrawOp::Kind::Line && !string.empty() && op.x1 == string.back().x2
+                && op.y1 == string.back().y2)
+                string.push_back(op);
+            else if (op.kind == DrawOp::Kind::Line && string.empty() && !particles.empty())
+                string.push_back(op); // from the axes' origin to the first particle
+        }
+        ASSERT_EQ(particles.size(), plain.size());
+        for (std::size_t k = 0; k < plain.size(); ++k) {
+            EXPECT_EQ(particles[k].x, plain[k].x);
+            EXPECT_EQ(particles[k].y, plain[k].y);
+        }
+        ASSERT_GT(string.size(), 10 * designed.size()) << moving;
+        for (std::size_t k = 1; k < string.size(); ++k) {
+            const DrawOp &op = string[k];
+            // Only at a station does the string step: from the wave before the
+            // polariser to the first particle beyond it.
+            const bool toParticle = std::any_of(particles.begin(), particles.end(),
+                                                [&](const Particle &p) { return p.x == op.x2 && p.y == op.y2; });
+            if (!toParticle) {
+                EXPECT_LE(std::abs(op.x2 - op.x1) + std::abs(op.y2 - op.y1), 4 * fine) << k;
+            }
+            if (!moving) {
+                EXPECT_NEAR(op.y2, op.x2 / 2, 0.01) << k;
+            }
+        }
+    }
+    // Off again, the picture as designed, call for call.
+    amplitudes[1] = amplitudes[2] = 0;
+    tick(2.5f, stations);
+    EXPECT_EQ(lines().size(), designedLines);
 }
 
 } // namespace

@@ -316,3 +316,53 @@ TEST(CompositionModel, AProbeReadsTheSumAsDrawn)
 }
 
 } // namespace sinuet::module3
+
+namespace sinuet::module3 {
+namespace {
+
+// Finely drawn, each curve passes through a point every `fine` between its
+// samples, every point on the curve as the probe reads it; the samples, their
+// circles and everything else are the picture as designed.
+TEST(CompositionModel, AFineTraceAddsPointsOnTheCurveBetweenTheSamples)
+{
+    CompositionValues v = oneComponent(1.3f);
+    v.NComponents = 2;
+    v.A[1] = 300;
+    v.Omega[1] = v.Omega[0] * 1.2f;
+    v.K[1] = v.Omega[1] / 2000.0f;
+    v.VeureSuma = -1;
+    for (double fine : {7.5, 33.0, 239.0}) {
+        RecordingCanvas designed, finer;
+        drawTick(v, true, designed);
+        drawTick(v, true, finer, fine);
+        const auto circles = opsOf(designed, DrawOp::Kind::Circle);
+        const auto fineCircles = opsOf(finer, DrawOp::Kind::Circle);
+        ASSERT_EQ(circles.size(), fineCircles.size());
+        for (std::size_t k = 0; k < circles.size(); ++k) {
+            EXPECT_EQ(circles[k].x1, fineCircles[k].x1);
+            EXPECT_EQ(circles[k].y1, fineCircles[k].y1);
+        }
+        const auto lines = opsOf(finer, DrawOp::Kind::Line);
+        std::size_t sumLines = 0;
+        for (const DrawOp &op : lines) {
+            if (op.colour != sumColour)
+                continue;
+            ++sumLines;
+            if (op.x1 == 0)
+                continue; // from the axis to the first sample, as designed
+            EXPECT_LE(op.x2 - op.x1, fine + 1e-3) << fine;
+            EXPECT_GT(op.x2, op.x1);
+            EXPECT_EQ(double(v.Mig) - op.y2, probeValue(v, op.x2)) << op.x2;
+        }
+        const double span = double(circles.back().x1) - 1;
+        EXPECT_GE(double(sumLines), span / fine) << fine;
+    }
+    // Off (or a step that is no number), the picture as designed, call for call.
+    RecordingCanvas designed, off;
+    drawTick(v, false, designed);
+    drawTick(v, false, off, std::nan(""));
+    EXPECT_EQ(designed.ops().size(), off.ops().size());
+}
+
+} // namespace
+} // namespace sinuet::module3

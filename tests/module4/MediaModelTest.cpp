@@ -308,3 +308,50 @@ TEST(MediaModel, ProbesInTheFirstAndThirdMediaGiveOnePeriod)
 }
 
 } // namespace sinuet::module4
+
+namespace sinuet::module4 {
+namespace {
+
+// Finely drawn, the chain's line passes through a point every `fine` between its
+// particles, on the wave of the medium the particle before belongs to: the wave as
+// a probe reads it everywhere but at the changes of medium, where the next
+// medium's particle starts it. The particles stay as designed.
+TEST(MediaModel, AFineTraceFollowsEachMediumUpToItsChange)
+{
+    MediaOptions reflect;
+    reflect.mode = MediaMode::ReflectionTransmission;
+    reflect.R1 = 0.3f;
+    reflect.R2 = 0.6f;
+    MediaOptions absorb;
+    absorb.mode = MediaMode::Absorption;
+    MediaValues v = defaults(15360, 3.7f);
+    v.Alfa = absorptionPerUnit(0.5);
+    const double fine = 11;
+    for (const MediaOptions &o : {MediaOptions{}, reflect, absorb}) {
+        RecordingCanvas designed, finer;
+        drawTick(v, o, designed);
+        drawTick(v, o, finer, fine);
+        const auto ps = points(designed);
+        const auto fps = points(finer);
+        ASSERT_EQ(ps.size(), fps.size());
+        for (std::size_t k = 0; k < ps.size(); ++k) {
+            EXPECT_EQ(ps[k].x, fps[k].x);
+            EXPECT_EQ(ps[k].y, fps[k].y);
+        }
+        std::size_t between = 0;
+        for (const DrawOp &op : finer.ops()) {
+            if (op.kind != DrawOp::Kind::Line || op.x1 == 0)
+                continue;
+            const bool atParticle = std::any_of(ps.begin(), ps.end(), [&](const Point &p) { return p.x == op.x2; });
+            EXPECT_LE(op.x2 - op.x1, fine + 1e-9);
+            if (atParticle)
+                continue;
+            ++between;
+            EXPECT_NEAR(double(v.Mig) - op.y2, probeValue(v, o, op.x2), 1e-3) << op.x2;
+        }
+        EXPECT_GE(double(between), 15360 / fine - double(ps.size()) - 3);
+    }
+}
+
+} // namespace
+} // namespace sinuet::module4

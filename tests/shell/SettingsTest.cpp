@@ -119,6 +119,22 @@ TEST(Settings, ADamagedOrStrangeFileMeansTheDefaultsSilently)
     EXPECT_EQ(QFileInfo(huge).size(), qint64(3) << 30);
 }
 
+TEST(Settings, AFineTraceIsOnUnlessChoicesAreKeptInMemory)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("sinuet.ini"));
+    {
+        Settings s(file);
+        EXPECT_TRUE(s.fineTrace());
+        QSignalSpy changed(&s, &Settings::fineTraceChanged);
+        s.setFineTrace(false);
+        EXPECT_EQ(changed.count(), 1);
+    }
+    EXPECT_FALSE(Settings(file).fineTrace());
+    EXPECT_TRUE(Settings(file).smoothAnimation());
+    EXPECT_FALSE(Settings{QString()}.fineTrace());
+}
+
 TEST(Settings, ChoicesKeptInMemoryTouchNoFile)
 {
     Settings s{QString()};
