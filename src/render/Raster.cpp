@@ -257,6 +257,7 @@ void Raster::point(double x, double y, double halfWidth, std::uint32_t argb)
 void Raster::line(double x1, double y1, double x2, double y2, double halfWidth, std::uint32_t argb)
 {
     const double reach = halfWidth + 0.5; // coverage falls from 1 to 0 over the last pixel
+    const double reach2 = reach * reach;
     const double dx = x2 - x1;
     const double dy = y2 - y1;
     const double len = std::sqrt(dx * dx + dy * dy);
@@ -335,7 +336,12 @@ void Raster::line(double x1, double y1, double x2, double y2, double halfWidth, 
                 d = std::fabs(p);
             } else {
                 const double e = t < 0 ? t : t - len; // beyond an end, along the segment
-                d = std::sqrt(e * e + p * p);
+                // Out of reach, without the root (most of a short stroke's pixels
+                // beyond its ends): what they would get rounds to no coverage.
+                const double d2 = e * e + p * p;
+                if (d2 >= reach2)
+                    continue;
+                d = std::sqrt(d2);
             }
             const double c = reach - d;
             if (c > 0 && (xMajor ? writable(i, j) : writable(j, i)))
