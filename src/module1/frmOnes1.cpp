@@ -437,6 +437,21 @@ module1::ChainOptions frmOnes1::chainOptions() const
     return o;
 }
 
+std::vector<double> frmOnes1::waveInputs() const
+{
+    const module1::ChainOptions o = chainOptions();
+    return {double(A),
+            double(Omega),
+            double(K),
+            double(FaseMax),
+            double(EsEM),
+            double(NPunts),
+            double(o.longitudinal),
+            double(o.transverse),
+            double(o.reflection),
+            double(o.inversion)};
+}
+
 void frmOnes1::drawTick()
 {
     tickValues_.keep(*this);

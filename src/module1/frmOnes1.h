@@ -120,6 +120,7 @@ private:
     QString suffix() const override { return UnitatTemps; }
     bool usesMouse() const override { return Mesurant != 0; }
     Text pictureSummary() const override;
+    std::vector<double> waveInputs() const override;
 
     void buildControls();
     void buildMenus();

@@ -392,6 +392,12 @@ module2::Stations frmOnes2::stations() const
     return out;
 }
 
+// The string's stations take no probes.
+std::vector<double> frmOnes2::waveInputs() const
+{
+    return {};
+}
+
 void frmOnes2::drawTick()
 {
     tickValues_.keep(*this);

@@ -95,6 +95,7 @@ private:
     QString suffix() const override { return {}; }
     bool usesMouse() const override { return false; }
     Text pictureSummary() const override;
+    std::vector<double> waveInputs() const override;
     int appliedKind_ = -1; // the kind of the list last applied; -1 before any
 
     void buildControls();

@@ -475,6 +475,15 @@ void frmOnes3::prepareTick()
     }
 }
 
+std::vector<double> frmOnes3::waveInputs() const
+{
+    std::vector<double> out{double(NComponents)};
+    for (const auto *values : {&A, &Omega, &K, &Fi})
+        for (float v : *values)
+            out.push_back(double(v));
+    return out;
+}
+
 void frmOnes3::drawTick()
 {
     tickValues_.keep(*this);

@@ -387,6 +387,13 @@ module4::MediaOptions frmOnes4::mediaOptions() const
     return o;
 }
 
+std::vector<double> frmOnes4::waveInputs() const
+{
+    const module4::MediaOptions o = mediaOptions();
+    return {double(Vel1), double(Vel2), double(Vel3), double(A),    double(Omega), double(K1),
+            double(K2),   double(K3),   double(Alfa), double(o.R1), double(o.R2),  double(int(o.mode))};
+}
+
 void frmOnes4::drawTick()
 {
     tickValues_.keep(*this);

@@ -102,6 +102,7 @@ private:
     QString suffix() const override { return QStringLiteral(" s"); }
     bool usesMouse() const override { return false; }
     Text pictureSummary() const override;
+    std::vector<double> waveInputs() const override;
 
     void buildControls();
     void buildMenus();

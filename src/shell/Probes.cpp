@@ -62,6 +62,13 @@ void ProbeSet::clearReadings()
     Q_EMIT changed();
 }
 
+void ProbeSet::restartTraces()
+{
+    for (Probe &p : probes_)
+        p.readings.clear();
+    Q_EMIT changed();
+}
+
 void ProbeSet::sample(double time, bool tick, const std::function<double(double x)> &read)
 {
     if (probes_.empty())

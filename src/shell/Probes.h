@@ -47,8 +47,11 @@ public:
     // false, and nothing changed, for no such probe or an x that is not finite.
     bool move(std::size_t index, double x);
     void clear();
-    // The traces start again (the time did).
+    // The traces start again (the time did), and what is kept for export with them.
     void clearReadings();
+    // The traces and periods start again (the wave changed while the time goes
+    // on); what is kept for export since the last start stays.
+    void restartTraces();
     // One reading a probe at `time`, the wave's value at a probe's x from `read`.
     void sample(double time, bool tick, const std::function<double(double x)> &read);
 

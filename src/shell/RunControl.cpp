@@ -26,6 +26,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <stdexcept>
 
@@ -232,8 +233,18 @@ void RunControl::tickDrawn()
     drawnEnd_ = picture_.canvas().ops().size();
     clearsAtDraw_ = picture_.canvas().clears();
     sinceTick_.start();
-    if (probes_)
+    if (probes_) {
+        // A wave changed while the time goes on (a parameter or option the tick
+        // reads): its traces start afresh, as at a start.
+        std::vector<double> inputs = client_.waveInputs();
+        const auto same = [](double a, double b) {
+            return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+        };
+        if (!std::equal(inputs.begin(), inputs.end(), waveInputs_.begin(), waveInputs_.end(), same))
+            probes_->restartTraces();
+        waveInputs_ = std::move(inputs);
         probes_->sample(double(Temps_), true, [this](double x) { return client_.probeValue(x, Temps_); });
+    }
     if (running() && !Timer::manualClock() && Settings::instance().smoothAnimation()) {
         // The frames keep in step with the ticks: a period after each, so that the
         // tick's picture takes the place of one and the pictures come evenly.

@@ -69,6 +69,11 @@ public:
         Q_UNUSED(decimal);
         return QStringLiteral("x = %1 mm").arg(std::isfinite(x) ? QString::number(x, 'f', 0) : QString());
     }
+    // What the next tick reads besides the time (parameters and options, as
+    // numbers): when it differs from what the last tick read, the wave changed
+    // and the probes' traces and periods start afresh. Empty for a window
+    // without probes.
+    virtual std::vector<double> waveInputs() const = 0;
     // Text after the time in the read-out.
     virtual QString suffix() const = 0;
     // True while the window uses the picture's left button itself (Module 1's
@@ -249,6 +254,8 @@ private:
     std::vector<DrawOp> overlay_; // what handlers drew over it since
     std::size_t drawnEnd_ = 0;    // the picture's calls after the last tick or frame
     std::uint64_t clearsAtDraw_ = 0;
+    // What the last tick read (see RunClient::waveInputs).
+    std::vector<double> waveInputs_;
 };
 
 } // namespace sinuet

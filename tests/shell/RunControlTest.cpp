@@ -102,9 +102,11 @@ private:
     QString suffix() const override { return readOutSuffix; }
     bool usesMouse() const override { return mouseInUse; }
     Text pictureSummary() const override { return Text::verbatim(QStringLiteral("una ona de prova")); }
+    std::vector<double> waveInputs() const override { return inputs; }
 
 public:
     bool mouseInUse = false;
+    std::vector<double> inputs; // what the ticks read besides the time
 };
 
 // Records Show and Hide events of the windows it watches, in order.
@@ -482,6 +484,20 @@ TEST_F(Frame, ProbesReadTheWaveAtEveryTickAndFrameAndStartAgainWithTheTime)
     m1->run->cmdComença_Click();
     Timer::tickAll();
     EXPECT_EQ(readingsOf(*m1->run->probes(), 0).size(), 2u);
+
+    // A wave changed while the time goes on (what the next tick reads): its
+    // traces start afresh at that tick, and what is kept for export stays.
+    m1->inputs = {1, 2};
+    Timer::tickAll();
+    ASSERT_EQ(readingsOf(*m1->run->probes(), 0).size(), 1u);
+    EXPECT_NEAR(std::get<0>(readingsOf(*m1->run->probes(), 0)[0]), 0.3, 1e-6);
+    EXPECT_EQ(m1->run->probes()->probes()[0].history.size(), 3u);
+    Timer::tickAll();
+    EXPECT_EQ(readingsOf(*m1->run->probes(), 0).size(), 2u);
+    m1->inputs = {1, std::nan("")}; // a value that is no number is the same as itself
+    Timer::tickAll();
+    Timer::tickAll();
+    EXPECT_EQ(readingsOf(*m1->run->probes(), 0).size(), 2u);
     EXPECT_EQ(w->run->probes()->objectName(), u"sondes");
     EXPECT_EQ(open(2, modules12())->run->probes(), nullptr);
 }
@@ -626,6 +642,7 @@ TEST_F(Frame, SlowMotionWithoutTheWindowsStepIsRefused)
         QString suffix() const override { return {}; }
         bool usesMouse() const override { return false; }
         Text pictureSummary() const override { return {}; }
+        std::vector<double> waveInputs() const override { return {}; }
     } client;
     float Temps = 0;
     EXPECT_THROW(RunControl(window, client, surface, registry, config, Temps), std::invalid_argument);
