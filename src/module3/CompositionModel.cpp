@@ -109,6 +109,22 @@ void drawTick(const CompositionValues &v, bool grid, Canvas &canvas, double fine
     }
 }
 
+double reach(const CompositionValues &v)
+{
+    double sum = 0, largest = 0;
+    for (int c = 0; c < componentsDrawn(v); ++c) {
+        const double a = std::abs(double(v.A[std::size_t(c)]));
+        sum += a;
+        largest = std::max(largest, a);
+    }
+    double out = 0;
+    if (v.VeureComponents)
+        out = largest + componentRadius;
+    if (v.VeureSuma)
+        out = std::max(out, sum + sumRadius);
+    return out;
+}
+
 double probeValue(const CompositionValues &v, double x)
 {
     if (!std::isfinite(x))

@@ -79,6 +79,10 @@ void drawGrid(const CompositionValues &v, Canvas &canvas);
 // samples and their circles stay as they are.
 void drawTick(const CompositionValues &v, bool grid, Canvas &canvas, double fine = 0);
 
+// How far from the axis the curves shown can reach, their circles included: the
+// sum of the amplitudes for the sum's curve, the largest one for the components.
+double reach(const CompositionValues &v);
+
 // The sum of the components shown at a picture's x, as the sum's curve is drawn
 // there, read upward from the axis (the curve lies below it where the sum of the
 // sines is positive); beyond the curve, at its nearest end. NaN for an x that is

@@ -484,6 +484,11 @@ std::vector<double> frmOnes3::waveInputs() const
     return out;
 }
 
+std::optional<RunClient::WaveBand> frmOnes3::waveBand() const
+{
+    return WaveBand{double(Mig), module3::reach(*this)};
+}
+
 void frmOnes3::drawTick()
 {
     tickValues_.keep(*this);

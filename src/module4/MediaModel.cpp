@@ -170,6 +170,16 @@ void drawTick(const MediaValues &v, const MediaOptions &o, Canvas &canvas, doubl
     medium(drawingCounter(2.0 * w / 3.0), drawingCounter(w), &Waves::medium3, medium3Outline);
 }
 
+double reach(const MediaValues &v, const MediaOptions &o)
+{
+    const double r1 = std::abs(double(o.R1)), r2 = std::abs(double(o.R2));
+    const double factor = o.mode == MediaMode::Absorption
+        ? 1.0 + r1
+        : std::max(
+              {1.0 + r1, std::abs(1.0 - double(o.R1)) + r2, std::abs((1.0 - double(o.R1)) * (1.0 - double(o.R2)))});
+    return std::abs(double(v.A)) * factor + particleRadius;
+}
+
 double probeValue(const MediaValues &v, const MediaOptions &o, double x)
 {
     const double w = v.Amplada;

@@ -99,6 +99,10 @@ std::int32_t pointStep(float Amplada);
 // one starts it); the particles stay as they are.
 void drawTick(const MediaValues &v, const MediaOptions &o, Canvas &canvas, double fine = 0);
 
+// How far from the rest line the chain can reach with these values, its particles
+// included: the amplitude times the largest factor the media give it.
+double reach(const MediaValues &v, const MediaOptions &o);
+
 // The wave at a picture's x (the chain drawn xOffset right of its rest positions,
 // a place beyond either end read at that end): its upward displacement, in the
 // amplitude's units, as drawTick draws it there. NaN for an x that is not finite.

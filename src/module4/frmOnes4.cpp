@@ -394,6 +394,11 @@ std::vector<double> frmOnes4::waveInputs() const
             double(K2),   double(K3),   double(Alfa), double(o.R1), double(o.R2),  double(int(o.mode))};
 }
 
+std::optional<RunClient::WaveBand> frmOnes4::waveBand() const
+{
+    return WaveBand{double(Mig), module4::reach(*this, mediaOptions())};
+}
+
 void frmOnes4::drawTick()
 {
     tickValues_.keep(*this);

@@ -103,6 +103,7 @@ private:
     bool usesMouse() const override { return false; }
     Text pictureSummary() const override;
     std::vector<double> waveInputs() const override;
+    std::optional<WaveBand> waveBand() const override;
 
     void buildControls();
     void buildMenus();

@@ -52,6 +52,8 @@ public:
         kit::setToolTip(this, translatable("ProbeTools", "Sonda %1: arrossega-la per moure-la").arg(number));
         update();
     }
+    // The tag, in this mark's coordinates.
+    QRect tagRect() const { return QRect(0, tagAt_ - width / 2 - 1, width, width + 2); }
     // Where the tag with the number stands, from the top.
     void setTagAt(int y)
     {
@@ -303,16 +305,32 @@ void ProbeTools::placeMarkers()
     }
 }
 
-QRect ProbeTools::freeSpot(QSize size) const
+std::vector<QRect> ProbeTools::taken(bool band) const
 {
     // The controls the chart must leave clear.
-    std::vector<QRect> taken;
+    std::vector<QRect> out;
     for (QObject *o : picture_.children()) {
         auto *w = qobject_cast<QWidget *>(o);
-        if (!w || w == chart_ || w->isHidden() || w->isWindow() || w->objectName() == QLatin1String("sonda"))
+        if (!w || w == chart_ || w->isHidden() || w->isWindow())
             continue;
-        taken.push_back(w->geometry().adjusted(-controlMargin, -controlMargin, controlMargin, controlMargin));
+        // A mark's dashed line may pass under the chart; its numbered tag may not.
+        if (auto *m = dynamic_cast<ProbeMarker *>(w)) {
+            const QRect tag = m->tagRect().translated(m->pos());
+            out.push_back(tag.adjusted(-controlMargin, -controlMargin, controlMargin, controlMargin));
+            continue;
+        }
+        out.push_back(w->geometry().adjusted(-controlMargin, -controlMargin, controlMargin, controlMargin));
     }
+    if (band)
+        if (const auto b = bandDip())
+            out.push_back(QRect(0, b->first.first - chartMargin, picture_.width(),
+                                b->first.second - b->first.first + 2 * chartMargin));
+    return out;
+}
+
+QRect ProbeTools::freeSpot(QSize size, bool band) const
+{
+    const std::vector<QRect> taken = this->taken(band);
     // Down the right-hand side, the place clear of them all that lies farthest
     // from the middle, where the waves are.
     const int x = picture_.width() - size.width() - chartMargin;
@@ -337,9 +355,54 @@ QRect ProbeTools::freeSpot(QSize size) const
     return QRect(QPoint(x, y), size);
 }
 
+std::optional<std::pair<std::pair<int, int>, int>> ProbeTools::bandDip() const
+{
+    const std::optional<RunClient::WaveBand> band = client_.waveBand();
+    if (!band || !std::isfinite(band->rest) || !std::isfinite(band->reach))
+        return std::nullopt;
+    // Logical y to DIPs, held within a sensible range of the picture.
+    const double perUnit = picture_.canvas().yTwipsPerUnit() / 15.0;
+    const double h = picture_.height();
+    const auto dip = [&](double y) { return int(std::lround(std::clamp(y * perUnit, -h, 2 * h))); };
+    const double reach = std::abs(band->reach);
+    return std::pair{std::pair{dip(band->rest - reach), dip(band->rest + reach)}, dip(band->rest)};
+}
+
+QRect ProbeTools::chartSpot() const
+{
+    const QSize hint = chart_->sizeHint();
+    // Smaller where it must: its plot shrinks, its legend keeps its width.
+    const auto sized = [&](double f) {
+        return QSize(int(std::lround(hint.width() * std::max(f, 0.85))), int(std::lround(hint.height() * f)));
+    };
+    for (double f : {1.0, 0.9, 0.8, 0.7, 0.6}) {
+        const QRect spot = freeSpot(sized(f), true);
+        if (!spot.isNull())
+            return spot;
+    }
+    const auto band = bandDip();
+    if (!band)
+        return freeSpot(hint);
+    // Below the band, never over the rest line: where the controls leave room,
+    // from the right; else at the right as high as it goes, even where the
+    // picture then cuts it short.
+    const QSize size = sized(0.6);
+    const int below = std::max(band->second, band->first.second) + chartMargin;
+    const std::vector<QRect> controls = taken(false);
+    for (int y = below; y + size.height() + chartMargin <= picture_.height(); y += 4)
+        for (int x = picture_.width() - size.width() - chartMargin; x >= chartMargin; x -= 8) {
+            const QRect r(QPoint(x, y), size);
+            if (std::none_of(controls.begin(), controls.end(), [&r](const QRect &t) { return t.intersects(r); }))
+                return r;
+        }
+    const int x = std::max(0, picture_.width() - size.width() - chartMargin);
+    const int y = std::min(below, picture_.height() - size.height() - chartMargin);
+    return QRect(QPoint(x, std::max(band->second + chartMargin, y)), size);
+}
+
 void ProbeTools::placeChart()
 {
-    const QRect spot = chartApart_ ? QRect() : freeSpot(chart_->sizeHint());
+    const QRect spot = chartApart_ ? QRect() : chartSpot();
     if (!spot.isNull()) {
         if (chart_->parentWidget() != &picture_) {
             chart_->setParent(&picture_);

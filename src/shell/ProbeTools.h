@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QString>
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -75,8 +77,18 @@ private:
     void enableItems();
     void placeChart();
     // A place of `size` on the picture, down its right-hand side, clear of every
-    // control; null where there is none.
-    QRect freeSpot(QSize size) const;
+    // control and the probes' tags (and, with `band`, of the band the wave can
+    // reach); null where there is none.
+    QRect freeSpot(QSize size, bool band = false) const;
+    // What the chart must leave clear: the controls and the marks' tags (with a
+    // margin), and with `band` the wave's band.
+    std::vector<QRect> taken(bool band) const;
+    // Where the chart goes in the picture: the largest of a few sizes that has a
+    // free spot; where none has, the smallest below the wave's band (never over
+    // its rest line).
+    QRect chartSpot() const;
+    // The wave's band in DIPs of the picture (top, bottom) and its rest line.
+    std::optional<std::pair<std::pair<int, int>, int>> bandDip() const;
     void showChart();
     QString unit() const;
     QString timeUnit() const;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -74,6 +75,16 @@ public:
     // and the probes' traces and periods start afresh. Empty for a window
     // without probes.
     virtual std::vector<double> waveInputs() const = 0;
+    // The band of the picture the wave can reach as drawn now: its rest line and,
+    // above and below it, the largest displacement the window can draw with the
+    // values it draws with (its particles included), in logical y units. None
+    // where the window does not say (the probes' chart then keeps clear of the
+    // controls only).
+    struct WaveBand {
+        double rest = 0;
+        double reach = 0;
+    };
+    virtual std::optional<WaveBand> waveBand() const { return std::nullopt; }
     // Text after the time in the read-out.
     virtual QString suffix() const = 0;
     // True while the window uses the picture's left button itself (Module 1's
