@@ -452,6 +452,14 @@ std::vector<double> frmOnes1::waveInputs() const
             double(o.inversion)};
 }
 
+// A reflection can add the returning wave to the one going out: twice the
+// amplitude; the particles' size beyond it.
+std::optional<RunClient::WaveBand> frmOnes1::waveBand() const
+{
+    const double swing = std::abs(double(A)) * (chainOptions().reflection ? 2 : 1);
+    return WaveBand{double(Eix), swing + std::abs(double(Mida))};
+}
+
 void frmOnes1::drawTick()
 {
     tickValues_.keep(*this);

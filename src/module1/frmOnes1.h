@@ -121,6 +121,7 @@ private:
     bool usesMouse() const override { return Mesurant != 0; }
     Text pictureSummary() const override;
     std::vector<double> waveInputs() const override;
+    std::optional<WaveBand> waveBand() const override;
 
     void buildControls();
     void buildMenus();

@@ -190,15 +190,8 @@ ProbeTools::ProbeTools(Form &window, RunClient &client, PictureWidget &picture, 
         if (e->type() == QEvent::Resize && !probes_.empty())
             update();
     }));
-    // The chart's own window comes and goes with the module window.
-    watches_.push_back(new Watch(&window_, [this](QEvent *e) {
-        if (!apart_)
-            return;
-        if (e->type() == QEvent::Hide)
-            apart_->hide();
-        else if (e->type() == QEvent::Show && !probes_.empty())
-            apart_->show();
-    }));
+    // The chart's own window comes and goes with the module window (a tool
+    // window does), where it was.
 }
 
 // What calls back into this goes with it.
@@ -423,14 +416,24 @@ void ProbeTools::showChart()
         apart_ = new ToolWindow(&window_, QStringLiteral("frmSondes"), tr("Sondes"), [this] { removeAll(); });
     apart_->setContent(chart_);
     chart_->show(); // hidden with the last probe removed
-    if (apart_->isVisible())
+    if (apart_->isVisible() || apart_->hiddenWithOwner())
         return;
     // Where the screen has no room beside the window, over its picture clear of
-    // its controls rather than over them.
+    // the wave and its controls, smaller if it must; else clear of the controls
+    // only.
     apart_->adjustSize();
     const QSize frame = apart_->frameGeometry().size().expandedTo(apart_->sizeHint());
-    const QRect over = freeSpot(frame);
-    apart_->showBeside(over.isNull() ? std::nullopt : std::optional(picture_.mapToGlobal(over.topLeft())));
+    QRect over;
+    for (double f : {1.0, 0.9, 0.8, 0.7, 0.6})
+        if (over.isNull())
+            over = freeSpot(
+                QSize(int(std::lround(frame.width() * std::max(f, 0.85))), int(std::lround(frame.height() * f))), true);
+    if (over.isNull())
+        over = freeSpot(frame);
+    if (over.isNull())
+        apart_->showBeside();
+    else
+        apart_->showBeside(picture_.mapToGlobal(over.topLeft()), over.size());
 }
 
 QString ProbeTools::dataTable(QChar separator, QChar decimal) const

@@ -3,8 +3,12 @@
 #include "kit/Translation.h"
 
 #include <QCloseEvent>
+#include <QMoveEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace sinuet {
 
@@ -24,10 +28,31 @@ bool ToolWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Hide && isVisible()) {
         hiddenWithOwner_ = true;
+        // Its place beside or over its owner, which may come back elsewhere.
+        kept_ = QRect(pos() - parentWidget()->pos(), size());
         hide();
     } else if (event->type() == QEvent::Show && hiddenWithOwner_) {
         hiddenWithOwner_ = false;
-        show();
+        showing_ = true;
+        // Once the owner is on the screen, so that the window manager stacks this
+        // one over it rather than under it.
+        QTimer::singleShot(0, this, [this] {
+            showing_ = false;
+            if (parentWidget() && parentWidget()->isVisible()) {
+                // Where and as large as it was: not placed afresh by the
+                // window manager, over what it was kept clear of.
+                resize(kept_.size());
+                move(parentWidget()->pos() + kept_.topLeft());
+                show();
+                raise();
+            }
+        });
+    } else if (event->type() == QEvent::Move && isVisible() && watched == parentWidget()) {
+        // It goes with its owner, keeping its place beside or over it.
+        const auto *move = static_cast<QMoveEvent *>(event);
+        this->move(pos() + move->pos() - move->oldPos());
+    } else if (event->type() == QEvent::WindowActivate && isVisible()) {
+        raise(); // the owner brought forward brings this with it, above it
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -41,7 +66,7 @@ void ToolWindow::setContent(QWidget *content)
     content->show();
 }
 
-void ToolWindow::showBeside(std::optional<QPoint> over)
+void ToolWindow::showBeside(std::optional<QPoint> over, std::optional<QSize> overSize)
 {
     if (isVisible())
         return;
@@ -53,13 +78,27 @@ void ToolWindow::showBeside(std::optional<QPoint> over)
     const QSize size = frameGeometry().size().expandedTo(sizeHint());
     const QScreen *screen = owner->screen();
     const QRect area = screen ? screen->availableGeometry() : frame;
-    QPoint at(frame.right() + 1, frame.top());
-    if (at.x() + size.width() > area.right() + 1)
-        at.setX(frame.left() - size.width());
-    if (at.x() < area.left())
-        at = over ? *over : QPoint(area.right() + 1 - size.width(), area.bottom() + 1 - size.height());
+    // Beside it, right or left, level with its top; else below or above it, at
+    // its right end; else over it where told, else in the screen's corner.
+    const auto fits = [&](QPoint p) { return area.contains(QRect(p, size)); };
+    const QPoint right(frame.right() + 1, frame.top());
+    const QPoint left(frame.left() - size.width(), frame.top());
+    const int endX = std::clamp(frame.right() + 1 - size.width(), area.left(), area.right() + 1 - size.width());
+    const QPoint below(endX, frame.bottom() + 1);
+    const QPoint above(endX, frame.top() - size.height());
+    QPoint at = over ? *over : QPoint(area.right() + 1 - size.width(), area.bottom() + 1 - size.height());
+    bool beside = false;
+    for (QPoint p : {right, left, below, above})
+        if (fits(p)) {
+            at = p;
+            beside = true;
+            break;
+        }
+    if (!beside && over && overSize)
+        resize(overSize->boundedTo(size) - (frameGeometry().size() - this->size()));
     move(at);
     show();
+    raise();
 }
 
 void ToolWindow::closeEvent(QCloseEvent *event)

@@ -19,11 +19,15 @@ public:
 
     // Holds `content`, filling it.
     void setContent(QWidget *content);
-    // Shows it beside its owner where the screen has room, else at `over` (a
-    // place over the owner, in global coordinates, where it hides nothing that
-    // matters) when given, else at the screen's corner; left where it is when
-    // already shown.
-    void showBeside(std::optional<QPoint> over = std::nullopt);
+    // Shows it beside its owner where the screen has room (right, left, below,
+    // above), else at `over` (a place over the owner, in global coordinates,
+    // where it hides nothing that matters) when given, else at the screen's
+    // corner; left where it is when already shown. At `over` it takes
+    // `overSize` (its frame included) when given: smaller, to stay clear.
+    void showBeside(std::optional<QPoint> over = std::nullopt, std::optional<QSize> overSize = std::nullopt);
+
+    // Hidden because its owner hid: it comes back with it, where it was.
+    bool hiddenWithOwner() const { return hiddenWithOwner_ || showing_; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -32,6 +36,8 @@ protected:
 private:
     std::function<void()> closed_;
     bool hiddenWithOwner_ = false;
+    bool showing_ = false; // its owner is back and it follows
+    QRect kept_;           // its place from its owner's, and its size, when it hid with it
 };
 
 } // namespace sinuet

@@ -222,3 +222,41 @@ TEST_F(Shell, QuitStopsEveryTimer)
 
 } // namespace
 } // namespace sinuet
+
+#include "shell/ToolWindow.h"
+
+namespace sinuet {
+namespace {
+
+// A tool window hides with its owner and comes back with it, where it was beside
+// or over it and as large, even where the owner comes back elsewhere; it moves
+// with its owner.
+TEST(ToolWindow, ComesBackWithItsOwnerWhereItWasAndMovesWithIt)
+{
+    QWidget owner;
+    owner.setGeometry(100, 100, 400, 300);
+    owner.show();
+    ToolWindow tool(&owner, QStringLiteral("frmEina"), Text::verbatim(QStringLiteral("Eina")), [] {});
+    tool.resize(150, 80);
+    tool.show();
+    tool.move(owner.pos() + QPoint(200, 50));
+    const QSize size = tool.size();
+
+    owner.hide();
+    EXPECT_FALSE(tool.isVisible());
+    EXPECT_TRUE(tool.hiddenWithOwner());
+    owner.move(300, 120);
+    owner.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(tool.isVisible());
+    EXPECT_FALSE(tool.hiddenWithOwner());
+    EXPECT_EQ(tool.pos() - owner.pos(), QPoint(200, 50));
+    EXPECT_EQ(tool.size(), size);
+
+    owner.move(320, 140);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tool.pos() - owner.pos(), QPoint(200, 50));
+}
+
+} // namespace
+} // namespace sinuet
