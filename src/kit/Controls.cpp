@@ -164,6 +164,14 @@ void fitCaption(QLabel *label)
         return;
     narrower.setStretch(std::max(70, room * 100 / needed));
     label->setFont(narrower);
+    // A font without narrower faces keeps its width: a smaller size then, down to
+    // seven tenths.
+    const qreal size = narrower.pointSizeF();
+    for (qreal k = 0.95; size > 0 && k >= 0.7 && label->fontMetrics().horizontalAdvance(label->text()) > room;
+         k -= 0.05) {
+        narrower.setPointSizeF(size * k);
+        label->setFont(narrower);
+    }
 }
 
 QPushButton *button(QWidget *parent, const QString &name, const Text &caption, Twips at)

@@ -59,7 +59,8 @@ void setForeColour(QWidget *control, Colour colour);
 // A back colour with its caption in black or white, whichever reads better on it.
 void setBackColourReadable(QWidget *control, Colour colour);
 void setPointSize(QWidget *control, double points);
-// Narrows a label's font (down to 70 %) when its caption is wider than the label,
+// Narrows a label's font (down to 70 %, or makes it smaller where the font has
+// no narrower face) when its caption is wider than the label,
 // so a caption designed for a narrower font stays whole.
 void fitCaption(QLabel *label);
 // The same for every caption of the window (labels on one line, push buttons,
