@@ -85,7 +85,8 @@ void drawTick(const CompositionValues &v, bool grid, Canvas &canvas, double fine
             const float x = float(s);
             if (fineOn && s > 1) {
                 // Evenly, no further apart than `fine`.
-                const double pieces = std::ceil(double(step) / fine);
+                // Bounded, whatever the width: no picture is that many pixels across.
+                const double pieces = std::min(std::ceil(double(step) / fine), 4096.0);
                 for (double k = 1; k < pieces; ++k) {
                     const double between = double(s - step) + double(step) * k / pieces;
                     canvas.LineTo(float(between), y(between), colour);

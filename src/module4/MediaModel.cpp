@@ -140,7 +140,8 @@ void drawTick(const MediaValues &v, const MediaOptions &o, Canvas &canvas, doubl
             if (fineOn && before) {
                 // Evenly, no further apart than `fine`.
                 const double gap = double(i - previous);
-                const double pieces = std::ceil(gap / fine);
+                // Bounded, whatever the width: no picture is that many pixels across.
+                const double pieces = std::min(std::ceil(gap / fine), 4096.0);
                 for (double k = 1; k < pieces; ++k) {
                     const double between = double(previous) + gap * k / pieces;
                     canvas.LineTo(between + xOffset, drawn(mig - (waves.*before)(between)));
