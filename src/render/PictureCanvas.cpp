@@ -342,8 +342,43 @@ void PictureCanvas::drawOps(std::size_t from, const Target &target, QImage *whol
     const double tolerance = 16 * std::max(1.0, halfWidth);
     const double gap = std::max(0.5, halfWidth);
     StrokeMerger merger(raster, strokeRuns_, w, h, halfWidth, tolerance, gap);
+    // A curve drawn finely: short lines of one colour, each from where the one
+    // before ends. Laid as one stroke, each pixel once, rather than blended again
+    // at every join. Found among all the calls, not only those the tiles redrawn
+    // reach, so that a part of the picture redraws as the whole does.
+    const auto shortLine = [&](const DrawOp &op) {
+        constexpr double longest = 4; // device pixels
+        return op.kind == DrawOp::Kind::Line && !op.clipped && std::abs(op.x2 - op.x1) * sx <= longest
+            && std::abs(op.y2 - op.y1) * sy <= longest;
+    };
+    std::vector<double> &points = polylinePoints_;
     for (std::size_t k = start; k < list.size(); ++k) {
         const DrawOp &op = list[k];
+        if (mergeStrokes_ && shortLine(op)) {
+            std::size_t end = k + 1;
+            while (end < list.size() && shortLine(list[end]) && list[end].colour == op.colour
+                   && list[end].x1 == list[end - 1].x2 && list[end].y1 == list[end - 1].y2)
+                ++end;
+            constexpr std::size_t fewest = 4; // segments to a curve
+            if (end - k >= fewest) {
+                bool reached = !masked;
+                for (std::size_t m = k; m < end && !reached; ++m)
+                    reached = tiles_.reaches(m);
+                if (reached) {
+                    merger.flush();
+                    points.clear();
+                    points.push_back(op.x1 * sx + ox);
+                    points.push_back(op.y1 * sy + oy);
+                    for (std::size_t m = k; m < end; ++m) {
+                        points.push_back(list[m].x2 * sx + ox);
+                        points.push_back(list[m].y2 * sy + oy);
+                    }
+                    raster.polyline(points.data(), points.size() / 2, halfWidth, toArgb(op.colour));
+                }
+                k = end - 1;
+                continue;
+            }
+        }
         if (op.clipped || (masked && !tiles_.reaches(k)))
             continue;
         if (op.kind == DrawOp::Kind::Line) {

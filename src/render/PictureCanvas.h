@@ -138,6 +138,7 @@ private:
     // The strokes of the runs being merged (ends x1, y1, x2, y2), kept from tick to
     // tick.
     std::vector<std::vector<std::array<double, 4>>> strokeRuns_;
+    std::vector<double> polylinePoints_; // a finely drawn curve's points, kept for the next
     TileDamage tiles_;
 };
 

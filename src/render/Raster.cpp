@@ -350,6 +350,69 @@ void Raster::line(double x1, double y1, double x2, double y2, double halfWidth, 
     }
 }
 
+void Raster::polyline(const double *xy, std::size_t n, double halfWidth, std::uint32_t argb)
+{
+    if (n < 2)
+        return;
+    const double reach = halfWidth + 0.5;
+    double xmin = xy[0], xmax = xy[0], ymin = xy[1], ymax = xy[1];
+    for (std::size_t k = 1; k < n; ++k) {
+        xmin = std::min(xmin, xy[2 * k]);
+        xmax = std::max(xmax, xy[2 * k]);
+        ymin = std::min(ymin, xy[2 * k + 1]);
+        ymax = std::max(ymax, xy[2 * k + 1]);
+    }
+    const int x0 = std::max(0, firstWithin(xmin - reach)), x1 = std::min(width_ - 1, lastWithin(xmax + reach));
+    const int y0 = std::max(0, firstWithin(ymin - reach)), y1 = std::min(height_ - 1, lastWithin(ymax + reach));
+    if (x0 > x1 || y0 > y1)
+        return;
+    const int w = x1 - x0 + 1, h = y1 - y0 + 1;
+    // A run spread over much of the picture is drawn a segment at a time.
+    constexpr long long largest = 1 << 16;
+    if ((long long)w * h > largest) {
+        for (std::size_t k = 1; k < n; ++k)
+            line(xy[2 * k - 2], xy[2 * k - 1], xy[2 * k], xy[2 * k + 1], halfWidth, argb);
+        return;
+    }
+    // Each pixel's squared distance to the nearest segment, starting out of reach.
+    const auto reach2 = float(reach * reach);
+    distances_.assign(std::size_t(w) * std::size_t(h), reach2);
+    for (std::size_t k = 1; k < n; ++k) {
+        const double ax = xy[2 * k - 2], ay = xy[2 * k - 1], bx = xy[2 * k], by = xy[2 * k + 1];
+        const double dx = bx - ax, dy = by - ay;
+        const double len2 = dx * dx + dy * dy;
+        const double inverse = len2 > 0 ? 1.0 / len2 : 0.0;
+        const int i0 = std::max(x0, firstWithin(std::min(ax, bx) - reach));
+        const int i1 = std::min(x1, lastWithin(std::max(ax, bx) + reach));
+        const int j0 = std::max(y0, firstWithin(std::min(ay, by) - reach));
+        const int j1 = std::min(y1, lastWithin(std::max(ay, by) + reach));
+        for (int j = j0; j <= j1; ++j) {
+            float *row = distances_.data() + std::ptrdiff_t(j - y0) * w - x0;
+            const double py = j - ay;
+            for (int i = i0; i <= i1; ++i) {
+                const double px = i - ax;
+                const double t = std::clamp((px * dx + py * dy) * inverse, 0.0, 1.0);
+                const double ex = px - t * dx, ey = py - t * dy;
+                row[i] = std::min(row[i], float(ex * ex + ey * ey));
+            }
+        }
+    }
+    // Each pixel within reach laid once, as a line lays its own.
+    for (int j = y0; j <= y1; ++j) {
+        const float *row = distances_.data() + std::ptrdiff_t(j - y0) * w - x0;
+        std::uint32_t *px = bits_ + std::ptrdiff_t(j) * stride_;
+        for (int i = x0; i <= x1; ++i) {
+            if (!(row[i] < reach2) || !writable(i, j))
+                continue;
+            const double c = reach - std::sqrt(double(row[i]));
+            if (c >= 1 || px[i] == argb)
+                px[i] = argb;
+            else
+                px[i] = mixOpaque(argb, px[i], shade(std::uint32_t(c * 255.0 + 0.5)));
+        }
+    }
+}
+
 // Inlined into line(): a call per line costs too much for the many short strokes
 // of a heavy chain.
 [[gnu::always_inline]] inline void Raster::lineBody(int b0, int b1, double vc, double slope, double across,

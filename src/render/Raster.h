@@ -66,6 +66,12 @@ public:
     void fill(std::uint32_t argb);
     // A segment of the given half width (round ends), in an opaque colour.
     void line(double x1, double y1, double x2, double y2, double halfWidth, std::uint32_t argb);
+    // Segments joined end to end through `n` points (x and y in turn), of the
+    // given half width with round ends, in an opaque colour, laid as one stroke:
+    // each pixel takes the coverage of its distance to the nearest segment, once,
+    // where the segments drawn one by one would blend twice where they meet. For
+    // a curve finely drawn through many short segments.
+    void polyline(const double *xy, std::size_t n, double halfWidth, std::uint32_t argb);
     // A disc of radius r filled with `fill`, its edge stroked in `outline` with the
     // given half width.
     void circle(double cx, double cy, double r, double halfWidth, std::uint32_t outline, std::uint32_t fill);
@@ -134,6 +140,8 @@ private:
     std::uint32_t shade(std::uint32_t a) const { return repeatCoverage_ ? repeatCoverage_[a] : a; }
 
     std::uint32_t *bits_;
+    // The squared distances of a polyline's pixels, kept between polylines.
+    std::vector<float> distances_;
     const std::uint8_t *repeatCoverage_ = nullptr;
     const std::uint8_t *mask_ = nullptr;
     int maskShift_ = 0;

@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <span>
 
 namespace sinuet {
 namespace {
@@ -125,6 +127,53 @@ TEST(StrokeMerge, RepeatedStrokesBuildTheCoverageOfTheirRepeats)
     for (int x = 8; x <= 12; ++x)
         EXPECT_LE(channelDistance(merged.pixel(x, 20), exact.pixel(x, 20)), 2) << x;
     EXPECT_NE(exact.pixel(11, 20), toArgb(colours::White)); // the edge really is partial
+}
+
+} // namespace
+} // namespace sinuet
+
+namespace sinuet {
+namespace {
+
+// A curve drawn finely (a line through a point at every pixel across, as "Traç
+// fi" draws one): laid as one stroke, each pixel once, it looks as drawn segment
+// by segment but never darker where the segments meet; and a part of the picture
+// redrawn alone is as the whole picture has it.
+TEST(StrokeMerge, AFinelyDrawnCurveIsLaidAsOneStroke)
+{
+    PictureCanvas canvas(QSize(200, 100), 15.0, 15.0);
+    canvas.setBackColor(colours::White);
+    canvas.Cls();
+    canvas.PSet(0, 50);
+    for (int x = 0; x <= 200; ++x)
+        canvas.LineTo(x, 50 + 30 * std::sin(x / 12.0), colours::Blue);
+    canvas.setMergeStrokes(false);
+    const QImage exact = canvas.image().copy();
+    canvas.setMergeStrokes(true);
+    const QImage merged = canvas.image().copy();
+    const QRgb back = toArgb(colours::White);
+    long long differing = 0;
+    for (int y = 0; y < exact.height(); ++y)
+        for (int x = 0; x < exact.width(); ++x) {
+            const QRgb e = exact.pixel(x, y), m = merged.pixel(x, y);
+            EXPECT_FALSE(channelDistance(e, back) > 128 && m == back) << x << ' ' << y;
+            EXPECT_LE(channelDistance(m, back), channelDistance(e, back) + 2) << x << ' ' << y;
+            differing += channelDistance(e, m) > 32;
+        }
+    EXPECT_LE(double(differing) / (200.0 * 100.0), 0.02);
+
+    // The tiles of two columns of 32 pixels painted alone, over a blank screen.
+    QImage screen(merged.size(), QImage::Format_ARGB32_Premultiplied);
+    screen.fill(Qt::black);
+    canvas.Cls();
+    canvas.PSet(0, 50);
+    for (int x = 0; x <= 200; ++x)
+        canvas.LineTo(x, 50 + 30 * std::sin(x / 12.0), colours::Blue);
+    const QRect part(32, 0, 64, 100);
+    ASSERT_TRUE(canvas.paintInto(screen, QPoint(0, 0), std::span<const QRect>(&part, 1)));
+    for (int y = 0; y < 100; ++y)
+        for (int x = part.left(); x <= part.right(); ++x)
+            ASSERT_EQ(screen.pixel(x, y), merged.pixel(x, y)) << x << ' ' << y;
 }
 
 } // namespace
