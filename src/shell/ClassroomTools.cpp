@@ -49,29 +49,30 @@ ClassroomTools::ClassroomTools(Form &window, RunControl &run, PictureWidget &pic
     actPantallaCompleta->setObjectName(QStringLiteral("actPantallaCompleta"));
     actPantallaCompleta->setCheckable(true);
     pictureMenu->addSeparator();
+    // A choice kept between runs, the same in every window: the item sets it,
+    // and shows it however it was set.
+    Settings &settings = Settings::instance();
+    const auto keptChoice = [&](const QString &name, const Text &caption, bool on, void (Settings::*set)(bool),
+                                void (Settings::*changed)(bool)) {
+        QAction *a = pictureMenu->addAction(QString());
+        kit::setCaption(a, caption);
+        a->setObjectName(name);
+        a->setCheckable(true);
+        a->setChecked(on);
+        QObject::connect(a, &QAction::toggled, &window_, [set](bool checked) { (Settings::instance().*set)(checked); });
+        QObject::connect(&settings, changed, a, &QAction::setChecked);
+        return a;
+    };
     // Off, the picture changes only at the ticks, ten times a second.
-    actAnimacióFluida = pictureMenu->addAction(QString());
-    kit::setCaption(actAnimacióFluida, tr("Animació fluida"));
-    actAnimacióFluida->setObjectName(QStringLiteral("actAnimacióFluida"));
-    actAnimacióFluida->setCheckable(true);
-    actAnimacióFluida->setChecked(Settings::instance().smoothAnimation());
-    QObject::connect(actAnimacióFluida, &QAction::toggled, &window_,
-                     [](bool on) { Settings::instance().setSmoothAnimation(on); });
-    QObject::connect(&Settings::instance(), &Settings::smoothAnimationChanged, actAnimacióFluida, &QAction::setChecked);
+    actAnimacióFluida =
+        keptChoice(QStringLiteral("actAnimacióFluida"), tr("Animació fluida"), settings.smoothAnimation(),
+                   &Settings::setSmoothAnimation, &Settings::smoothAnimationChanged);
     if (fineTrace) {
         // Off, the wave is drawn through its designed points only.
-        actTraçFi = pictureMenu->addAction(QString());
-        kit::setCaption(actTraçFi, tr("Traç fi"));
-        actTraçFi->setObjectName(QStringLiteral("actTraçFi"));
-        actTraçFi->setCheckable(true);
-        actTraçFi->setChecked(Settings::instance().fineTrace());
-        QObject::connect(actTraçFi, &QAction::toggled, &window_,
-                         [](bool on) { Settings::instance().setFineTrace(on); });
+        actTraçFi = keptChoice(QStringLiteral("actTraçFi"), tr("Traç fi"), settings.fineTrace(),
+                               &Settings::setFineTrace, &Settings::fineTraceChanged);
         // Every window shows the choice at once, paused or stopped too.
-        QObject::connect(&Settings::instance(), &Settings::fineTraceChanged, actTraçFi, [this](bool on) {
-            actTraçFi->setChecked(on);
-            run_.redrawShown();
-        });
+        QObject::connect(&settings, &Settings::fineTraceChanged, actTraçFi, [this] { run_.redrawShown(); });
     }
     // The shortcuts are shown in the menu; the keys themselves come through the
     // window, after the focused control has had its chance (a box keeps its arrows

@@ -120,14 +120,20 @@ bool Settings::smoothAnimation()
     return smooth_;
 }
 
-void Settings::setSmoothAnimation(bool on)
+bool Settings::setSwitch(bool &kept, const QString &key, bool on)
 {
     load();
-    if (on == smooth_)
-        return;
-    smooth_ = on;
-    write(smoothKey, on ? QStringLiteral("true") : QStringLiteral("false"));
-    Q_EMIT smoothAnimationChanged(on);
+    if (on == kept)
+        return false;
+    kept = on;
+    write(key, on ? QStringLiteral("true") : QStringLiteral("false"));
+    return true;
+}
+
+void Settings::setSmoothAnimation(bool on)
+{
+    if (setSwitch(smooth_, smoothKey, on))
+        Q_EMIT smoothAnimationChanged(on);
 }
 
 bool Settings::fineTrace()
@@ -138,12 +144,8 @@ bool Settings::fineTrace()
 
 void Settings::setFineTrace(bool on)
 {
-    load();
-    if (on == fine_)
-        return;
-    fine_ = on;
-    write(fineKey, on ? QStringLiteral("true") : QStringLiteral("false"));
-    Q_EMIT fineTraceChanged(on);
+    if (setSwitch(fine_, fineKey, on))
+        Q_EMIT fineTraceChanged(on);
 }
 
 QString Settings::pictureFolder()

@@ -63,6 +63,8 @@ private:
     std::optional<QString> read(const QString &key) const;
     bool readBool(const QString &key, bool fallback) const;
     void write(const QString &key, const QString &value) const;
+    // A choice on or off set and kept; false when it already stood so.
+    bool setSwitch(bool &kept, const QString &key, bool on);
     void load();
 
     QString file_;

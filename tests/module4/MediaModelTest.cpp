@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <vector>
@@ -34,6 +35,26 @@ MediaValues defaults(float width, float temps)
     v.K1 = float(double(Pi) / 800);
     v.K2 = float(double(Pi) / 1600);
     v.K3 = float(double(Pi) / 800);
+    return v;
+}
+
+// The three modes: neither reflection nor absorption, 30 % and 60 % reflected,
+// absorption.
+std::array<MediaOptions, 3> everyMode()
+{
+    MediaOptions reflect;
+    reflect.mode = MediaMode::ReflectionTransmission;
+    reflect.R1 = 0.3f;
+    reflect.R2 = 0.6f;
+    MediaOptions absorb;
+    absorb.mode = MediaMode::Absorption;
+    return {MediaOptions{}, reflect, absorb};
+}
+
+// With an absorption coefficient of 0.5 per metre.
+MediaValues absorbing(MediaValues v)
+{
+    v.Alfa = absorptionPerUnit(0.5);
     return v;
 }
 
@@ -262,15 +283,8 @@ TEST(MediaStart, ValuesThatCannotBeStoredStopTheStart)
 // every mode; beyond the chain's ends it reads the end.
 TEST(MediaModel, AProbeReadsTheWaveAsDrawn)
 {
-    MediaOptions reflect;
-    reflect.mode = MediaMode::ReflectionTransmission;
-    reflect.R1 = 0.3f;
-    reflect.R2 = 0.6f;
-    MediaOptions absorb;
-    absorb.mode = MediaMode::Absorption;
-    MediaValues v = defaults(15360, 3.7f);
-    v.Alfa = absorptionPerUnit(0.5);
-    for (const MediaOptions &o : {MediaOptions{}, reflect, absorb}) {
+    const MediaValues v = absorbing(defaults(15360, 3.7f));
+    for (const MediaOptions &o : everyMode()) {
         RecordingCanvas canvas;
         drawTick(v, o, canvas);
         // At a change of medium the chain draws a point of each medium at the same
@@ -318,16 +332,9 @@ namespace {
 // medium's particle starts it. The particles stay as designed.
 TEST(MediaModel, AFineTraceFollowsEachMediumUpToItsChange)
 {
-    MediaOptions reflect;
-    reflect.mode = MediaMode::ReflectionTransmission;
-    reflect.R1 = 0.3f;
-    reflect.R2 = 0.6f;
-    MediaOptions absorb;
-    absorb.mode = MediaMode::Absorption;
-    MediaValues v = defaults(15360, 3.7f);
-    v.Alfa = absorptionPerUnit(0.5);
+    const MediaValues v = absorbing(defaults(15360, 3.7f));
     const double fine = 11;
-    for (const MediaOptions &o : {MediaOptions{}, reflect, absorb}) {
+    for (const MediaOptions &o : everyMode()) {
         RecordingCanvas designed, finer;
         drawTick(v, o, designed);
         drawTick(v, o, finer, fine);
