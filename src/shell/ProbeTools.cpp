@@ -316,8 +316,7 @@ std::vector<QRect> ProbeTools::taken(bool band) const
     }
     if (band)
         if (const auto b = bandDip())
-            out.push_back(QRect(0, b->first.first - chartMargin, picture_.width(),
-                                b->first.second - b->first.first + 2 * chartMargin));
+            out.push_back(QRect(0, b->top - chartMargin, picture_.width(), b->bottom - b->top + 2 * chartMargin));
     return out;
 }
 
@@ -348,7 +347,7 @@ QRect ProbeTools::freeSpot(QSize size, bool band) const
     return QRect(QPoint(x, y), size);
 }
 
-std::optional<std::pair<std::pair<int, int>, int>> ProbeTools::bandDip() const
+std::optional<ProbeTools::BandDip> ProbeTools::bandDip() const
 {
     const std::optional<RunClient::WaveBand> band = client_.waveBand();
     if (!band || !std::isfinite(band->rest) || !std::isfinite(band->reach))
@@ -358,7 +357,7 @@ std::optional<std::pair<std::pair<int, int>, int>> ProbeTools::bandDip() const
     const double h = picture_.height();
     const auto dip = [&](double y) { return int(std::lround(std::clamp(y * perUnit, -h, 2 * h))); };
     const double reach = std::abs(band->reach);
-    return std::pair{std::pair{dip(band->rest - reach), dip(band->rest + reach)}, dip(band->rest)};
+    return BandDip{dip(band->rest - reach), dip(band->rest + reach), dip(band->rest)};
 }
 
 QRect ProbeTools::chartSpot() const
@@ -380,7 +379,7 @@ QRect ProbeTools::chartSpot() const
     // from the right; else at the right as high as it goes, even where the
     // picture then cuts it short.
     const QSize size = sized(0.6);
-    const int below = std::max(band->second, band->first.second) + chartMargin;
+    const int below = std::max(band->rest, band->bottom) + chartMargin;
     const std::vector<QRect> controls = taken(false);
     for (int y = below; y + size.height() + chartMargin <= picture_.height(); y += 4)
         for (int x = picture_.width() - size.width() - chartMargin; x >= chartMargin; x -= 8) {
@@ -390,7 +389,7 @@ QRect ProbeTools::chartSpot() const
         }
     const int x = std::max(0, picture_.width() - size.width() - chartMargin);
     const int y = std::min(below, picture_.height() - size.height() - chartMargin);
-    return QRect(QPoint(x, std::max(band->second + chartMargin, y)), size);
+    return QRect(QPoint(x, std::max(band->rest + chartMargin, y)), size);
 }
 
 void ProbeTools::placeChart()

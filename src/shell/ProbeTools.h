@@ -8,7 +8,6 @@
 #include <QString>
 
 #include <optional>
-#include <utility>
 #include <vector>
 
 class QAction;
@@ -87,8 +86,11 @@ private:
     // free spot; where none has, the smallest below the wave's band (never over
     // its rest line).
     QRect chartSpot() const;
-    // The wave's band in DIPs of the picture (top, bottom) and its rest line.
-    std::optional<std::pair<std::pair<int, int>, int>> bandDip() const;
+    // The wave's band in DIPs of the picture, and its rest line.
+    struct BandDip {
+        int top, bottom, rest;
+    };
+    std::optional<BandDip> bandDip() const;
     void showChart();
     QString unit() const;
     QString timeUnit() const;
