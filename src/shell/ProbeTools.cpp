@@ -190,8 +190,6 @@ ProbeTools::ProbeTools(Form &window, RunClient &client, PictureWidget &picture, 
         if (e->type() == QEvent::Resize && !probes_.empty())
             update();
     }));
-    // The chart's own window comes and goes with the module window (a tool
-    // window does), where it was.
 }
 
 // What calls back into this goes with it.
@@ -360,25 +358,38 @@ std::optional<ProbeTools::BandDip> ProbeTools::bandDip() const
     return BandDip{dip(band->rest - reach), dip(band->rest + reach), dip(band->rest)};
 }
 
+namespace {
+
+// The chart smaller by `f`: its plot shrinks, its legend keeps most of its width.
+QSize shrunk(QSize size, double f)
+{
+    return QSize(int(std::lround(size.width() * std::max(f, 0.85))), int(std::lround(size.height() * f)));
+}
+
+constexpr double smallest = 0.6;
+
+} // namespace
+
+QRect ProbeTools::clearSpot(QSize size) const
+{
+    for (double f : {1.0, 0.9, 0.8, 0.7, smallest})
+        if (const QRect spot = freeSpot(shrunk(size, f), true); !spot.isNull())
+            return spot;
+    return {};
+}
+
 QRect ProbeTools::chartSpot() const
 {
     const QSize hint = chart_->sizeHint();
-    // Smaller where it must: its plot shrinks, its legend keeps its width.
-    const auto sized = [&](double f) {
-        return QSize(int(std::lround(hint.width() * std::max(f, 0.85))), int(std::lround(hint.height() * f)));
-    };
-    for (double f : {1.0, 0.9, 0.8, 0.7, 0.6}) {
-        const QRect spot = freeSpot(sized(f), true);
-        if (!spot.isNull())
-            return spot;
-    }
+    if (const QRect spot = clearSpot(hint); !spot.isNull())
+        return spot;
     const auto band = bandDip();
     if (!band)
         return freeSpot(hint);
     // Below the band, never over the rest line: where the controls leave room,
     // from the right; else at the right as high as it goes, even where the
     // picture then cuts it short.
-    const QSize size = sized(0.6);
+    const QSize size = shrunk(hint, smallest);
     const int below = std::max(band->rest, band->bottom) + chartMargin;
     const std::vector<QRect> controls = taken(false);
     for (int y = below; y + size.height() + chartMargin <= picture_.height(); y += 4)
@@ -422,11 +433,7 @@ void ProbeTools::showChart()
     // only.
     apart_->adjustSize();
     const QSize frame = apart_->frameGeometry().size().expandedTo(apart_->sizeHint());
-    QRect over;
-    for (double f : {1.0, 0.9, 0.8, 0.7, 0.6})
-        if (over.isNull())
-            over = freeSpot(
-                QSize(int(std::lround(frame.width() * std::max(f, 0.85))), int(std::lround(frame.height() * f))), true);
+    QRect over = clearSpot(frame);
     if (over.isNull())
         over = freeSpot(frame);
     if (over.isNull())

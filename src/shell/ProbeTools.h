@@ -86,6 +86,9 @@ private:
     // free spot; where none has, the smallest below the wave's band (never over
     // its rest line).
     QRect chartSpot() const;
+    // A free spot clear of the wave's band for `size`, or for a size down to six
+    // tenths of it; null where there is none.
+    QRect clearSpot(QSize size) const;
     // The wave's band in DIPs of the picture, and its rest line.
     struct BandDip {
         int top, bottom, rest;
