@@ -82,9 +82,15 @@ TEST_P(Extremes, EveryBoxOfEveryModuleWindow)
             registry->onQuit = [] {};
             Form *w = registry->show(name);
             auto *box = w->findChild<TextBox *>(boxName);
-            // Every view option that adds to the picture on (the grid).
+            // Every view option that adds to the picture on (the grid). The fine
+            // trace only puts more points of the same curve between the samples, at
+            // several times a tick's cost: it gets a shorter run of its own below.
+            // It is one choice for every window: off here, whatever the last left.
+            auto *fineTrace = w->findChild<QAction *>(QStringLiteral("actTraçFi"));
+            if (fineTrace && fineTrace->isChecked())
+                fineTrace->trigger();
             for (QAction *item : w->findChildren<QAction *>())
-                if (item->isCheckable() && !item->isChecked() && item->isEnabled())
+                if (item->isCheckable() && !item->isChecked() && item->isEnabled() && item != fineTrace)
                     item->trigger();
             const std::string where = name.toStdString() + " " + boxName.toStdString() + "=" + GetParam();
             if (box->isVisibleTo(w)) {
@@ -93,7 +99,7 @@ TEST_P(Extremes, EveryBoxOfEveryModuleWindow)
             } else {
                 // A box shown by a menu item (a prompt): typed into after each item.
                 for (QAction *item : w->findChildren<QAction *>()) {
-                    if (item->objectName().isEmpty() || !item->isEnabled())
+                    if (item->objectName().isEmpty() || !item->isEnabled() || item == fineTrace)
                         continue;
                     item->trigger();
                     if (!box->isVisibleTo(w))
@@ -114,6 +120,14 @@ TEST_P(Extremes, EveryBoxOfEveryModuleWindow)
                 runFor(w, 30, where + " with " + option->objectName().toStdString());
                 if (HasFatalFailure())
                     return;
+            }
+            if (fineTrace && fineTrace->isEnabled()) {
+                fineTrace->trigger();
+                runFor(w, 30, where + " finely traced");
+                if (HasFatalFailure())
+                    return;
+                w->findChild<PictureWidget *>()->canvas().image(); // its runs of strokes too
+                fineTrace->trigger();
             }
         }
     }
