@@ -85,6 +85,34 @@
         <source>no hi ha cap imatge</source>
         <translation>there is no picture</translation>
     </message>
+    <message>
+        <source>el disc només es pot llegir</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>és una canonada, no un fitxer</source>
+        <translation>it is a pipe, not a file</translation>
+    </message>
+    <message>
+        <source>és un sòcol, no un fitxer</source>
+        <translation>it is a socket, not a file</translation>
+    </message>
+    <message>
+        <source>és un enllaç, no un fitxer</source>
+        <translation>it is a link, not a file</translation>
+    </message>
+    <message>
+        <source>és un dispositiu, no un fitxer</source>
+        <translation>it is a device, not a file</translation>
+    </message>
+    <message>
+        <source>és un enllaç que no porta a cap fitxer</source>
+        <translation>it is a link that leads to no file</translation>
+    </message>
+    <message>
+        <source>el nom ha d&apos;acabar en %1</source>
+        <translation>the name must end in %1</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -99,6 +127,10 @@
     <message>
         <source>Fitxer %1</source>
         <translation>%1 file</translation>
+    </message>
+    <message>
+        <source>«%1» ja existeix. Vols substituir-lo?</source>
+        <translation>“%1” already exists. Do you want to replace it?</translation>
     </message>
 </context>
 <context>
@@ -1384,6 +1416,65 @@ More information in the manual page: man sinuet
     <message>
         <source>l&apos;idioma ha de ser ca, es o en, no «%1»</source>
         <translation>the language must be ca, es or en, not “%1”</translation>
+    </message>
+    <message>
+        <source>no s&apos;ha pogut escriure a la sortida estàndard</source>
+        <translation>could not write to standard output</translation>
+    </message>
+    <message>
+        <source>falta el valor de l&apos;opció «%1»: sinuet --help mostra les opcions</source>
+        <translation>the option “%1” needs a value: sinuet --help shows the options</translation>
+    </message>
+    <message>
+        <source>--script - llegeix l&apos;entrada estàndard, i és tancada</source>
+        <translation>--script - reads standard input, and it is closed</translation>
+    </message>
+    <message>
+        <source>Sinuet necessita una pantalla gràfica i no n&apos;hi ha cap (DISPLAY i WAYLAND_DISPLAY són buits).</source>
+        <translation>Sinuet needs a graphical display and there is none (DISPLAY and WAYLAND_DISPLAY are empty).</translation>
+    </message>
+    <message>
+        <source>no s&apos;ha pogut obrir la pantalla gràfica (comproveu DISPLAY, WAYLAND_DISPLAY o -platform).</source>
+        <translation>could not open the graphical display (check DISPLAY, WAYLAND_DISPLAY or -platform).</translation>
+    </message>
+</context>
+<context>
+    <name>sinuet</name>
+    <message>
+        <source>--script necessita el nom d&apos;un fitxer, o - per a l&apos;entrada estàndard</source>
+        <translation>--script needs a file name, or - for standard input</translation>
+    </message>
+    <message>
+        <source>no es pot llegir el guió «%1»: %2</source>
+        <translation>cannot read the script “%1”: %2</translation>
+    </message>
+    <message>
+        <source>no existeix</source>
+        <translation>it does not exist</translation>
+    </message>
+    <message>
+        <source>no hi ha permís per llegir-lo</source>
+        <translation>there is no permission to read it</translation>
+    </message>
+    <message>
+        <source>és una carpeta</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>el sistema no el deixa llegir</source>
+        <translation>the system does not let it be read</translation>
+    </message>
+    <message>
+        <source>no és un fitxer, una canonada ni un terminal</source>
+        <translation>it is not a file, a pipe or a terminal</translation>
+    </message>
+    <message>
+        <source>els resultats no s&apos;han pogut escriure a la sortida estàndard</source>
+        <translation>the results could not be written to standard output</translation>
+    </message>
+    <message>
+        <source>el guió no s&apos;ha pogut llegir fins al final</source>
+        <translation>the script could not be read to the end</translation>
     </message>
 </context>
 </TS>

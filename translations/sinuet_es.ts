@@ -85,6 +85,34 @@
         <source>no hi ha cap imatge</source>
         <translation>no hay ninguna imagen</translation>
     </message>
+    <message>
+        <source>el disc només es pot llegir</source>
+        <translation>el disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>és una canonada, no un fitxer</source>
+        <translation>es una tubería, no un archivo</translation>
+    </message>
+    <message>
+        <source>és un sòcol, no un fitxer</source>
+        <translation>es un socket, no un archivo</translation>
+    </message>
+    <message>
+        <source>és un enllaç, no un fitxer</source>
+        <translation>es un enlace, no un archivo</translation>
+    </message>
+    <message>
+        <source>és un dispositiu, no un fitxer</source>
+        <translation>es un dispositivo, no un archivo</translation>
+    </message>
+    <message>
+        <source>és un enllaç que no porta a cap fitxer</source>
+        <translation>es un enlace que no lleva a ningún archivo</translation>
+    </message>
+    <message>
+        <source>el nom ha d&apos;acabar en %1</source>
+        <translation>el nombre debe acabar en %1</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -99,6 +127,10 @@
     <message>
         <source>Fitxer %1</source>
         <translation>Fichero %1</translation>
+    </message>
+    <message>
+        <source>«%1» ja existeix. Vols substituir-lo?</source>
+        <translation>«%1» ya existe. ¿Quieres sustituirlo?</translation>
     </message>
 </context>
 <context>
@@ -1384,6 +1416,65 @@ Más información en la página del manual: man sinuet
     <message>
         <source>l&apos;idioma ha de ser ca, es o en, no «%1»</source>
         <translation>el idioma debe ser ca, es o en, no «%1»</translation>
+    </message>
+    <message>
+        <source>no s&apos;ha pogut escriure a la sortida estàndard</source>
+        <translation>no se ha podido escribir en la salida estándar</translation>
+    </message>
+    <message>
+        <source>falta el valor de l&apos;opció «%1»: sinuet --help mostra les opcions</source>
+        <translation>falta el valor de la opción «%1»: sinuet --help muestra las opciones</translation>
+    </message>
+    <message>
+        <source>--script - llegeix l&apos;entrada estàndard, i és tancada</source>
+        <translation>--script - lee la entrada estándar, y está cerrada</translation>
+    </message>
+    <message>
+        <source>Sinuet necessita una pantalla gràfica i no n&apos;hi ha cap (DISPLAY i WAYLAND_DISPLAY són buits).</source>
+        <translation>Sinuet necesita una pantalla gráfica y no hay ninguna (DISPLAY y WAYLAND_DISPLAY están vacíos).</translation>
+    </message>
+    <message>
+        <source>no s&apos;ha pogut obrir la pantalla gràfica (comproveu DISPLAY, WAYLAND_DISPLAY o -platform).</source>
+        <translation>no se ha podido abrir la pantalla gráfica (comprobad DISPLAY, WAYLAND_DISPLAY o -platform).</translation>
+    </message>
+</context>
+<context>
+    <name>sinuet</name>
+    <message>
+        <source>--script necessita el nom d&apos;un fitxer, o - per a l&apos;entrada estàndard</source>
+        <translation>--script necesita el nombre de un archivo, o - para la entrada estándar</translation>
+    </message>
+    <message>
+        <source>no es pot llegir el guió «%1»: %2</source>
+        <translation>no se puede leer el guion «%1»: %2</translation>
+    </message>
+    <message>
+        <source>no existeix</source>
+        <translation>no existe</translation>
+    </message>
+    <message>
+        <source>no hi ha permís per llegir-lo</source>
+        <translation>no hay permiso para leerlo</translation>
+    </message>
+    <message>
+        <source>és una carpeta</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>el sistema no el deixa llegir</source>
+        <translation>el sistema no deja leerlo</translation>
+    </message>
+    <message>
+        <source>no és un fitxer, una canonada ni un terminal</source>
+        <translation>no es un archivo, una tubería ni un terminal</translation>
+    </message>
+    <message>
+        <source>els resultats no s&apos;han pogut escriure a la sortida estàndard</source>
+        <translation>los resultados no se han podido escribir en la salida estándar</translation>
+    </message>
+    <message>
+        <source>el guió no s&apos;ha pogut llegir fins al final</source>
+        <translation>el guion no se ha podido leer hasta el final</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QStringList>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -35,25 +36,19 @@ bool displayAvailable()
 struct Options {
     bool script = false;
     QString scriptPath;
+    int scriptFile = -1; // its descriptor, open
     bool visible = false;
     int module = 0;   // 0: the main menu
     QString language; // as asked with --lang; empty when not asked
+    // Said when no display can be used, in the language of the help.
+    QString noDisplay;
+    QString displayFailed;
 };
 
 // The help's texts, in the language the program starts in.
 struct Help {
     SINUET_TEXTS(main)
 };
-
-// A word of the command line as a message may repeat it: control characters (a
-// new line, a terminal's escape) shown as "?".
-QString printable(QString word)
-{
-    for (QChar &c : word)
-        if (!c.isPrint())
-            c = u'?';
-    return word;
-}
 
 // The value of --lang, looked for before the parser is made, so that the help it
 // prints is in that language. The parser checks it afterwards.
@@ -113,7 +108,8 @@ bool toolkitOption(const QString &name)
 int written()
 {
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fputs("sinuet: no s'ha pogut escriure la sortida (cannot write to standard output)\n", stderr);
+        std::fprintf(stderr, "sinuet: %s\n",
+                     qPrintable(Help::tr("no s'ha pogut escriure a la sortida estàndard").shown()));
         return 3;
     }
     return 0;
@@ -161,21 +157,34 @@ int parse(const QStringList &arguments, Options &o)
         for (const QString &name : parser.unknownOptionNames())
             if (!toolkitOption(name))
                 return refuse(
-                    Help::tr("opció desconeguda «%1»: sinuet --help mostra les opcions").arg(printable(name)));
+                    Help::tr("opció desconeguda «%1»: sinuet --help mostra les opcions").arg(sinuet::echoed(name)));
         // Only the toolkit's: a missing value is ours.
-        if (parser.unknownOptionNames().isEmpty())
-            return refuse(sinuet::Text::verbatim(parser.errorText()));
+        if (parser.unknownOptionNames().isEmpty()) {
+            // The parser stops at the option whose value is missing: the last word.
+            QString name = arguments.constLast();
+            while (name.startsWith(u'-'))
+                name.remove(0, 1);
+            return refuse(
+                Help::tr("falta el valor de l'opció «%1»: sinuet --help mostra les opcions").arg(sinuet::echoed(name)));
+        }
     }
     // Every word that is no option is the value of one of the toolkit's.
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString &word = arguments[i];
+        // After "--" every word is a stray one, an option's name too.
+        if (word == u"--") {
+            if (i + 1 < arguments.size())
+                return refuse(Help::tr("no s'esperava «%1»: sinuet --help mostra les opcions")
+                                  .arg(sinuet::echoed(arguments[i + 1])));
+            break;
+        }
         if (word.startsWith(u'-') && word.size() > 1) {
             const QString name = word.mid(word.startsWith(QStringLiteral("--")) ? 2 : 1);
             if (toolkitOptionWithValue(name) || name == u"module" || name == u"lang" || name == u"script")
                 ++i; // its value
             continue;
         }
-        return refuse(Help::tr("no s'esperava «%1»: sinuet --help mostra les opcions").arg(printable(word.left(60))));
+        return refuse(Help::tr("no s'esperava «%1»: sinuet --help mostra les opcions").arg(sinuet::echoed(word)));
     }
     for (const QCommandLineOption &once : {module, lang, script})
         if (parser.values(once).size() > 1)
@@ -200,13 +209,13 @@ int parse(const QStringList &arguments, Options &o)
     if (parser.isSet(module)) {
         const QString n = parser.value(module);
         if (n != u"1" && n != u"2" && n != u"3" && n != u"4")
-            return refuse(Help::tr("el mòdul ha de ser 1, 2, 3 o 4, no «%1»").arg(printable(n.left(40))));
+            return refuse(Help::tr("el mòdul ha de ser 1, 2, 3 o 4, no «%1»").arg(sinuet::echoed(n)));
         o.module = n.toInt();
     }
     if (parser.isSet(lang)) {
         const QString code = parser.value(lang);
         if (!sinuet::language::isKnown(code))
-            return refuse(Help::tr("l'idioma ha de ser ca, es o en, no «%1»").arg(printable(code.left(40))));
+            return refuse(Help::tr("l'idioma ha de ser ca, es o en, no «%1»").arg(sinuet::echoed(code)));
         o.language = code;
     }
     if (parser.isSet(script)) {
@@ -221,6 +230,9 @@ int parse(const QStringList &arguments, Options &o)
 
 int main(int argc, char *argv[])
 {
+    // A closed pipe is a write that fails (status 3), not a signal that ends the
+    // program with no word.
+    std::signal(SIGPIPE, SIG_IGN);
     // Asked before anything opens a descriptor, which would take the number 0 of a
     // closed standard input.
     const bool inputClosed = fcntl(0, F_GETFD) == -1;
@@ -237,12 +249,28 @@ int main(int argc, char *argv[])
         const int status = parse(QCoreApplication::arguments(), options);
         if (status >= 0)
             return status;
-    }
-    // A closed standard input would be reused for the toolkit's own descriptors and
-    // read as a script forever: say so instead.
-    if (options.script && options.scriptPath == u"-" && inputClosed) {
-        std::fputs("sinuet: --script - needs a standard input, and it is closed\n", stderr);
-        return 2;
+        const auto refuse = [](const QString &why) {
+            std::fprintf(stderr, "sinuet: %s\n", qPrintable(why));
+            return 2;
+        };
+        // A closed standard input would be reused for the toolkit's own
+        // descriptors and read as a script forever: say so instead.
+        if (options.script && options.scriptPath == u"-" && inputClosed)
+            return refuse(Help::tr("--script - llegeix l'entrada estàndard, i és tancada").shown());
+        if (options.script) {
+            QString why;
+            options.scriptFile = sinuet::openScript(options.scriptPath, why);
+            if (options.scriptFile < 0)
+                return refuse(why);
+        }
+        options.noDisplay = QStringLiteral("sinuet: ")
+            + Help::tr("Sinuet necessita una pantalla gràfica i no n'hi ha cap (DISPLAY i WAYLAND_DISPLAY són buits).")
+                  .shown()
+            + u'\n';
+        options.displayFailed = QStringLiteral("sinuet: ")
+            + Help::tr("no s'ha pogut obrir la pantalla gràfica (comproveu DISPLAY, WAYLAND_DISPLAY o -platform).")
+                  .shown()
+            + u'\n';
     }
     // A script neither reads the user's choices nor changes them, from its start
     // (with --module a window opens before the script runs).
@@ -254,13 +282,13 @@ int main(int argc, char *argv[])
     }
 #if defined(Q_OS_LINUX)
     if (!displayAvailable()) {
-        std::fputs("Sinuet necessita una pantalla gràfica i no n'hi ha cap (DISPLAY i WAYLAND_DISPLAY són buits).\n"
-                   "Sinuet needs a graphical display and none is available (DISPLAY and WAYLAND_DISPLAY are empty).\n",
-                   stderr);
+        std::fputs(qPrintable(options.noDisplay), stderr);
         return 2;
     }
 #endif
+    sinuet::holdStartUpMessages(options.displayFailed);
     QApplication app(argc, argv);
+    sinuet::releaseStartUpMessages();
     // A script runs in the language asked for, else in the program's own, whatever
     // the desktop's: its answers are the same on every machine.
     sinuet::language::apply(
@@ -274,7 +302,7 @@ int main(int argc, char *argv[])
                                   : sinuet::WindowRegistry::principal);
     int status = 0;
     if (options.script)
-        status = sinuet::runScript(*registry, options.scriptPath);
+        status = sinuet::runScript(*registry, options.scriptFile);
     else
         status = QApplication::exec();
     registry.reset();

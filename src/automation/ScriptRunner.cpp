@@ -1,6 +1,7 @@
 #include "ScriptRunner.h"
 
 #include "ControlActions.h"
+#include "core/Text.h"
 #include "kit/Form.h"
 #include "kit/MessageBox.h"
 #include "kit/Timer.h"
@@ -17,12 +18,17 @@
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QPixmap>
-#include <QTextStream>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <optional>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace sinuet {
 namespace {
@@ -380,8 +386,8 @@ QString ScriptRunner::save(const Call &call)
         return QStringLiteral("a path cannot hold a NUL character");
     // Written whole or not at all, as the windows save their pictures.
     const QImage shot = PictureWidget::grabWindow(call.active);
-    if (!writeImageFile(shot, call.args).isEmpty())
-        return QStringLiteral("cannot write '") + excerpt(call.args) + QStringLiteral("'");
+    if (const QString why = writeImageFile(shot, call.args); !why.isEmpty())
+        return QStringLiteral("cannot write '") + excerpt(call.args) + QStringLiteral("': ") + why;
     return {};
 }
 
@@ -439,43 +445,120 @@ QString ScriptRunner::selectOrScroll(const Call &call)
     return call.command == u"select" ? actions::selectItem(call.control, n) : actions::scrollTo(call.control, n);
 }
 
-int runScript(WindowRegistry &registry, const QString &path)
+bool ScriptLines::next(QString &line)
 {
-    QFile file;
-    if (path == u"-") {
-        if (!file.open(stdin, QIODevice::ReadOnly | QIODevice::Text)) {
-            std::fputs("Sinuet: cannot read standard input\n", stderr);
-            return 2;
+    for (;;) {
+        while (at_ < chunk_.size()) {
+            const qsizetype newline = chunk_.indexOf(u'\n', at_);
+            const qsizetype end = newline < 0 ? chunk_.size() : newline;
+            const qsizetype room = longest_ - line_.size();
+            if (room > 0)
+                line_.append(QStringView(chunk_).mid(at_, std::min(room, end - at_)));
+            lineStarted_ = true;
+            at_ = end;
+            if (newline >= 0) {
+                at_ = newline + 1;
+                line = std::move(line_);
+                line_.clear();
+                lineStarted_ = false;
+                if (line.endsWith(u'\r'))
+                    line.chop(1);
+                return true;
+            }
         }
-    } else {
-        file.setFileName(path);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            std::fprintf(stderr, "Sinuet: cannot read the script '%s'\n", qPrintable(path));
-            return 2;
+        if (ended_) {
+            // The last line, when it has no line break of its own.
+            if (!lineStarted_ || line_.isEmpty())
+                return false;
+            line = std::move(line_);
+            line_.clear();
+            lineStarted_ = false;
+            return true;
+        }
+        char bytes[64 * 1024];
+        ssize_t n = 0;
+        do
+            n = ::read(fd_, bytes, sizeof bytes);
+        while (n < 0 && errno == EINTR);
+        if (n <= 0) {
+            ended_ = true;
+            failed_ = n < 0;
+            chunk_ = decoder_.decode(QByteArrayView()); // what an unfinished sequence left
+        } else {
+            chunk_ = decoder_.decode(QByteArrayView(bytes, n));
+        }
+        at_ = 0;
+    }
+}
+
+int openScript(const QString &path, QString &why)
+{
+    const auto tr = [](const char *source) { return translatable("Script", source); };
+    if (path == u"-")
+        return 0;
+    if (path.isEmpty() || path.contains(QChar(0))) {
+        why = tr("--script necessita el nom d'un fitxer, o - per a l'entrada estàndard").shown();
+        return -1;
+    }
+    const auto cannot = [&](const QString &reason) {
+        why = tr("no es pot llegir el guió «%1»: %2").arg(echoed(path)).arg(reason).shown();
+        return -1;
+    };
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        switch (errno) {
+        case ENOENT:
+        case ENOTDIR: return cannot(tr("no existeix").shown());
+        case EACCES:
+        case EPERM: return cannot(tr("no hi ha permís per llegir-lo").shown());
+        case EISDIR: return cannot(tr("és una carpeta").shown());
+        default: return cannot(tr("el sistema no el deixa llegir").shown());
         }
     }
+    // A file, a pipe or a terminal; a device such as /dev/zero never ends a line.
+    struct stat info{};
+    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)
+        || !(S_ISREG(info.st_mode) || S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode) || ::isatty(fd))) {
+        const bool folder = S_ISDIR(info.st_mode);
+        ::close(fd);
+        return cannot(folder ? tr("és una carpeta").shown()
+                             : tr("no és un fitxer, una canonada ni un terminal").shown());
+    }
+    return fd;
+}
+
+int runScript(WindowRegistry &registry, int fd)
+{
+    const auto tr = [](const char *source) { return translatable("Script", source); };
     Timer::setManualClock(true);
     // A script neither reads the user's choices nor changes them.
     Settings::setKeptBetweenRuns(false);
     bool outputLost = false;
     ScriptRunner runner(registry, [&outputLost](const QString &line) {
+        if (outputLost)
+            return;
         const QByteArray bytes = line.toUtf8() + '\n';
         if (std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout) != std::size_t(bytes.size())
             || std::fflush(stdout) != 0)
             outputLost = true;
     });
-    QTextStream in(&file);
-    in.setEncoding(QStringConverter::Utf8);
+    // One character beyond the longest line, so that the runner knows it is longer.
+    ScriptLines lines(fd, ScriptRunner::maxLineLength + 1);
     qint64 number = 0;
     QString line;
-    while (!outputLost && in.readLineInto(&line)) {
+    while (!outputLost && lines.next(line)) {
         ++number;
         if (!runner.runLine(line, number))
             break;
     }
     if (outputLost) {
-        std::fputs("Sinuet: the results could not be written to standard output\n", stderr);
+        std::fprintf(stderr, "sinuet: %s\n",
+                     qPrintable(tr("els resultats no s'han pogut escriure a la sortida estàndard").shown()));
         return 3;
+    }
+    if (lines.failed()) {
+        std::fprintf(stderr, "sinuet: %s\n", qPrintable(tr("el guió no s'ha pogut llegir fins al final").shown()));
+        return 2;
     }
     return runner.failed() ? 1 : 0;
 }

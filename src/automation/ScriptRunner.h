@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
 
 #include <array>
@@ -95,8 +96,35 @@ private:
     bool ended_ = false;
 };
 
-// The whole automation mode: reads the script (a path, or - for standard input)
-// and returns the exit status.
-int runScript(WindowRegistry &registry, const QString &path);
+// A script's lines read from a descriptor as they come (a pipe's answer after
+// answer), each kept to at most `longest` characters: what a line holds beyond is
+// read and let go, so that input without line breaks takes bounded memory.
+class ScriptLines {
+public:
+    ScriptLines(int fd, qsizetype longest) : fd_(fd), longest_(longest) {}
+    // The next line without its line break; false at the end of the input or when
+    // it cannot be read (failed() tells).
+    bool next(QString &line);
+    bool failed() const { return failed_; }
+
+private:
+    int fd_;
+    qsizetype longest_;
+    QStringDecoder decoder_{QStringDecoder::Utf8};
+    QString chunk_;
+    qsizetype at_ = 0;
+    QString line_;
+    bool lineStarted_ = false;
+    bool ended_ = false;
+    bool failed_ = false;
+};
+
+// Opens the script to run: a path, or - for standard input. Returns its
+// descriptor, or -1 with the reason in the program's language in `why`.
+int openScript(const QString &path, QString &why);
+
+// The whole automation mode: runs the script read from `fd` and returns the exit
+// status.
+int runScript(WindowRegistry &registry, int fd);
 
 } // namespace sinuet

@@ -79,4 +79,19 @@ QString shownLines(std::initializer_list<Text> lines, bool eachEnded)
     return out;
 }
 
+QString echoed(const QString &words, qsizetype longest)
+{
+    QString out = words.size() > longest ? words.left(longest) : words;
+    // A pair split by the cut is no character.
+    if (out.size() < words.size() && out.back().isHighSurrogate())
+        out.chop(1);
+    for (QChar &c : out)
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format || c == QChar::LineSeparator
+            || c == QChar::ParagraphSeparator || c.isNonCharacter())
+            c = u'?';
+    if (out.size() < words.size())
+        out += QChar(0x2026);
+    return out;
+}
+
 } // namespace sinuet

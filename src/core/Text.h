@@ -64,6 +64,11 @@ inline Text translatable(const char *context, const char *source)
 // them.
 QString shownLines(std::initializer_list<Text> lines, bool eachEnded = false);
 
+// Words from outside (a command line's, a path) as a message repeats them: each
+// control character (a new line, a terminal's escape) shown as "?", and cut to
+// `longest` characters with "…".
+QString echoed(const QString &words, qsizetype longest = 200);
+
 } // namespace sinuet
 
 Q_DECLARE_METATYPE(sinuet::Text)

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace sinuet {
 namespace {
@@ -92,6 +93,46 @@ public:
     }
 };
 
+// The endings a filter names ("Imatges PNG (*.png)"), lower case, in its order.
+QStringList endingsOf(const QString &filter)
+{
+    QStringList endings;
+    static const QRegularExpression pattern(QStringLiteral(R"(\*\.([A-Za-z0-9]+))"));
+    for (auto match = pattern.globalMatch(filter); match.hasNext();) {
+        const QString ending = match.next().captured(1).toLower();
+        if (!endings.contains(ending))
+            endings << ending;
+    }
+    return endings;
+}
+
+// A name with one of the filter's endings, as typed, or with its first added
+// (as desktop programs do: "ona.jpg" saved as PNG is "ona.jpg.png").
+QString withEnding(const QString &path, const QString &filter)
+{
+    const QStringList endings = endingsOf(filter);
+    if (path.isEmpty() || endings.isEmpty() || endings.contains(QFileInfo(path).suffix().toLower()))
+        return path;
+    return path + u'.' + endings.constFirst();
+}
+
+// The toolkit's own dialog adds the ending before it asks about replacing a
+// file, so that it asks about the file that will be written.
+class SaveDialog final : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+    void accept() override
+    {
+        const QStringList typed = selectedFiles();
+        if (typed.size() == 1 && !QFileInfo(typed.constFirst()).isDir()) {
+            const QString named = withEnding(typed.constFirst(), selectedNameFilter());
+            if (named != typed.constFirst())
+                selectFile(named);
+        }
+        QFileDialog::accept();
+    }
+};
+
 } // namespace
 
 QString askSaveFileName(QWidget *parent, const QString &title, const QString &suggested, const QString &filter)
@@ -103,9 +144,11 @@ QString askSaveFileName(QWidget *parent, const QString &title, const QString &su
 QString askSaveFileName(QWidget *parent, const QString &title, const QString &suggested, const QStringList &filters,
                         int &chosen)
 {
-    if (sink())
-        return saveNames() ? saveNames()(suggested) : QString();
-    QFileDialog dialog(parent, title, QFileInfo(suggested).absolutePath());
+    if (sink()) {
+        const QString answer = saveNames() ? saveNames()(suggested) : QString();
+        return withEnding(answer, chosen >= 0 && chosen < filters.size() ? filters[chosen] : QString());
+    }
+    SaveDialog dialog(parent, title, QFileInfo(suggested).absolutePath());
     dialog.setNameFilters(filters);
     if (chosen >= 0 && chosen < filters.size())
         dialog.selectNameFilter(filters[chosen]);
@@ -118,10 +161,23 @@ QString askSaveFileName(QWidget *parent, const QString &title, const QString &su
     ++showing;
     const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     --showing;
-    const QString path = accepted ? dialog.selectedFiles().constFirst() : QString();
+    QString path = accepted ? dialog.selectedFiles().constFirst() : QString();
     if (accepted && filters.contains(dialog.selectedNameFilter()))
         chosen = int(filters.indexOf(dialog.selectedNameFilter()));
-    return path;
+    // The system's own dialog, where one is used, may give a name without the
+    // ending: added here, and a file of that name is not replaced unasked.
+    const QString named = withEnding(path, dialog.selectedNameFilter());
+    if (named != path && QFileInfo::exists(named)) {
+        const QString question = translatable("MessageBox", "«%1» ja existeix. Vols substituir-lo?")
+                                     .arg(QFileInfo(named).fileName())
+                                     .shown();
+        ++showing;
+        const auto answer = QMessageBox::question(parent, title, question);
+        --showing;
+        if (answer != QMessageBox::Yes)
+            return {};
+    }
+    return named;
 }
 
 } // namespace sinuet

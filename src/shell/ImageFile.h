@@ -1,16 +1,25 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QByteArray;
 class QImage;
 
 namespace sinuet {
 
-// Writes an image to `path` in the format its name ends with (PNG when the toolkit
-// writes no such format), through a file written beside and put in place only when
-// complete: a failed write leaves no file and any file that was there as it was.
-// Returns the reason in Catalan when it fails, an empty string when it succeeds.
+// The endings of the picture formats the program writes, lower case, the usual
+// first.
+QStringList pictureEndings();
+
+// Writes an image to `path` in the format its name ends with, one of
+// pictureEndings() (any other is refused), through a file written beside and put
+// in place only when complete: a failed write leaves no file and any file that was
+// there as it was. Only a regular file is replaced (a link stands for what it
+// leads to): a folder, a device, a pipe or a socket there is refused and left as
+// it was, even when one is put there while the file is written.
+// Returns the reason in the program's language when it fails, an empty string when
+// it succeeds.
 QString writeImageFile(const QImage &image, const QString &path);
 
 // Writes `bytes` to `path` the same way, whole or not at all.

@@ -1,28 +1,83 @@
 #include "QuietMessages.h"
 
+#include <QList>
 #include <QString>
 #include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
 
 namespace sinuet {
 namespace {
 
 QtMessageHandler previousHandler = nullptr;
+bool quiet = false;
+bool holding = false;
+QByteArray startFailure;
+struct Held {
+    QtMsgType type;
+    QString message;
+};
+QList<Held> held;
 
-void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+void pass(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (message.startsWith(QStringLiteral("This plugin does not support"))
-        || message.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR")))
-        return;
     if (previousHandler)
         previousHandler(type, context, message);
+}
+
+void handler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (quiet
+        && (message.startsWith(QStringLiteral("This plugin does not support"))
+            || message.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR"))))
+        return;
+    if (holding) {
+        if (type == QtFatalMsg) {
+            // The toolkit would abort: the program says why in its own words and
+            // ends as its manual page says.
+            std::fputs(startFailure.constData(), stderr);
+            std::fflush(stderr);
+            std::_Exit(2);
+        }
+        if (held.size() < 100)
+            held.append({type, message});
+        return;
+    }
+    pass(type, context, message);
+}
+
+void install()
+{
+    static const bool installed = [] {
+        previousHandler = qInstallMessageHandler(handler);
+        return true;
+    }();
+    (void)installed;
 }
 
 } // namespace
 
 void quietOffscreenWarnings()
 {
-    if (!previousHandler)
-        previousHandler = qInstallMessageHandler(quietHandler);
+    quiet = true;
+    install();
+}
+
+void holdStartUpMessages(const QString &failure)
+{
+    startFailure = failure.toLocal8Bit();
+    holding = true;
+    install();
+}
+
+void releaseStartUpMessages()
+{
+    holding = false;
+    const QList<Held> messages = std::exchange(held, {});
+    for (const Held &m : messages)
+        handler(m.type, QMessageLogContext(), m.message);
 }
 
 } // namespace sinuet

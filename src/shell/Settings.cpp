@@ -2,10 +2,19 @@
 
 #include "Language.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <QVariant>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace sinuet {
 namespace {
@@ -40,18 +49,77 @@ void Settings::setKeptBetweenRuns(bool kept)
 QString Settings::usualFileName()
 {
     // Where the toolkit's INI settings of the user go, named without opening
-    // them: whatever stands there is looked at before it is read.
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    // them: whatever stands there is looked at before it is read. A relative
+    // XDG_CONFIG_HOME is ignored, as the XDG rules ask: it would name a folder
+    // under wherever the program was started from.
+    QString folder;
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const QString xdg = qEnvironmentVariable("XDG_CONFIG_HOME");
+    folder = QDir::isAbsolutePath(xdg) ? xdg : QDir::homePath() + QStringLiteral("/.config");
+#else
+    folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+#endif
     return folder.isEmpty() ? QString() : folder + QStringLiteral("/sinuet/sinuet.ini");
 }
 
-bool Settings::readable(const QString &fileName)
+bool Settings::wellFormed(const QByteArray &bytes)
+{
+    // Text in UTF-8, with no control character but a tab or a line's end…
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    if (utf8.hasError())
+        return false;
+    for (const QChar c : text)
+        if (c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r')
+            return false;
+    // …each line blank, a comment, a [section] or key=value.
+    for (QStringView line : QStringView(text).split(u'\n')) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
+            continue;
+        if (line.startsWith(u'[') && line.endsWith(u']'))
+            continue;
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals <= 0 || line.left(equals).trimmed().isEmpty())
+            return false;
+    }
+    return true;
+}
+
+bool Settings::usable(const QString &fileName)
 {
     // A regular file of a size the program writes: a pipe would block the
     // program, a device or a huge file would hold it for as long as it reads.
     constexpr qint64 largest = 64 * 1024;
     const QFileInfo info(fileName); // a link stands for what it leads to
-    return info.isFile() && info.size() <= largest;
+    if (!info.isFile() || info.size() > largest)
+        return false;
+    // Opened so that a pipe put there meanwhile cannot hold it, and read no
+    // further than a file the program writes.
+    const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    QByteArray bytes;
+    struct stat st{};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= largest) {
+        bytes.resize(largest + 1);
+        qsizetype got = 0;
+        for (;;) {
+            const ssize_t n = ::read(fd, bytes.data() + got, std::size_t(bytes.size() - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += n;
+            if (got == bytes.size())
+                break;
+        }
+        bytes.truncate(got);
+    } else {
+        bytes = QByteArray(largest + 1, '\0'); // not one to read
+    }
+    ::close(fd);
+    return bytes.size() <= largest && wellFormed(bytes);
 }
 
 Settings::Settings(QString fileName) : file_(std::move(fileName)), fine_(!file_.isEmpty())
@@ -75,7 +143,7 @@ void Settings::load()
 
 std::optional<QString> Settings::read(const QString &key) const
 {
-    if (file_.isEmpty() || !readable(file_))
+    if (file_.isEmpty() || !usable(file_))
         return std::nullopt;
     const QSettings s(file_, QSettings::IniFormat);
     if (s.status() != QSettings::NoError)
@@ -102,8 +170,9 @@ void Settings::write(const QString &key, const QString &value) const
 {
     if (file_.isEmpty())
         return;
-    // The toolkit reads the file before it writes it: only one it may read.
-    if (QFileInfo::exists(file_) && !readable(file_))
+    // The toolkit reads the file before it writes it: only one it may read. What
+    // is not a settings file is not turned into one: it is left as it is.
+    if (QFileInfo::exists(file_) && !usable(file_))
         return;
     QSettings s(file_, QSettings::IniFormat);
     // A file that could not be read whole is not rewritten from the part that

@@ -9,9 +9,10 @@ namespace sinuet {
 
 // The user's choices kept between runs (smooth animation, fine trace, the folder of the last
 // save, the language), in the system's usual place for settings
-// (on Linux $XDG_CONFIG_HOME/sinuet/sinuet.ini, else ~/.config/sinuet/sinuet.ini).
+// (on Linux $XDG_CONFIG_HOME/sinuet/sinuet.ini when that is an absolute path, else
+// ~/.config/sinuet/sinuet.ini).
 // A missing, unreadable or damaged file, or a value that is not one the program
-// writes, means the default, silently; a change is written whole (the toolkit
+// writes, means the default, silently (a damaged file is never written over); a change is written whole (the toolkit
 // replaces the file) or not at all. Scripts and tests keep their choices in memory
 // only (setKeptBetweenRuns(false)): a run of the automation neither reads the
 // user's choices nor changes them.
@@ -58,7 +59,17 @@ Q_SIGNALS:
     void fineTraceChanged(bool on);
 
 private:
-    static bool readable(const QString &fileName);
+    // A settings file the program may read and write: a regular file of a size
+    // it writes, well formed.
+    static bool usable(const QString &fileName);
+
+public:
+    // Text of lines each blank, a comment, a [section] or key=value: what the
+    // toolkit writes. Anything else is a damaged file, read as the defaults and
+    // never written over.
+    static bool wellFormed(const QByteArray &bytes);
+
+private:
     // The text kept under `key`; none with no file, or one that cannot be read.
     std::optional<QString> read(const QString &key) const;
     bool readBool(const QString &key, bool fallback) const;

@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
 
 namespace sinuet {
@@ -249,6 +251,14 @@ TYPED_TEST(ProbeUse, DataToTheClipboardAndToAFile)
     EXPECT_TRUE(this->messages.list[0].startsWith(QStringLiteral("No s'han pogut desar les dades a «")));
     EXPECT_TRUE(this->messages.list[0].endsWith(QStringLiteral("la carpeta no existeix.")));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size(), 1);
+
+    // A pipe or a socket where the data would go is left as it was.
+    const QString fifo = dir.filePath(QStringLiteral("canonada.csv"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    EXPECT_FALSE(this->tools().saveData(fifo));
+    ASSERT_EQ(this->messages.list.size(), 2);
+    EXPECT_TRUE(this->messages.list[1].endsWith(QStringLiteral("és una canonada, no un fitxer.")));
+    EXPECT_FALSE(QFileInfo(fifo).isFile());
 }
 
 using MeasuringWindow = testing::ModuleWindowTest<frmOnes1, 1>;

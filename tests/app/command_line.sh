@@ -46,6 +46,31 @@ for words in "stray" "--module 1 --module 2" "--script - --script -" "--visible"
     out=$(run $words </dev/null)
     [ $? -eq 2 ] || fail "'$words' was not refused"
 done
+# Words after "--" are stray words too, option names included.
+out=$(run -- --module 2 </dev/null)
+[ $? -eq 2 ] || fail "'-- --module 2' was not refused"
+grep -q "«--module»" <<<"$out" || fail "'-- --module 2' said: $out"
+# What is echoed is masked and cut, in the program's words.
+out=$(run "--$(printf 'x%.0s' {1..5000})" "$(printf '\033[2J')")
+[ $? -eq 2 ] || fail "a long unknown option was not refused"
+[ "${#out}" -lt 400 ] || fail "a long unknown option was echoed in ${#out} characters"
+grep -q "…" <<<"$out" || fail "a long unknown option's echo is not cut: $out"
+out=$(run --script "" </dev/null)
+[ $? -eq 2 ] || fail "--script '' was not refused"
+grep -q "QFSFileEngine" <<<"$out" && fail "--script '' let the toolkit speak: $out"
+grep -q "^sinuet: " <<<"$out" || fail "--script '': $out"
+# No display that can be reached, or a platform that cannot be loaded: status 2
+# and a word, not the toolkit's abort.
+for case in "DISPLAY=:99" "DISPLAY=:99 -platform bogus" "QT_QPA_PLATFORM=bogus"; do
+    setting=${case%% *}
+    options=()
+    [ "$setting" != "$case" ] && read -ra options <<<"${case#* }"
+    out=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$setting" timeout 20 "$program" "${options[@]}" 2>&1)
+    status=$?
+    [ "$status" -eq 2 ] || fail "$case ended with $status, not 2"
+    grep -q "^sinuet: no s'ha pogut obrir la pantalla gràfica" <<<"$out" || fail "$case said: $out"
+done
+
 # What was printed and could not be written is a failure, as in the script mode.
 env -u DISPLAY "$program" --version >/dev/full 2>/dev/null
 [ $? -eq 3 ] || fail "--version into a full device did not end with 3"

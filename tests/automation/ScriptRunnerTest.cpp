@@ -6,8 +6,10 @@
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -16,7 +18,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include <chrono>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace sinuet {
 namespace {
@@ -293,6 +299,54 @@ TEST_F(Script, WorkIsBoundedAndBadTextsAreEchoedShort)
     EXPECT_EQ(r.get(7, "error").toString(), u"a path cannot hold a NUL character");
     EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/a")));
     EXPECT_EQ(r.get(8, "ok").toString(), u"tick");
+}
+
+TEST_F(Script, SaveReplacesOnlyARegularFileInAFormatItWrites)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("canonada.png"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const Results r = run({
+        QStringLiteral("save ") + fifo,
+        QStringLiteral("save ") + dir.filePath(QStringLiteral("ona.jpg")),
+        QStringLiteral("save ") + dir.filePath(QStringLiteral("ona.png")),
+    });
+    EXPECT_TRUE(r.get(1, "error").toString().endsWith(u"és una canonada, no un fitxer"));
+    EXPECT_TRUE(r.get(2, "error").toString().endsWith(u"el nom ha d'acabar en .png"));
+    EXPECT_EQ(r.get(3, "ok").toString(), u"save");
+    EXPECT_FALSE(QFileInfo(fifo).isFile());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Hidden | QDir::System | QDir::AllEntries | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("canonada.png"), QStringLiteral("ona.png")}));
+}
+
+// The script's lines as they come from a pipe: a long one kept to the limit and
+// the rest of it let go, characters split between two reads whole, a carriage
+// return before the line break dropped, the last line without one read.
+TEST(ScriptLinesTest, ALineIsKeptToItsLimitWhateverComes)
+{
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    QByteArray input = QByteArray(300'000, 'a') + "\nfirst\r\n" + QByteArray("\xc3", 1);
+    std::thread writer([&] {
+        // The two bytes of "à" in two writes, one read apart.
+        ::write(ends[1], input.constData(), std::size_t(input.size()));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ::write(ends[1], "\xa0 last", 6);
+        ::close(ends[1]);
+    });
+    ScriptLines lines(ends[0], 1'001);
+    QString line;
+    ASSERT_TRUE(lines.next(line));
+    EXPECT_EQ(line, QString(1'001, u'a'));
+    EXPECT_LT(line.capacity(), 4'096); // the rest was never kept
+    ASSERT_TRUE(lines.next(line));
+    EXPECT_EQ(line, u"first");
+    ASSERT_TRUE(lines.next(line));
+    EXPECT_EQ(line, QStringLiteral("à last"));
+    EXPECT_FALSE(lines.next(line));
+    EXPECT_FALSE(lines.failed());
+    writer.join();
+    ::close(ends[0]);
 }
 
 TEST_F(Script, ReadOnlyBoxesCannotBeTypedInto)

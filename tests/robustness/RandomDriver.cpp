@@ -18,7 +18,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -34,6 +36,12 @@
 #include <limits>
 #include <malloc.h>
 #include <unistd.h>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+
+#include <cstring>
 
 namespace sinuet {
 namespace {
@@ -136,9 +144,56 @@ RandomDriver::RandomDriver(std::uint64_t seed) : seed_(seed), rng_(seed)
     // The main menu's Sortir would end the program: count it and go on.
     registry_->onQuit = [this] { ++quits_; };
     registry_->show(WindowRegistry::principal);
+    ground_ = std::make_unique<QTemporaryDir>();
+    const QString pipe = ground_->filePath(QStringLiteral("canonada.png"));
+    ::mkfifo(QFile::encodeName(pipe).constData(), 0644);
+    QFile::link(pipe, ground_->filePath(QStringLiteral("enllac.csv")));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socket = QFile::encodeName(ground_->filePath(QStringLiteral("socol.png")));
+    if (fd >= 0 && std::size_t(socket.size()) < sizeof address.sun_path) {
+        std::memcpy(address.sun_path, socket.constData(), std::size_t(socket.size()));
+        ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address);
+    }
+    if (fd >= 0)
+        ::close(fd);
 }
 
 RandomDriver::~RandomDriver() = default;
+
+QString RandomDriver::savePath()
+{
+    ++saves_;
+    static const char *const names[] = {"canonada.png", "socol.png", "enllac.csv", "ona",          "ona.jpg",
+                                        "ona.png",      "dades.csv", "dades.txt",  "no/hi/es.png", ""};
+    return ground_->filePath(QString::fromUtf8(names[pick(int(std::size(names)))]));
+}
+
+bool RandomDriver::groundIntact(QString &why)
+{
+    const struct {
+        const char *name;
+        mode_t kind;
+    } kept[] = {{"canonada.png", S_IFIFO}, {"socol.png", S_IFSOCK}, {"enllac.csv", S_IFLNK}};
+    for (const auto &k : kept) {
+        struct stat st{};
+        if (::lstat(QFile::encodeName(ground_->filePath(QString::fromUtf8(k.name))).constData(), &st) != 0
+            || (st.st_mode & S_IFMT) != k.kind) {
+            why = QStringLiteral("a save replaced %1").arg(QString::fromUtf8(k.name));
+            return false;
+        }
+    }
+    // What saves leave: files that end as the formats they were written in, and
+    // nothing half written.
+    for (const QFileInfo &f : QDir(ground_->path()).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (f.suffix() != u"png" && f.suffix() != u"csv") {
+            why = QStringLiteral("a save left %1").arg(f.fileName());
+            return false;
+        }
+    }
+    return true;
+}
 
 int RandomDriver::pick(int n)
 {
@@ -403,7 +458,7 @@ void RandomDriver::scripted(Form *active)
     const QStringList windows = registry_->names();
     const QString blanks = QString(1 + pick(3), u' ');
     QString line;
-    switch (pick(15)) {
+    switch (pick(16)) {
     case 0: line = QStringLiteral("click") + blanks + name(); break;
     case 1: line = QStringLiteral("set") + blanks + name() + u' ' + randomText().left(200); break;
     case 2: line = QStringLiteral("type") + blanks + name() + u' ' + randomText().left(30); break;
@@ -423,6 +478,7 @@ void RandomDriver::scripted(Form *active)
     case 9: line = QStringLiteral("value ") + windows[pick(int(windows.size()))] + u' ' + name(); break;
     case 10: line = QStringLiteral("show ") + (pick(4) ? windows[pick(int(windows.size()))] : name()); break;
     case 11: line = pick(2) ? QStringLiteral("active") : QStringLiteral("ops"); break;
+    case 14: line = QStringLiteral("save") + blanks + savePath(); break;
     case 13:
         line = pick(4) == 0 ? QStringLiteral("probe clear")
             : pick(3) == 0  ? QStringLiteral("probes")
@@ -490,6 +546,11 @@ double RandomDriver::growthPer100k() const
 
 bool RandomDriver::check(QString &why)
 {
+    if (saves_ != savesChecked_) {
+        savesChecked_ = saves_;
+        if (!groundIntact(why))
+            return false;
+    }
     if (frameChangedState_) {
         why = QStringLiteral("an in-between frame changed the time or its read-out");
         return false;
@@ -579,6 +640,12 @@ bool RandomDriver::check(QString &why)
 bool RandomDriver::run(long events)
 {
     ScopedMessageSink sink([this](const QString &) { ++messages_; });
+    // The save dialogs answer with a name where the driver keeps its traps.
+    const SaveNameSource previousNames = setSaveNameSource([this](const QString &) { return savePath(); });
+    struct Restore {
+        SaveNameSource names;
+        ~Restore() { setSaveNameSource(std::move(names)); }
+    } restore{previousNames};
     const long half = events / 2;
     const long sampleEvery = std::max(1L, events / 40);
     samples_.clear();

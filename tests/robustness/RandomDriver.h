@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <cstdint>
 #include <deque>
@@ -56,6 +57,11 @@ private:
     void inBetween(Form *window);
     void probeByHand(Form *active, PictureWidget *picture);
     bool check(QString &why);
+    // Where a save goes: a folder of the driver's own holding a pipe, a socket and
+    // a link to the pipe beside what saves leave, or a name there with or without
+    // an ending, or a folder that is not there.
+    QString savePath();
+    bool groundIntact(QString &why);
     void note(const QString &action);
     int pick(int n);
 
@@ -80,6 +86,9 @@ private:
         std::size_t count = 0;
     };
     std::map<const PictureWidget *, CheckedOps> checkedOps_;
+    std::unique_ptr<QTemporaryDir> ground_;
+    long saves_ = 0;
+    long savesChecked_ = 0;
 };
 
 long long residentBytes();

@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace sinuet {
 namespace {
 
@@ -766,16 +768,19 @@ TEST_F(Classroom, SavingWritesThePictureOrSaysWhyAndLeavesNothing)
     }
     EXPECT_FALSE(QFileInfo::exists(missing));
 
-    // Another ending a picture format has is written in that format; any other is PNG.
-    const struct {
-        const char *name;
-        const char *format;
-    } endings[] = {{"a.jpg", "jpeg"}, {"b.PNG", "png"}, {"c.foo", "png"}};
-    for (const auto &e : endings) {
-        const QString p = QDir(dir).filePath(QString::fromLatin1(e.name));
-        EXPECT_TRUE(w->run->classroom().savePicture(p)) << e.name;
-        EXPECT_EQ(QImageReader(p).format(), QByteArray(e.format)) << e.name;
+    // A pipe where the picture would go is left a pipe; a name that does not end
+    // as a format the program writes is refused (the dialog adds the ending).
+    const QString fifo = QDir(dir).filePath(QStringLiteral("canonada.png"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    for (const auto &[p, why] :
+         {std::pair{fifo, "és una canonada"}, std::pair{QDir(dir).filePath(QStringLiteral("a.jpg")), ".png"}}) {
+        testing::Messages messages;
+        EXPECT_FALSE(w->run->classroom().savePicture(p));
+        ASSERT_EQ(messages.list.size(), 1);
+        EXPECT_TRUE(messages.list[0].contains(QString::fromUtf8(why))) << messages.list[0].toStdString();
     }
+    EXPECT_TRUE(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+    EXPECT_TRUE(w->run->classroom().savePicture(QDir(dir).filePath(QStringLiteral("b.PNG"))));
     {
         testing::Messages messages;
         EXPECT_FALSE(w->run->classroom().savePicture(QDir(dir).filePath(QString(300, u'x') + QStringLiteral(".png"))));

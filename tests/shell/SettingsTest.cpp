@@ -119,6 +119,60 @@ TEST(Settings, ADamagedOrStrangeFileMeansTheDefaultsSilently)
     EXPECT_EQ(QFileInfo(huge).size(), qint64(3) << 30);
 }
 
+// What is no settings file is read as the defaults and left byte for byte as it
+// was, a choice made meanwhile holding for the run.
+TEST(Settings, AFileThatIsNoSettingsFileIsNeverWrittenOver)
+{
+    QByteArray junk(4096, '\0');
+    for (qsizetype i = 0; i < junk.size(); ++i)
+        junk[i] = char((i * 7919 + 13) % 251);
+    const struct {
+        const char *name;
+        QByteArray contents;
+    } cases[] = {
+        {"random bytes", junk},
+        {"prose", "Aquest fitxer no és de configuració.\nNomés text.\n"},
+        {"a key without a value's sign", "[imatge]\nanimacioFluida\n"},
+        {"a value without a key", "[imatge]\n=false\n"},
+        {"a control character", "[imatge]\nanimacioFluida=false\x07\n"},
+        {"not UTF-8", "[imatge]\ncarpeta=/f\xedsica\n"},
+    };
+    for (const auto &c : cases) {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("sinuet.ini"));
+        {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.contents);
+        }
+        EXPECT_FALSE(Settings::wellFormed(c.contents)) << c.name;
+        Settings s(file);
+        EXPECT_TRUE(s.smoothAnimation()) << c.name;
+        s.setSmoothAnimation(false);
+        s.setLanguage(QStringLiteral("en"));
+        EXPECT_FALSE(s.smoothAnimation()) << c.name;
+        EXPECT_EQ(readAll(file), c.contents) << c.name;
+    }
+    // What the toolkit writes is well formed, comments and blank lines too.
+    EXPECT_TRUE(Settings::wellFormed("; kept\n\n[imatge]\r\nanimacioFluida = false\ncarpeta=/Imatges de física\n"));
+}
+
+// A relative XDG_CONFIG_HOME names no folder of the user's: the usual one is used.
+TEST(Settings, ARelativeConfigFolderIsIgnored)
+{
+    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", "relativa/config");
+    const QString relative = Settings::usualFileName();
+    qputenv("XDG_CONFIG_HOME", "/tmp/absoluta");
+    const QString absolute = Settings::usualFileName();
+    if (before.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", before);
+    EXPECT_EQ(relative, QDir::homePath() + QStringLiteral("/.config/sinuet/sinuet.ini"));
+    EXPECT_EQ(absolute, QStringLiteral("/tmp/absoluta/sinuet/sinuet.ini"));
+}
+
 TEST(Settings, AFineTraceIsOnUnlessChoicesAreKeptInMemory)
 {
     QTemporaryDir dir;
