@@ -14,7 +14,9 @@ export QT_QPA_PLATFORM=offscreen
     grep -E '_median|Benchmark|^-|^\|'
 
 script=$(mktemp)
-trap 'rm -f "$script"' EXIT
+# The pictures are made whole, PNG included, and written where nothing else is.
+shots=$(mktemp -d)
+trap 'rm -f "$script"; rm -rf "$shots"' EXIT
 echo "Start-up to the main menu shown and ended (whole process, offscreen), 10 runs:"
 printf 'active\n' >"$script"
 for _ in 1 2 3 4 5 6 7 8 9 10; do
@@ -22,19 +24,19 @@ for _ in 1 2 3 4 5 6 7 8 9 10; do
 done | sort -n | awk '{a[NR]=$1} END {print "  median " a[int((NR+1)/2)] " s"}'
 
 echo "Peak memory: Module 1, 100 default ticks, then 20 ticks at the most points, mechanical and electromagnetic:"
-cat >"$script" <<'SCRIPT'
+cat >"$script" <<SCRIPT
 click cmd(1)
 click cmdComença
 tick 100
-save /dev/null
+save $shots/shot.png
 click mnuNPunts
 set txtRespostes 31589
 tick 20
-save /dev/null
+save $shots/shot.png
 click optem
 click cmdComença
 tick 20
-save /dev/null
+save $shots/shot.png
 SCRIPT
 # On a screen of the design's size, a full-HD one, and a 4K one (1920 × 1080 DIPs
 # at a pixel ratio of 2): the window shown at the scale of its design there.
