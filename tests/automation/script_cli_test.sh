@@ -66,6 +66,17 @@ grep -q 'longer than' "$dir/peak.out" || fail "fifty megabytes on one line: $(he
 [ "$short" -gt 0 ] && [ "$long" -gt 0 ] || fail "no peak measured ($short, $long)"
 [ $((long - short)) -lt 65536 ] || fail "fifty megabytes on one line took $(((long - short) / 1024)) MB more than a short script"
 
+# A full disk and a read-only one, where the system lets us make them (root, in a
+# mount namespace of our own): why, in the program's words, and nothing left.
+if [ "$(id -u)" -eq 0 ] && unshare -m true 2>/dev/null; then
+    mkdir -p "$dir/disk"
+    out=$(unshare -m sh -c 'mount -t tmpfs -o size=12k tmpfs "$1" && printf "save %s/a.png\n" "$1" | "$2" --script -;
+        mount -o remount,ro "$1" && printf "save %s/b.png\n" "$1" | "$2" --script -; ls -A "$1"' sh "$dir/disk" "$program" 2>&1)
+    grep -q "a.png': no queda espai al disc" <<<"$out" || fail "a full disk: $out"
+    grep -q "b.png': el disc només es pot llegir" <<<"$out" || fail "a read-only disk: $out"
+    grep -q "png$" <<<"$out" && fail "a failed save left a file: $out"
+fi
+
 status=0
 out=$(printf 'active\n' | timeout 20 "$program" --script -) || status=$?
 [ "$status" -eq 0 ] || fail "a good script: exit status $status"
