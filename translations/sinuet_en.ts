@@ -128,10 +128,6 @@
         <source>Fitxer %1</source>
         <translation>%1 file</translation>
     </message>
-    <message>
-        <source>«%1» ja existeix. Vols substituir-lo?</source>
-        <translation>“%1” already exists. Do you want to replace it?</translation>
-    </message>
 </context>
 <context>
     <name>Module1Info</name>
@@ -547,6 +543,45 @@
     <message>
         <source>Mòdul %1: %2; %3</source>
         <translation>Module %1: %2; %3</translation>
+    </message>
+</context>
+<context>
+    <name>Script</name>
+    <message>
+        <source>--script necessita el nom d&apos;un fitxer, o - per a l&apos;entrada estàndard</source>
+        <translation>--script needs a file name, or - for standard input</translation>
+    </message>
+    <message>
+        <source>no es pot llegir el guió «%1»: %2</source>
+        <translation>cannot read the script “%1”: %2</translation>
+    </message>
+    <message>
+        <source>no existeix</source>
+        <translation>it does not exist</translation>
+    </message>
+    <message>
+        <source>no hi ha permís per llegir-lo</source>
+        <translation>there is no permission to read it</translation>
+    </message>
+    <message>
+        <source>és una carpeta</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>el sistema no el deixa llegir</source>
+        <translation>the system does not let it be read</translation>
+    </message>
+    <message>
+        <source>no és un fitxer, una canonada ni un terminal</source>
+        <translation>it is not a file, a pipe or a terminal</translation>
+    </message>
+    <message>
+        <source>els resultats no s&apos;han pogut escriure a la sortida estàndard</source>
+        <translation>the results could not be written to standard output</translation>
+    </message>
+    <message>
+        <source>el guió no s&apos;ha pogut llegir fins al final</source>
+        <translation>the script could not be read to the end</translation>
     </message>
 </context>
 <context>
@@ -1436,45 +1471,6 @@ More information in the manual page: man sinuet
     <message>
         <source>no s&apos;ha pogut obrir la pantalla gràfica (comproveu DISPLAY, WAYLAND_DISPLAY o -platform).</source>
         <translation>could not open the graphical display (check DISPLAY, WAYLAND_DISPLAY or -platform).</translation>
-    </message>
-</context>
-<context>
-    <name>sinuet</name>
-    <message>
-        <source>--script necessita el nom d&apos;un fitxer, o - per a l&apos;entrada estàndard</source>
-        <translation>--script needs a file name, or - for standard input</translation>
-    </message>
-    <message>
-        <source>no es pot llegir el guió «%1»: %2</source>
-        <translation>cannot read the script “%1”: %2</translation>
-    </message>
-    <message>
-        <source>no existeix</source>
-        <translation>it does not exist</translation>
-    </message>
-    <message>
-        <source>no hi ha permís per llegir-lo</source>
-        <translation>there is no permission to read it</translation>
-    </message>
-    <message>
-        <source>és una carpeta</source>
-        <translation>it is a folder</translation>
-    </message>
-    <message>
-        <source>el sistema no el deixa llegir</source>
-        <translation>the system does not let it be read</translation>
-    </message>
-    <message>
-        <source>no és un fitxer, una canonada ni un terminal</source>
-        <translation>it is not a file, a pipe or a terminal</translation>
-    </message>
-    <message>
-        <source>els resultats no s&apos;han pogut escriure a la sortida estàndard</source>
-        <translation>the results could not be written to standard output</translation>
-    </message>
-    <message>
-        <source>el guió no s&apos;ha pogut llegir fins al final</source>
-        <translation>the script could not be read to the end</translation>
     </message>
 </context>
 </TS>

@@ -128,10 +128,6 @@
         <source>Fitxer %1</source>
         <translation>Fichero %1</translation>
     </message>
-    <message>
-        <source>«%1» ja existeix. Vols substituir-lo?</source>
-        <translation>«%1» ya existe. ¿Quieres sustituirlo?</translation>
-    </message>
 </context>
 <context>
     <name>Module1Info</name>
@@ -547,6 +543,45 @@
     <message>
         <source>Mòdul %1: %2; %3</source>
         <translation>Módulo %1: %2; %3</translation>
+    </message>
+</context>
+<context>
+    <name>Script</name>
+    <message>
+        <source>--script necessita el nom d&apos;un fitxer, o - per a l&apos;entrada estàndard</source>
+        <translation>--script necesita el nombre de un archivo, o - para la entrada estándar</translation>
+    </message>
+    <message>
+        <source>no es pot llegir el guió «%1»: %2</source>
+        <translation>no se puede leer el guion «%1»: %2</translation>
+    </message>
+    <message>
+        <source>no existeix</source>
+        <translation>no existe</translation>
+    </message>
+    <message>
+        <source>no hi ha permís per llegir-lo</source>
+        <translation>no hay permiso para leerlo</translation>
+    </message>
+    <message>
+        <source>és una carpeta</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>el sistema no el deixa llegir</source>
+        <translation>el sistema no deja leerlo</translation>
+    </message>
+    <message>
+        <source>no és un fitxer, una canonada ni un terminal</source>
+        <translation>no es un archivo, una tubería ni un terminal</translation>
+    </message>
+    <message>
+        <source>els resultats no s&apos;han pogut escriure a la sortida estàndard</source>
+        <translation>los resultados no se han podido escribir en la salida estándar</translation>
+    </message>
+    <message>
+        <source>el guió no s&apos;ha pogut llegir fins al final</source>
+        <translation>el guion no se ha podido leer hasta el final</translation>
     </message>
 </context>
 <context>
@@ -1436,45 +1471,6 @@ Más información en la página del manual: man sinuet
     <message>
         <source>no s&apos;ha pogut obrir la pantalla gràfica (comproveu DISPLAY, WAYLAND_DISPLAY o -platform).</source>
         <translation>no se ha podido abrir la pantalla gráfica (comprobad DISPLAY, WAYLAND_DISPLAY o -platform).</translation>
-    </message>
-</context>
-<context>
-    <name>sinuet</name>
-    <message>
-        <source>--script necessita el nom d&apos;un fitxer, o - per a l&apos;entrada estàndard</source>
-        <translation>--script necesita el nombre de un archivo, o - para la entrada estándar</translation>
-    </message>
-    <message>
-        <source>no es pot llegir el guió «%1»: %2</source>
-        <translation>no se puede leer el guion «%1»: %2</translation>
-    </message>
-    <message>
-        <source>no existeix</source>
-        <translation>no existe</translation>
-    </message>
-    <message>
-        <source>no hi ha permís per llegir-lo</source>
-        <translation>no hay permiso para leerlo</translation>
-    </message>
-    <message>
-        <source>és una carpeta</source>
-        <translation>es una carpeta</translation>
-    </message>
-    <message>
-        <source>el sistema no el deixa llegir</source>
-        <translation>el sistema no deja leerlo</translation>
-    </message>
-    <message>
-        <source>no és un fitxer, una canonada ni un terminal</source>
-        <translation>no es un archivo, una tubería ni un terminal</translation>
-    </message>
-    <message>
-        <source>els resultats no s&apos;han pogut escriure a la sortida estàndard</source>
-        <translation>los resultados no se han podido escribir en la salida estándar</translation>
-    </message>
-    <message>
-        <source>el guió no s&apos;ha pogut llegir fins al final</source>
-        <translation>el guion no se ha podido leer hasta el final</translation>
     </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QDir>
 #include <QLocale>
 #include <QStringList>
 
@@ -22,15 +23,36 @@
 
 namespace {
 
-// Qt aborts when it cannot reach a display: say so plainly instead.
-bool displayAvailable()
+// The value the toolkit's one-word option `name` is given on the command line
+// (-name VALUE, --name VALUE or -name=VALUE); null when it is not.
+QString toolkitValue(const QStringList &arguments, const QString &name)
 {
-    const char *platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform && *platform && std::strncmp(platform, "xcb", 3) != 0 && std::strncmp(platform, "wayland", 7) != 0)
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &word = arguments[i];
+        if (word == u"--")
+            break;
+        for (const QString &form : {u'-' + name, QStringLiteral("--") + name}) {
+            if (word == form && i + 1 < arguments.size())
+                return arguments[i + 1];
+            if (word.startsWith(form + u'='))
+                return word.mid(form.size() + 1);
+        }
+    }
+    return {};
+}
+
+// Whether a display is named where the platform needs one: with none, the toolkit
+// would abort; the program says so plainly instead. The platform asked on the
+// command line wins over the environment's, as in the toolkit.
+bool displayAvailable(const QStringList &arguments)
+{
+    QString platform = toolkitValue(arguments, QStringLiteral("platform"));
+    if (platform.isNull())
+        platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith(u"xcb") && !platform.startsWith(u"wayland"))
         return true;
-    const char *x11 = std::getenv("DISPLAY");
-    const char *wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x11 && *x11) || (wayland && *wayland);
+    return !toolkitValue(arguments, QStringLiteral("display")).isEmpty() || !qEnvironmentVariable("DISPLAY").isEmpty()
+        || !qEnvironmentVariable("WAYLAND_DISPLAY").isEmpty();
 }
 
 struct Options {
@@ -40,6 +62,7 @@ struct Options {
     bool visible = false;
     int module = 0;   // 0: the main menu
     QString language; // as asked with --lang; empty when not asked
+    QStringList arguments;
     // Said when no display can be used, in the language of the help.
     QString noDisplay;
     QString displayFailed;
@@ -233,6 +256,11 @@ int main(int argc, char *argv[])
     // A closed pipe is a write that fails (status 3), not a signal that ends the
     // program with no word.
     std::signal(SIGPIPE, SIG_IGN);
+    // A relative XDG_CONFIG_HOME is ignored, as the XDG rules ask: otherwise the
+    // toolkit's own settings (the file dialog's recent folders) would go under
+    // wherever the program was started from.
+    if (qEnvironmentVariableIsSet("XDG_CONFIG_HOME") && !QDir::isAbsolutePath(qEnvironmentVariable("XDG_CONFIG_HOME")))
+        qunsetenv("XDG_CONFIG_HOME");
     // Asked before anything opens a descriptor, which would take the number 0 of a
     // closed standard input.
     const bool inputClosed = fcntl(0, F_GETFD) == -1;
@@ -246,7 +274,8 @@ int main(int argc, char *argv[])
         sinuet::Settings kept(sinuet::Settings::usualFileName());
         sinuet::language::apply(sinuet::language::toStartIn(langAsked(QCoreApplication::arguments()), kept.language(),
                                                             QLocale::system().uiLanguages()));
-        const int status = parse(QCoreApplication::arguments(), options);
+        options.arguments = QCoreApplication::arguments();
+        const int status = parse(options.arguments, options);
         if (status >= 0)
             return status;
         const auto refuse = [](const QString &why) {
@@ -281,7 +310,7 @@ int main(int argc, char *argv[])
         sinuet::quietOffscreenWarnings();
     }
 #if defined(Q_OS_LINUX)
-    if (!displayAvailable()) {
+    if (!displayAvailable(options.arguments)) {
         std::fputs(qPrintable(options.noDisplay), stderr);
         return 2;
     }

@@ -493,26 +493,25 @@ bool ScriptLines::next(QString &line)
 
 int openScript(const QString &path, QString &why)
 {
-    const auto tr = [](const char *source) { return translatable("Script", source); };
     if (path == u"-")
         return 0;
     if (path.isEmpty() || path.contains(QChar(0))) {
-        why = tr("--script necessita el nom d'un fitxer, o - per a l'entrada estàndard").shown();
+        why = translatable("Script", "--script necessita el nom d'un fitxer, o - per a l'entrada estàndard").shown();
         return -1;
     }
     const auto cannot = [&](const QString &reason) {
-        why = tr("no es pot llegir el guió «%1»: %2").arg(echoed(path)).arg(reason).shown();
+        why = translatable("Script", "no es pot llegir el guió «%1»: %2").arg(echoed(path)).arg(reason).shown();
         return -1;
     };
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         switch (errno) {
         case ENOENT:
-        case ENOTDIR: return cannot(tr("no existeix").shown());
+        case ENOTDIR: return cannot(translatable("Script", "no existeix").shown());
         case EACCES:
-        case EPERM: return cannot(tr("no hi ha permís per llegir-lo").shown());
-        case EISDIR: return cannot(tr("és una carpeta").shown());
-        default: return cannot(tr("el sistema no el deixa llegir").shown());
+        case EPERM: return cannot(translatable("Script", "no hi ha permís per llegir-lo").shown());
+        case EISDIR: return cannot(translatable("Script", "és una carpeta").shown());
+        default: return cannot(translatable("Script", "el sistema no el deixa llegir").shown());
         }
     }
     // A file, a pipe or a terminal; a device such as /dev/zero never ends a line.
@@ -521,15 +520,14 @@ int openScript(const QString &path, QString &why)
         || !(S_ISREG(info.st_mode) || S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode) || ::isatty(fd))) {
         const bool folder = S_ISDIR(info.st_mode);
         ::close(fd);
-        return cannot(folder ? tr("és una carpeta").shown()
-                             : tr("no és un fitxer, una canonada ni un terminal").shown());
+        return cannot(folder ? translatable("Script", "és una carpeta").shown()
+                             : translatable("Script", "no és un fitxer, una canonada ni un terminal").shown());
     }
     return fd;
 }
 
 int runScript(WindowRegistry &registry, int fd)
 {
-    const auto tr = [](const char *source) { return translatable("Script", source); };
     Timer::setManualClock(true);
     // A script neither reads the user's choices nor changes them.
     Settings::setKeptBetweenRuns(false);
@@ -552,12 +550,14 @@ int runScript(WindowRegistry &registry, int fd)
             break;
     }
     if (outputLost) {
-        std::fprintf(stderr, "sinuet: %s\n",
-                     qPrintable(tr("els resultats no s'han pogut escriure a la sortida estàndard").shown()));
+        std::fprintf(
+            stderr, "sinuet: %s\n",
+            qPrintable(translatable("Script", "els resultats no s'han pogut escriure a la sortida estàndard").shown()));
         return 3;
     }
     if (lines.failed()) {
-        std::fprintf(stderr, "sinuet: %s\n", qPrintable(tr("el guió no s'ha pogut llegir fins al final").shown()));
+        std::fprintf(stderr, "sinuet: %s\n",
+                     qPrintable(translatable("Script", "el guió no s'ha pogut llegir fins al final").shown()));
         return 2;
     }
     return runner.failed() ? 1 : 0;

@@ -2,9 +2,9 @@
 
 #include "core/Text.h"
 
-#include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -76,13 +76,12 @@ namespace {
 // Icons and kinds of file from what an entry is, never from its contents: the
 // system's guess by content reads the file, and one that never ends (a device
 // under /proc) would hold the dialog, and the program, for ever.
-class PlainIcons final : public QAbstractFileIconProvider {
+class PlainIcons final : public QFileIconProvider {
 public:
-    QIcon icon(IconType type) const override { return QAbstractFileIconProvider::icon(type); }
-    QIcon icon(const QFileInfo &info) const override
-    {
-        return QAbstractFileIconProvider::icon(info.isDir() ? Folder : File);
-    }
+    // The style's own folder and file icons: never an empty one for the dialog
+    // to scale.
+    QIcon icon(IconType type) const override { return QFileIconProvider::icon(type); }
+    QIcon icon(const QFileInfo &info) const override { return QFileIconProvider::icon(info.isDir() ? Folder : File); }
     QString type(const QFileInfo &info) const override
     {
         if (info.isDir())
@@ -158,26 +157,34 @@ QString askSaveFileName(QWidget *parent, const QString &title, const QString &su
     // The ending is added by the dialog, before it asks about replacing a file.
     dialog.setDefaultSuffix(QFileInfo(suggested).suffix());
     dialog.selectFile(QFileInfo(suggested).fileName());
-    ++showing;
-    const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-    --showing;
-    QString path = accepted ? dialog.selectedFiles().constFirst() : QString();
-    if (accepted && filters.contains(dialog.selectedNameFilter()))
-        chosen = int(filters.indexOf(dialog.selectedNameFilter()));
-    // The system's own dialog, where one is used, may give a name without the
-    // ending: added here, and a file of that name is not replaced unasked.
-    const QString named = withEnding(path, dialog.selectedNameFilter());
-    if (named != path && QFileInfo::exists(named)) {
-        const QString question = translatable("MessageBox", "«%1» ja existeix. Vols substituir-lo?")
-                                     .arg(QFileInfo(named).fileName())
-                                     .shown();
+    for (;;) {
         ++showing;
-        const auto answer = QMessageBox::question(parent, title, question);
+        const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
         --showing;
-        if (answer != QMessageBox::Yes)
+        if (!accepted)
             return {};
+        const QString path = dialog.selectedFiles().constFirst();
+        if (filters.contains(dialog.selectedNameFilter()))
+            chosen = int(filters.indexOf(dialog.selectedNameFilter()));
+        // A name without one of the chosen type's endings gets it here where the
+        // dialog did not add it; a file of that name is not replaced unasked, in
+        // the toolkit's own words and with its answer first (No: back to the
+        // dialog).
+        const QString named = withEnding(path, dialog.selectedNameFilter());
+        if (named == path || !QFileInfo::exists(named))
+            return named;
+        // The toolkit's text and its translation, not one of ours.
+        static const char toolkit[] = "QFileDialog";
+        static const char replace[] = "%1 already exists.\nDo you want to replace it?";
+        const QString question = QCoreApplication::translate(toolkit, replace).arg(QFileInfo(named).fileName());
+        ++showing;
+        const auto answer = QMessageBox::warning(&dialog, dialog.windowTitle(), question,
+                                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        --showing;
+        if (answer == QMessageBox::Yes)
+            return named;
+        dialog.selectFile(named);
     }
-    return named;
 }
 
 } // namespace sinuet

@@ -55,6 +55,9 @@ out=$(run "--$(printf 'x%.0s' {1..5000})" "$(printf '\033[2J')")
 [ $? -eq 2 ] || fail "a long unknown option was not refused"
 [ "${#out}" -lt 400 ] || fail "a long unknown option was echoed in ${#out} characters"
 grep -q "…" <<<"$out" || fail "a long unknown option's echo is not cut: $out"
+out=$(run --lang en --script "$XDG_CONFIG_HOME/none" </dev/null)
+[ $? -eq 2 ] || fail "a missing script was not refused"
+grep -q "^sinuet: cannot read the script “.*none”: it does not exist" <<<"$out" || fail "--lang en, a missing script: $out"
 out=$(run --script "" </dev/null)
 [ $? -eq 2 ] || fail "--script '' was not refused"
 grep -q "QFSFileEngine" <<<"$out" && fail "--script '' let the toolkit speak: $out"
