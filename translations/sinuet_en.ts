@@ -128,6 +128,10 @@
         <source>Fitxer %1</source>
         <translation>%1 file</translation>
     </message>
+    <message>
+        <source>«%1» no és un fitxer i no es pot substituir.</source>
+        <translation>“%1” is not a file and cannot be replaced.</translation>
+    </message>
 </context>
 <context>
     <name>Module1Info</name>
@@ -582,6 +586,18 @@
     <message>
         <source>el guió no s&apos;ha pogut llegir fins al final</source>
         <translation>the script could not be read to the end</translation>
+    </message>
+    <message>
+        <source>no es pot llegir el guió de l&apos;entrada estàndard: %1</source>
+        <translation>cannot read the script from standard input: %1</translation>
+    </message>
+    <message>
+        <source>el nom és massa llarg</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>és un sòcol, que no s&apos;obre com un fitxer</source>
+        <translation>it is a socket, which does not open as a file</translation>
     </message>
 </context>
 <context>

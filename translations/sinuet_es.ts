@@ -128,6 +128,10 @@
         <source>Fitxer %1</source>
         <translation>Fichero %1</translation>
     </message>
+    <message>
+        <source>«%1» no és un fitxer i no es pot substituir.</source>
+        <translation>«%1» no es un archivo y no se puede sustituir.</translation>
+    </message>
 </context>
 <context>
     <name>Module1Info</name>
@@ -582,6 +586,18 @@
     <message>
         <source>el guió no s&apos;ha pogut llegir fins al final</source>
         <translation>el guion no se ha podido leer hasta el final</translation>
+    </message>
+    <message>
+        <source>no es pot llegir el guió de l&apos;entrada estàndard: %1</source>
+        <translation>no se puede leer el guion de la entrada estándar: %1</translation>
+    </message>
+    <message>
+        <source>el nom és massa llarg</source>
+        <translation>el nombre es demasiado largo</translation>
+    </message>
+    <message>
+        <source>és un sòcol, que no s&apos;obre com un fitxer</source>
+        <translation>es un socket, que no se abre como un archivo</translation>
     </message>
 </context>
 <context>

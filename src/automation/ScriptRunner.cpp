@@ -28,6 +28,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace sinuet {
@@ -491,10 +492,35 @@ bool ScriptLines::next(QString &line)
     }
 }
 
+namespace {
+
+// Whether a script can be read from `fd`: a file, a pipe, a socket, a terminal or
+// the null device (an empty script). Other devices, /dev/zero say, never end a
+// line. The reason in the program's language when not.
+QString unreadableKind(int fd)
+{
+    struct stat info{};
+    if (::fstat(fd, &info) != 0)
+        return translatable("Script", "el sistema no el deixa llegir").shown();
+    if (S_ISDIR(info.st_mode))
+        return translatable("Script", "és una carpeta").shown();
+    const bool nullDevice = S_ISCHR(info.st_mode) && major(info.st_rdev) == 1 && minor(info.st_rdev) == 3;
+    if (S_ISREG(info.st_mode) || S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode) || nullDevice || ::isatty(fd))
+        return {};
+    return translatable("Script", "no és un fitxer, una canonada ni un terminal").shown();
+}
+
+} // namespace
+
 int openScript(const QString &path, QString &why)
 {
-    if (path == u"-")
+    if (path == u"-") {
+        if (const QString kind = unreadableKind(0); !kind.isEmpty()) {
+            why = translatable("Script", "no es pot llegir el guió de l'entrada estàndard: %1").arg(kind).shown();
+            return -1;
+        }
         return 0;
+    }
     if (path.isEmpty() || path.contains(QChar(0))) {
         why = translatable("Script", "--script necessita el nom d'un fitxer, o - per a l'entrada estàndard").shown();
         return -1;
@@ -511,17 +537,14 @@ int openScript(const QString &path, QString &why)
         case EACCES:
         case EPERM: return cannot(translatable("Script", "no hi ha permís per llegir-lo").shown());
         case EISDIR: return cannot(translatable("Script", "és una carpeta").shown());
+        case ENAMETOOLONG: return cannot(translatable("Script", "el nom és massa llarg").shown());
+        case ENXIO: return cannot(translatable("Script", "és un sòcol, que no s'obre com un fitxer").shown());
         default: return cannot(translatable("Script", "el sistema no el deixa llegir").shown());
         }
     }
-    // A file, a pipe or a terminal; a device such as /dev/zero never ends a line.
-    struct stat info{};
-    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)
-        || !(S_ISREG(info.st_mode) || S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode) || ::isatty(fd))) {
-        const bool folder = S_ISDIR(info.st_mode);
+    if (const QString kind = unreadableKind(fd); !kind.isEmpty()) {
         ::close(fd);
-        return cannot(folder ? translatable("Script", "és una carpeta").shown()
-                             : translatable("Script", "no és un fitxer, una canonada ni un terminal").shown());
+        return cannot(kind);
     }
     return fd;
 }

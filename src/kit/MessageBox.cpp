@@ -127,6 +127,18 @@ public:
             const QString named = withEnding(typed.constFirst(), selectedNameFilter());
             if (named != typed.constFirst())
                 selectFile(named);
+            // What no save replaces (a pipe, a socket, a device) is said here,
+            // rather than asked about and refused after.
+            const QFileInfo target(named);
+            if (target.exists() && !target.isFile() && !target.isDir()) {
+                ++showing;
+                QMessageBox::warning(this, windowTitle(),
+                                     translatable("MessageBox", "«%1» no és un fitxer i no es pot substituir.")
+                                         .arg(target.fileName())
+                                         .shown());
+                --showing;
+                return;
+            }
         }
         QFileDialog::accept();
     }

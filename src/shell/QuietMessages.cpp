@@ -23,8 +23,16 @@ QList<Held> held;
 
 void pass(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
+    // The toolkit repeats what it was given (a style's name from the command
+    // line): a terminal's escape or any other control character in it is shown
+    // as "?".
+    QString shown = message;
+    for (QChar &c : shown)
+        if ((c.category() == QChar::Other_Control && c != u'\n' && c != u'\t') || c == QChar::LineSeparator
+            || c == QChar::ParagraphSeparator || c.category() == QChar::Other_Format)
+            c = u'?';
     if (previousHandler)
-        previousHandler(type, context, message);
+        previousHandler(type, context, shown);
 }
 
 void handler(QtMsgType type, const QMessageLogContext &context, const QString &message)

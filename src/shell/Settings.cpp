@@ -174,6 +174,9 @@ void Settings::write(const QString &key, const QString &value) const
     // is not a settings file is not turned into one: it is left as it is.
     if (QFileInfo::exists(file_) && !usable(file_))
         return;
+    // Nor is a link leading nowhere followed to make a file where it points.
+    if (QFileInfo(file_).isSymLink() && !QFileInfo::exists(file_))
+        return;
     QSettings s(file_, QSettings::IniFormat);
     // A file that could not be read whole is not rewritten from the part that
     // could: the choice holds for this run only.

@@ -58,6 +58,9 @@ grep -q "…" <<<"$out" || fail "a long unknown option's echo is not cut: $out"
 out=$(run --lang en --script "$XDG_CONFIG_HOME/none" </dev/null)
 [ $? -eq 2 ] || fail "a missing script was not refused"
 grep -q "^sinuet: cannot read the script “.*none”: it does not exist" <<<"$out" || fail "--lang en, a missing script: $out"
+# What the toolkit itself repeats of its own options is masked too.
+out=$(printf 'active\n' | run -style "$(printf 'x\033[31my')" --script -)
+grep -q $'\033' <<<"$out" && fail "the toolkit echoed a terminal escape: $out"
 out=$(run --script "" </dev/null)
 [ $? -eq 2 ] || fail "--script '' was not refused"
 grep -q "QFSFileEngine" <<<"$out" && fail "--script '' let the toolkit speak: $out"

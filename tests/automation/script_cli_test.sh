@@ -36,6 +36,14 @@ for case in "$dir/none:no existeix" "$dir:és una carpeta" "/dev/zero:no és un 
     grep -q $'\033' <<<"$err" && fail "script '${case%:*}': a terminal escape echoed"
 done
 
+# The same kinds refused by name and as standard input; the null device is an
+# empty script.
+status=0
+err=$(timeout 20 "$program" --script - </dev/zero 2>&1 >/dev/null) || status=$?
+[ "$status" -eq 2 ] || fail "standard input from /dev/zero: exit status $status, expected 2"
+grep -q "no és un fitxer" <<<"$err" || fail "standard input from /dev/zero: $err"
+timeout 20 "$program" --script - </dev/null >/dev/null 2>&1 || fail "an empty script from /dev/null ended with $?"
+
 # Fifty megabytes without a line break: read in bounded memory, refused as one
 # long line, and the next line runs. The peak is measured against a short script's,
 # both waiting on their input when it is read (ASan's quarantine kept small).

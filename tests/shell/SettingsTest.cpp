@@ -117,6 +117,14 @@ TEST(Settings, ADamagedOrStrangeFileMeansTheDefaultsSilently)
     }
     EXPECT_TRUE(QFileInfo(folder).isDir());
     EXPECT_EQ(QFileInfo(huge).size(), qint64(3) << 30);
+
+    // A link that leads nowhere is not followed to make a file where it points.
+    const QString nowhere = dir.filePath(QStringLiteral("enllac.ini"));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("enlloc/sinuet.ini")), nowhere));
+    Settings dangling(nowhere);
+    dangling.setSmoothAnimation(false);
+    EXPECT_FALSE(dangling.smoothAnimation());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("enlloc"))));
 }
 
 // What is no settings file is read as the defaults and left byte for byte as it
