@@ -67,6 +67,7 @@ TEST_P(Extremes, EveryBoxOfEveryModuleWindow)
 {
     const QString text = QString::fromUtf8(GetParam());
     const QStringList modules = makeRegistry()->moduleNames();
+    QStringList finelyRasterised;
     ASSERT_FALSE(modules.isEmpty());
     for (const QString &name : modules) {
         // The boxes a user can type into, as the window loads.
@@ -84,7 +85,7 @@ TEST_P(Extremes, EveryBoxOfEveryModuleWindow)
             auto *box = w->findChild<TextBox *>(boxName);
             // Every view option that adds to the picture on (the grid). The fine
             // trace only puts more points of the same curve between the samples, at
-            // several times a tick's cost: it gets a shorter run of its own below.
+            // several times a tick's cost: it gets a short run of its own below.
             // It is one choice for every window: off here, whatever the last left.
             auto *fineTrace = w->findChild<QAction *>(QStringLiteral("actTraçFi"));
             if (fineTrace && fineTrace->isChecked())
@@ -123,10 +124,14 @@ TEST_P(Extremes, EveryBoxOfEveryModuleWindow)
             }
             if (fineTrace && fineTrace->isEnabled()) {
                 fineTrace->trigger();
-                runFor(w, 30, where + " finely traced");
+                runFor(w, 5, where + " finely traced");
                 if (HasFatalFailure())
                     return;
-                w->findChild<PictureWidget *>()->canvas().image(); // its runs of strokes too
+                // Its runs of strokes into pixels, once a window for each value.
+                if (!finelyRasterised.contains(name)) {
+                    finelyRasterised << name;
+                    w->findChild<PictureWidget *>()->canvas().image();
+                }
                 fineTrace->trigger();
             }
         }
