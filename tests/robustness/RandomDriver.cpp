@@ -234,6 +234,21 @@ void RandomDriver::step()
     Form *active = registry_->active();
     const int kind = pick(100);
 
+    // "Traç fi" is one choice for every window and costs several times a tick:
+    // once a click has turned it on, a user turns it off again soon, so that most
+    // of a long run is not spent on it.
+    if (Settings::instance().fineTrace() && pick(10) == 0) {
+        if (QAction *fine = active ? active->findChild<QAction *>(QStringLiteral("actTraçFi")) : nullptr;
+            fine && actions::usable(fine)) {
+            note(QStringLiteral("click actTraçFi"));
+            actions::click(fine);
+        } else {
+            note(QStringLiteral("fine trace off"));
+            Settings::instance().setFineTrace(false);
+        }
+        return;
+    }
+
     if (kind < 30 || !active) {
         const int n = 1 + pick(4);
         note(QStringLiteral("tick ") + QString::number(n));
