@@ -53,7 +53,9 @@ grep -q "«--module»" <<<"$out" || fail "'-- --module 2' said: $out"
 # What is echoed is masked and cut, in the program's words.
 out=$(run "--$(printf 'x%.0s' {1..5000})" "$(printf '\033[2J')")
 [ $? -eq 2 ] || fail "a long unknown option was not refused"
-[ "${#out}" -lt 400 ] || fail "a long unknown option was echoed in ${#out} characters"
+# The program's own line: under the C locale Qt 6.8 also says it switched to UTF-8.
+line=$(grep '^sinuet:' <<<"$out")
+[ -n "$line" ] && [ "${#line}" -lt 400 ] || fail "a long unknown option was echoed in ${#line} characters: $out"
 grep -q "…" <<<"$out" || fail "a long unknown option's echo is not cut: $out"
 out=$(run --lang en --script "$XDG_CONFIG_HOME/none" </dev/null)
 [ $? -eq 2 ] || fail "a missing script was not refused"
