@@ -23,9 +23,9 @@
 
 namespace {
 
-// The value the toolkit's one-word option `name` is given on the command line
+// The value a one-word option `name` (the toolkit's, or --lang) is given on the command line
 // (-name VALUE, --name VALUE or -name=VALUE); null when it is not.
-QString toolkitValue(const QStringList &arguments, const QString &name)
+QString optionValue(const QStringList &arguments, const QString &name)
 {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString &word = arguments[i];
@@ -46,12 +46,12 @@ QString toolkitValue(const QStringList &arguments, const QString &name)
 // command line wins over the environment's, as in the toolkit.
 bool displayAvailable(const QStringList &arguments)
 {
-    QString platform = toolkitValue(arguments, QStringLiteral("platform"));
+    QString platform = optionValue(arguments, QStringLiteral("platform"));
     if (platform.isNull())
         platform = qEnvironmentVariable("QT_QPA_PLATFORM");
     if (!platform.isEmpty() && !platform.startsWith(u"xcb") && !platform.startsWith(u"wayland"))
         return true;
-    return !toolkitValue(arguments, QStringLiteral("display")).isEmpty() || !qEnvironmentVariable("DISPLAY").isEmpty()
+    return !optionValue(arguments, QStringLiteral("display")).isEmpty() || !qEnvironmentVariable("DISPLAY").isEmpty()
         || !qEnvironmentVariable("WAYLAND_DISPLAY").isEmpty();
 }
 
@@ -77,16 +77,7 @@ struct Help {
 // prints is in that language. The parser checks it afterwards.
 QString langAsked(const QStringList &arguments)
 {
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString &word = arguments[i];
-        for (const QString &form : {QStringLiteral("--lang"), QStringLiteral("-lang")}) {
-            if (word == form && i + 1 < arguments.size())
-                return arguments[i + 1];
-            if (word.startsWith(form + u'='))
-                return word.mid(form.size() + 1);
-        }
-    }
-    return {};
+    return optionValue(arguments, QStringLiteral("lang"));
 }
 
 // The toolkit's own options that take a value (the word after them).

@@ -144,6 +144,17 @@ QString replaceWith(const QString &path, const QByteArray &bytes)
     if (fd < 0)
         return reason(EEXIST);
     const auto removeTemporary = [&] { ::unlinkat(dir.fd, temporary.constData(), 0); };
+    // Where the system can neither exchange nor refuse to replace: a plain rename,
+    // right after the target was looked at.
+    const auto putInPlace = [&]() -> QString {
+        if (::renameat(dir.fd, temporary.constData(), dir.fd, name.constData()) != 0) {
+            const int error = errno;
+            removeTemporary();
+            return reason(error);
+        }
+        ::fsync(dir.fd);
+        return {};
+    };
     {
         const Descriptor file(fd);
         // The file it replaces keeps its permissions.
@@ -186,13 +197,7 @@ QString replaceWith(const QString &path, const QByteArray &bytes)
             }
             // The file system exchanges nothing: checked just above, replaced now.
 #endif
-            if (::renameat(dir.fd, temporary.constData(), dir.fd, name.constData()) != 0) {
-                const int error = errno;
-                removeTemporary();
-                return reason(error);
-            }
-            ::fsync(dir.fd);
-            return {};
+            return putInPlace();
         }
 #ifdef RENAME_NOREPLACE
         if (::renameat2(dir.fd, temporary.constData(), dir.fd, name.constData(), RENAME_NOREPLACE) == 0) {
@@ -207,13 +212,7 @@ QString replaceWith(const QString &path, const QByteArray &bytes)
             return reason(error);
         }
 #endif
-        if (::renameat(dir.fd, temporary.constData(), dir.fd, name.constData()) != 0) {
-            const int error = errno;
-            removeTemporary();
-            return reason(error);
-        }
-        ::fsync(dir.fd);
-        return {};
+        return putInPlace();
     }
     removeTemporary();
     return reason(EBUSY);
