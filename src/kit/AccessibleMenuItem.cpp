@@ -6,7 +6,6 @@
 
 #include <QAccessible>
 #include <QAction>
-#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaObject>
@@ -72,12 +71,10 @@ public:
 
     QAccessible::Role role() const override
     {
-        if (!action_ || action_->isSeparator())
-            return QAccessible::Separator;
-        if (!action_->isCheckable())
-            return QAccessible::MenuItem;
-        const QActionGroup *group = action_->actionGroup();
-        return group && group->isExclusive() ? QAccessible::RadioButton : QAccessible::CheckBox;
+        // A menu item even with a check mark: the toolkit's menu counts only its
+        // items and separators as its children, and a screen reader drops an item
+        // without a place among them. The mark is the item's state.
+        return !action_ || action_->isSeparator() ? QAccessible::Separator : QAccessible::MenuItem;
     }
 
     QAccessible::State state() const override

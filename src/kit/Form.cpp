@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include "kit/AccessibleMenuItem.h"
+#include "kit/AccessibleText.h"
 #include "kit/Controls.h"
 #include "kit/Translation.h"
 #include "render/PictureWidget.h"
@@ -32,6 +33,7 @@ Form::Form(QString name, QSize clientTwips) : clientTwips_(clientTwips)
 {
     setObjectName(name);
     kit::exposeMenuItems();
+    kit::exposeTextBoxes();
 }
 
 int Form::outerWidthTwips() const

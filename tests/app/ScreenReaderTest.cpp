@@ -4,6 +4,7 @@
 
 #include "app/Windows.h"
 #include "automation/ControlActions.h"
+#include "kit/AccessibleText.h"
 #include "kit/Controls.h"
 #include "kit/Form.h"
 #include "kit/Translation.h"
@@ -19,6 +20,13 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
 
 namespace sinuet {
 namespace {
@@ -58,14 +66,18 @@ bool interactive(QAccessible::Role role)
 // Checks every control of the window as a screen reader meets it: a name, no
 // access-key mark in it, none shared with another control of the same kind; a
 // button's or an option's name ending with its caption as shown (its frame's
-// title may come first); a menu item with a check mark a check box (an option in
-// a single choice) with its state; no list item focused in a list without the
+// title may come first); a menu item with a check mark a menu item in its place
+// among its menu's, with its state; no list item focused in a list without the
 // focus; the picture an image with a description.
 void checkWindow(Form *window, const std::string &when)
 {
     QApplication::processEvents();
     QList<Node> nodes;
     collect(QAccessible::queryAccessibleInterface(window), window->objectName(), nodes);
+    // The menus the menu bar does not hold (the picture's), closed as they are.
+    for (QMenu *menu : window->findChildren<QMenu *>())
+        if (!menu->menuAction()->associatedObjects().count())
+            collect(QAccessible::queryAccessibleInterface(menu), menu->objectName(), nodes);
     QHash<QString, QString> seen; // role and name → path
     for (const Node &n : nodes) {
         const QAccessible::Role role = n.iface->role();
@@ -93,13 +105,12 @@ void checkWindow(Form *window, const std::string &when)
         }
         if (auto *a = qobject_cast<QAction *>(object)) {
             EXPECT_EQ(name, kit::spoken(a->text())) << where;
-            if (a->isCheckable()) {
-                EXPECT_TRUE(role == QAccessible::CheckBox || role == QAccessible::RadioButton) << where;
-                EXPECT_TRUE(n.iface->state().checkable) << where;
-                EXPECT_EQ(bool(n.iface->state().checked), a->isChecked()) << where;
-            } else {
-                EXPECT_EQ(role, QAccessible::MenuItem) << where;
-            }
+            // A menu item, with a place in its menu: a screen reader drops an item
+            // its menu does not count.
+            EXPECT_EQ(role, QAccessible::MenuItem) << where;
+            EXPECT_GE(n.iface->parent()->indexOfChild(n.iface), 0) << where;
+            EXPECT_EQ(bool(n.iface->state().checkable), a->isCheckable()) << where;
+            EXPECT_EQ(bool(n.iface->state().checked), a->isChecked()) << where;
         }
         if (role == QAccessible::ListItem && n.iface->state().focused) {
             EXPECT_TRUE(n.iface->parent()->state().focused) << where << " focused in a list without the focus";
@@ -162,7 +173,7 @@ TEST(ScreenReader, EveryWindowsControlsHaveANameOfTheirOwnInEveryStateTheyGoThro
     }
 }
 
-// A menu item as a screen reader meets it: a check mark a check box, the shortcut
+// A menu item as a screen reader meets it: a check mark its state, the shortcut
 // written after a tab said apart, the action run once the screen reader has its
 // answer (a message box would hold it).
 TEST(ScreenReader, MenuItemsSayTheirMarkAndShortcutApartAndAnswerAtOnce)
@@ -176,7 +187,8 @@ TEST(ScreenReader, MenuItemsSayTheirMarkAndShortcutApartAndAnswerAtOnce)
     };
     QAccessibleInterface *full = item(u"actPantallaCompleta");
     ASSERT_NE(full, nullptr);
-    EXPECT_EQ(full->role(), QAccessible::CheckBox);
+    EXPECT_EQ(full->role(), QAccessible::MenuItem);
+    EXPECT_TRUE(full->state().checkable);
     EXPECT_EQ(full->text(QAccessible::Name), u"Pantalla completa");
     EXPECT_EQ(full->text(QAccessible::Accelerator), u"F11");
     QAccessibleInterface *step = item(u"actAvançaPas");
@@ -246,6 +258,149 @@ TEST(ScreenReader, ThePicturesDescriptionSaysWhatItShowsAndTheState)
     click(m4, u"mnuabsorció");
     EXPECT_TRUE(description(m4).startsWith(u"Mòdul 4: ona en dos medis, amb absorció al segon; aturada"))
         << description(m4).toStdString();
+}
+
+// Ends the test run when what it watches takes more than a few seconds: a screen
+// reader's question that never returns freezes the program for good.
+class Watchdog {
+public:
+    explicit Watchdog(std::string what, std::chrono::seconds limit = std::chrono::seconds(20))
+        : what_(std::move(what)), thread_([this, limit] {
+              std::unique_lock lock(mutex_);
+              if (!done_.wait_for(lock, limit, [this] { return finished_; })) {
+                  std::fprintf(stderr, "hung: %s\n", what_.c_str());
+                  std::_Exit(3);
+              }
+          })
+    {
+    }
+    ~Watchdog()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            finished_ = true;
+        }
+        done_.notify_one();
+        thread_.join();
+    }
+
+private:
+    std::string what_;
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool finished_ = false;
+    std::thread thread_;
+};
+
+TEST(ScreenReader, TextUnitsAreFoundAtEveryOffset)
+{
+    using B = QAccessible::TextBoundaryType;
+    struct Case {
+        const char16_t *text;
+        int offset;
+        B type;
+        kit::TextSpan at;
+    };
+    const Case cases[] = {
+        {u"1", 1, QAccessible::WordBoundary, {0, 1}}, // the toolkit's endless loop
+        {u"1", 0, QAccessible::WordBoundary, {0, 1}},
+        {u"1", -1, QAccessible::WordBoundary, {0, 1}},
+        {u"1", 2, QAccessible::WordBoundary, {}},
+        {u"1", -2, QAccessible::WordBoundary, {}},
+        {u"", 0, QAccessible::WordBoundary, {}},
+        {u"318.2", 3, QAccessible::WordBoundary, {0, 5}}, // a number is one word
+        {u"−21.1 mm", 2, QAccessible::WordBoundary, {0, 6}},
+        {u"−21.1 mm", 7, QAccessible::WordBoundary, {6, 8}},
+        {u"  a  b ", 0, QAccessible::WordBoundary, {0, 5}},
+        {u"  a  b ", 4, QAccessible::WordBoundary, {0, 5}},
+        {u"  a  b ", 7, QAccessible::WordBoundary, {5, 7}},
+        {u"0.5", 3, QAccessible::CharBoundary, {3, 3}},
+        {u"0.5", 2, QAccessible::CharBoundary, {2, 3}},
+        {u"a\U0001D400b", 1, QAccessible::CharBoundary, {1, 3}}, // a pair of surrogates
+        {u"Una ona. Dues ones! Fi", 3, QAccessible::SentenceBoundary, {0, 9}},
+        {u"Una ona. Dues ones! Fi", 12, QAccessible::SentenceBoundary, {9, 20}},
+        {u"Una ona. Dues ones! Fi", 22, QAccessible::SentenceBoundary, {20, 22}},
+        {u"a 1.5 b", 3, QAccessible::SentenceBoundary, {0, 7}}, // a point inside a number
+        {u"u\ndos\n", 2, QAccessible::LineBoundary, {2, 6}},
+        {u"u\ndos\n", 0, QAccessible::ParagraphBoundary, {0, 2}},
+        {u"u\ndos", 5, QAccessible::LineBoundary, {2, 5}},
+        {u"u dos", 4, QAccessible::NoBoundary, {0, 5}},
+    };
+    for (const Case &c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(kit::textUnitAt(text, c.offset, c.type), c.at)
+            << text.toStdString() << " at " << c.offset << " of kind " << int(c.type);
+    }
+    EXPECT_EQ(kit::textUnitBefore(u"1 2 3"_s, 2, QAccessible::WordBoundary), (kit::TextSpan{0, 2}));
+    EXPECT_EQ(kit::textUnitBefore(u"1 2 3"_s, 1, QAccessible::WordBoundary), kit::TextSpan{});
+    EXPECT_EQ(kit::textUnitAfter(u"1 2 3"_s, 2, QAccessible::WordBoundary), (kit::TextSpan{4, 5}));
+    EXPECT_EQ(kit::textUnitAfter(u"1 2 3"_s, 5, QAccessible::WordBoundary), kit::TextSpan{});
+}
+
+// Asks every text a screen reader can reach in the window for each kind of unit at
+// each offset that matters, as a screen reader's word and line navigation does,
+// under a watchdog: each answer comes at once and is a part of the text.
+int askEveryText(Form *window, const std::string &when)
+{
+    QApplication::processEvents();
+    QList<Node> nodes;
+    collect(QAccessible::queryAccessibleInterface(window), window->objectName(), nodes);
+    int texts = 0;
+    for (const Node &node : nodes) {
+        QAccessibleTextInterface *text = node.iface->textInterface();
+        if (!text)
+            continue;
+        ++texts;
+        const std::string where = when + " " + node.path.toStdString();
+        const Watchdog watch(where);
+        const int n = text->characterCount();
+        const QString all = text->text(0, n);
+        EXPECT_EQ(all.size(), n) << where;
+        for (int offset : {-1, 0, 1, n / 2, n - 1, n, n + 1, n + 7}) {
+            for (QAccessible::TextBoundaryType type :
+                 {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+                  QAccessible::ParagraphBoundary, QAccessible::LineBoundary, QAccessible::NoBoundary}) {
+                int start = 0;
+                int end = 0;
+                const auto check = [&](const QString &part, const char *asked) {
+                    if (start == -1 && end == -1) {
+                        EXPECT_TRUE(part.isEmpty()) << where << " " << asked;
+                        return;
+                    }
+                    ASSERT_TRUE(0 <= start && start <= end && end <= n)
+                        << where << " " << asked << " at " << offset << ": " << start << ", " << end;
+                    EXPECT_EQ(part, all.mid(start, end - start)) << where << " " << asked << " at " << offset;
+                };
+                check(text->textAtOffset(offset, type, &start, &end), "at");
+                check(text->textBeforeOffset(offset, type, &start, &end), "before");
+                check(text->textAfterOffset(offset, type, &start, &end), "after");
+            }
+            // Attributes in runs that hold the character asked about.
+            if (offset >= 0 && offset < n) {
+                int start = 0;
+                int end = 0;
+                text->attributes(offset, &start, &end);
+                EXPECT_TRUE(start <= offset && offset < end) << where << " attributes at " << offset;
+            }
+        }
+    }
+    return texts;
+}
+
+TEST(ScreenReader, EveryTextAnswersWordsAndLinesAtOnceAtEveryOffset)
+{
+    auto registry = makeRegistry();
+    registry->onQuit = [] {};
+    for (const QString &name : {WindowRegistry::principal, WindowRegistry::about})
+        askEveryText(registry->show(name), name.toStdString());
+    for (int m = 1; m <= 4; ++m) {
+        Form *w = registry->show(WindowRegistry::moduleName(m));
+        EXPECT_GT(askEveryText(w, "module " + std::to_string(m)), 0);
+        click(w, u"cmdComença");
+        click(w, u"cmdPausa");
+        askEveryText(w, "module " + std::to_string(m) + " paused");
+        click(w, u"cmdPara");
+    }
 }
 
 } // namespace
