@@ -84,7 +84,7 @@ void say(QWidget *window, const QString &text)
 
 struct Waiting {
     QPointer<QWidget> window;
-    QString text;
+    std::function<QString()> text;
     QString key;
 };
 
@@ -105,8 +105,9 @@ void sayWaiting()
         std::erase_if(texts, [&](const Waiting &w) {
             if (w.window != window)
                 return false;
-            if (!w.text.isEmpty() && !parts.contains(w.text))
-                parts << w.text;
+            if (window)
+                if (const QString text = w.text(); !text.isEmpty() && !parts.contains(text))
+                    parts << text;
             return true;
         });
         if (window && !parts.isEmpty())
@@ -118,14 +119,20 @@ void sayWaiting()
 
 void announce(QWidget *from, const QString &text, const QString &key)
 {
-    if (!from || text.isEmpty())
+    if (!text.isEmpty())
+        announce(from, [text] { return text; }, key);
+}
+
+void announce(QWidget *from, std::function<QString()> text, const QString &key)
+{
+    if (!from || !text)
         return;
     QWidget *window = from->window();
     std::vector<Waiting> &texts = waiting();
     const bool first = texts.empty();
     if (!key.isEmpty())
         std::erase_if(texts, [&](const Waiting &w) { return w.key == key && w.window == window; });
-    texts.push_back({window, text, key});
+    texts.push_back({window, std::move(text), key});
     if (first)
         QMetaObject::invokeMethod(QCoreApplication::instance(), &sayWaiting, Qt::QueuedConnection);
 }

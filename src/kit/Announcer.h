@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QWidget;
 
 namespace sinuet::kit {
@@ -17,6 +19,8 @@ namespace sinuet::kit {
 // name, which screen readers drop, and has no announcements: a notification of the
 // window, shown with the text, is what they read. Later versions announce.
 void announce(QWidget *from, const QString &text, const QString &key = QString());
+// The same with a text made when it is said, as things then stand.
+void announce(QWidget *from, std::function<QString()> text, const QString &key = QString());
 // The texts said lately, oldest first (a few dozen), for tests and scripts.
 QStringList recentAnnouncements();
 

@@ -1,15 +1,98 @@
 #include "TextBox.h"
 
 #include "core/Keys.h"
+#include "kit/Announcer.h"
 
+#include <QAccessible>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QSignalBlocker>
 
 namespace sinuet {
 
+namespace {
+
+// Sets a flag for the length of a scope.
+class Flag {
+public:
+    explicit Flag(bool &flag) : flag_(flag), before_(flag) { flag_ = true; }
+    ~Flag() { flag_ = before_; }
+    Flag(const Flag &) = delete;
+    Flag &operator=(const Flag &) = delete;
+
+private:
+    bool &flag_;
+    bool before_;
+};
+
+// The boxes the program changed in this turn, in order.
+std::vector<QPointer<TextBox>> &changedBoxes()
+{
+    static std::vector<QPointer<TextBox>> boxes;
+    return boxes;
+}
+
+constexpr std::size_t mostBoxesSaid = 3;
+
+} // namespace
+
 TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
 {
     connect(this, &QLineEdit::textEdited, this, [this] { boundUndoHistory(); });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!userEditing_)
+            changedByProgram();
+    });
+}
+
+void TextBox::changedByProgram()
+{
+    if (isReadOnly() || !isVisible() || !isEnabled())
+        return;
+    auto &boxes = changedBoxes();
+    if (std::find(boxes.begin(), boxes.end(), this) != boxes.end())
+        return;
+    boxes.push_back(this);
+    if (boxes.size() > 1)
+        return;
+    kit::announce(
+        this,
+        [] {
+            std::vector<QPointer<TextBox>> changed;
+            changed.swap(changedBoxes());
+            std::erase(changed, nullptr);
+            if (changed.size() > mostBoxesSaid)
+                return QString();
+            QStringList said;
+            for (TextBox *box : changed) {
+                QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(box);
+                const QString name = spoken ? spoken->text(QAccessible::Name) : QString();
+                said << (name.isEmpty() ? box->text() : name + QStringLiteral(": ") + box->text());
+            }
+            return said.join(QStringLiteral(". "));
+        },
+        QStringLiteral("valors"));
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent *event)
+{
+    const Flag editing(userEditing_);
+    QLineEdit::inputMethodEvent(event);
+}
+
+void TextBox::dropEvent(QDropEvent *event)
+{
+    const Flag editing(userEditing_);
+    QLineEdit::dropEvent(event);
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    const Flag editing(userEditing_);
+    QLineEdit::contextMenuEvent(event);
 }
 
 void TextBox::boundUndoHistory()
@@ -28,6 +111,7 @@ void TextBox::boundUndoHistory()
 
 void TextBox::keyPressEvent(QKeyEvent *event)
 {
+    const Flag editing(userEditing_);
     if (onKeyDown && onKeyDown(keyCodeOf(event->key()), shiftStateOf(event->modifiers()))) {
         event->accept();
         return;

@@ -23,8 +23,17 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    // A change of text the program made (a value it corrected or set for the
+    // student) is said to a screen reader with the box's name; a few boxes
+    // changed in one turn are said together, more (an example loaded) are left to
+    // the window to sum up.
+    void changedByProgram();
+    bool userEditing_ = false;
     void boundUndoHistory();
     int editsKept_ = 0;
 };

@@ -38,12 +38,16 @@ void Timer::setInterval(int ms)
         timer_.stop();
         if (wasRunning && interval_ == 0 && onStopped)
             onStopped();
+        if (!wasRunning && interval_ > 0 && onStarted)
+            onStarted();
         return;
     }
     // Only a change of interval restarts the count, as a set of the same value
     // must not delay the next tick.
     if (!timer_.isActive() || timer_.interval() != interval_)
         timer_.start(interval_);
+    if (!wasRunning && onStarted)
+        onStarted();
 }
 
 void Timer::fire()

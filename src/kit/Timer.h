@@ -25,6 +25,8 @@ public:
     std::function<void()> onTimer;
     // Runs when a running timer is stopped (its interval set to 0), however it was.
     std::function<void()> onStopped;
+    // Runs when a stopped timer is started (given an interval), however it was.
+    std::function<void()> onStarted;
 
     // Runs the handler once, as an elapsed interval would.
     void fire();

@@ -4,6 +4,7 @@
 #include "core/Colour.h"
 #include "core/Numbers.h"
 #include "core/RuntimeError.h"
+#include "kit/Announcer.h"
 #include "kit/ColourButton.h"
 #include "kit/Controls.h"
 #include "kit/HScrollBar.h"
@@ -349,6 +350,7 @@ void frmOnes3::applyPreset(const Preset &p)
     else if (p.mark == Preset::Mark::Inverted)
         mnuestacionàries->setChecked(!mnuestacionàries->isChecked());
     run_->Timer1->setInterval(0);
+    kit::announce(this, tr("Exemple carregat: %1 ones").arg(p.count).shown());
     txtNComponents->setText(intText(p.count));
     const int n = p.count;
     if (p.rowByRow) {

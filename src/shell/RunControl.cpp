@@ -7,6 +7,7 @@
 
 #include "WindowRegistry.h"
 #include "core/Numbers.h"
+#include "kit/Announcer.h"
 #include "kit/Controls.h"
 #include "kit/Form.h"
 #include "kit/MenuItem.h"
@@ -73,7 +74,13 @@ RunControl::RunControl(Form &window, RunClient &client, PictureWidget &picture, 
     Timer1 = new Timer(&window_);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->onTimer = [this] { Timer1_Timer(); };
-    Timer1->onStopped = [this] { showTickFrame(); };
+    Timer1->onStopped = [this] {
+        showTickFrame();
+        announceState();
+    };
+    // However the wave starts or stops (a button, a key, a switch that stops it, an
+    // example that starts it), a screen reader hears it.
+    Timer1->onStarted = [this] { announceState(); };
     picture_.describe = [this] { return pictureDescription().shown(); };
     // The choices that change what the picture shows (a kind of wave, a polariser)
     // are many and their handlers the windows' own: a screen reader in use is told
@@ -131,6 +138,7 @@ void RunControl::stepOnce()
     if (runState() == RunState::Paused) {
         Timer1_Timer();
         describePicture();
+        kit::announce(&window_, [this] { return QStringLiteral("t = ") + timeSaid(); }, QStringLiteral("estat"));
     }
 }
 
@@ -146,14 +154,35 @@ Text RunControl::pictureDescription() const
             return tr("Mòdul %1: %2").arg(config_.module).arg(state);
         return tr("Mòdul %1: %2; %3").arg(config_.module).arg(summary).arg(state);
     }
+    const QString time = timeSaid();
+    if (summary.isEmpty())
+        return tr("Mòdul %1: %2, t = %3").arg(config_.module).arg(state).arg(time);
+    return tr("Mòdul %1: %2; %3, t = %4").arg(config_.module).arg(summary).arg(state).arg(time);
+}
+
+QString RunControl::timeSaid() const
+{
     const QString shown = txtTemps->text().trimmed();
     QString time = shown.isEmpty() ? QStringLiteral("0") + client_.suffix() : shown;
     // A read-out without a unit counts seconds.
     if (time.back().isDigit())
         time += QStringLiteral(" s");
-    if (summary.isEmpty())
-        return tr("Mòdul %1: %2, t = %3").arg(config_.module).arg(state).arg(time);
-    return tr("Mòdul %1: %2; %3, t = %4").arg(config_.module).arg(summary).arg(state).arg(time);
+    return time;
+}
+
+Text RunControl::stateSaid() const
+{
+    if (running()) {
+        if (config_.slowMotion && *IncTemps_ < 0.1f)
+            return tr("En marxa a càmera lenta, pas de %1 s").arg(QString::number(double(*IncTemps_), 'g', 3));
+        return tr("En marxa");
+    }
+    return (paused_ ? tr("En pausa, t = %1") : tr("Aturada, t = %1")).arg(timeSaid());
+}
+
+void RunControl::announceState()
+{
+    kit::announce(&window_, [this] { return stateSaid().shown(); }, QStringLiteral("estat"));
 }
 
 void RunControl::describePicture()
@@ -184,6 +213,9 @@ void RunControl::cmdComença_Click()
     if (!config_.startSetsInterval)
         Timer1->setInterval(100);
     describePicture();
+    // Continued or started again while running: said all the same.
+    if (running())
+        announceState();
 }
 
 void RunControl::cmdPausa_Click()
@@ -192,6 +224,7 @@ void RunControl::cmdPausa_Click()
     paused_ = true;
     kit::setCaption(cmdComença, captionContinue);
     describePicture();
+    announceState();
 }
 
 void RunControl::cmdPara_Click()
@@ -202,6 +235,7 @@ void RunControl::cmdPara_Click()
     if (config_.stopResetsTemps)
         Temps_ = 0;
     describePicture();
+    announceState();
 }
 
 void RunControl::cmdLenta_Click()
@@ -212,6 +246,10 @@ void RunControl::cmdLenta_Click()
     // screen: the frames start again from the tick, never going back.
     showTickFrame();
     *IncTemps_ = float(double(*IncTemps_) * 0.1);
+    kit::announce(
+        &window_,
+        [this] { return tr("Càmera lenta: pas de %1 s").arg(QString::number(double(*IncTemps_), 'g', 3)).shown(); },
+        QStringLiteral("estat"));
 }
 
 void RunControl::Timer1_Timer()
@@ -424,6 +462,7 @@ RunControl::~RunControl()
     picture_.describe = nullptr;
     window_.drawInBetween = nullptr;
     Timer1->onStopped = nullptr;
+    Timer1->onStarted = nullptr;
     Timer1->onTimer = nullptr;
 }
 

@@ -242,6 +242,13 @@ private:
     Text pictureDescription() const;
     // Tells a screen reader that the description changed, when it did.
     void describePicture();
+    // The time as the read-out shows it, with its unit ("2.4 s").
+    QString timeSaid() const;
+    // The run's state as a screen reader is told it: "En marxa", "En pausa, t =
+    // 2.4 s", "Aturada, t = 0 s".
+    Text stateSaid() const;
+    // Tells it, once the turn's handlers have run.
+    void announceState();
     QString described_; // the description a screen reader was last told of
     std::unique_ptr<QTimer> describeClock_;
     // Paused since the last start: the start button reads "Continua" and the next
