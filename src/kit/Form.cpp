@@ -80,6 +80,11 @@ void Form::setDefaultButton(QPushButton *button)
         button->setDefault(true);
 }
 
+void Form::setTabStopAfter(QWidget *stop, QWidget *after)
+{
+    tabStopsAfter_.emplace_back(stop, after);
+}
+
 void Form::setCancelButton(QPushButton *button)
 {
     cancelButton_ = button;
@@ -299,6 +304,9 @@ void Form::arrangeLater()
         [this] {
             arrangePending_ = false;
             kit::arrangeForKeyboard(this);
+            for (const auto &[stop, after] : tabStopsAfter_)
+                if (stop && after)
+                    QWidget::setTabOrder(after, stop);
             kit::fitCaptions(this);
             // A push button would take the arrow keys to move the focus: the
             // window's own use of them (a step) comes first.

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QKeyEvent;
@@ -89,6 +90,10 @@ public:
     double contentScale() const { return scale_; }
     // Twips of the design as pixels at the content scale.
     int toPixels(double twips) const { return int(std::lround(twips / 15.0 * scale_)); }
+    // `stop` takes the focus with Tab right after `after`, wherever it stands (the
+    // picture, after the run buttons).
+    void setTabStopAfter(QWidget *stop, QWidget *after);
+
     // Full screen on and off (F11); a window of fixed layout is scaled to fill it.
     void toggleFullScreen();
 
@@ -133,6 +138,7 @@ private:
     };
     std::vector<Designed> designed_;
     QSize designedSize_;
+    std::vector<std::pair<QPointer<QWidget>, QPointer<QWidget>>> tabStopsAfter_;
     QPushButton *defaultButton_ = nullptr;
     QPushButton *cancelButton_ = nullptr;
 };

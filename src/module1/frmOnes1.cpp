@@ -426,6 +426,23 @@ void frmOnes1::Form_MouseUp(int, int, float x, float y)
     picture_->canvas().Line(X1, Y1, X2, Y2);
 }
 
+// From the keyboard, a measure along the chain's rest line, as the mouse's
+// press and release make one.
+QString frmOnes1::measurePoint(double x)
+{
+    if (!Arrossegant) {
+        Form_MouseDown(1, 0, float(x), float(Eix));
+        return tr("Primer punt a %1: mou el cursor i prem Retorn al segon").arg(probePlace(x, u'.')).shown();
+    }
+    Form_MouseUp(1, 0, float(x), float(Eix));
+    return txtDist->text();
+}
+
+void frmOnes1::measureTo(double x)
+{
+    Form_MouseMove(1, 0, float(x), float(Eix));
+}
+
 module1::ChainOptions frmOnes1::chainOptions() const
 {
     module1::ChainOptions o;

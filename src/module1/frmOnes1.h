@@ -119,6 +119,14 @@ private:
     }
     QString suffix() const override { return UnitatTemps; }
     bool usesMouse() const override { return Mesurant != 0; }
+    bool toggleMeasuring() override
+    {
+        mnuMesurar_Click();
+        return true;
+    }
+    bool measuring() const override { return Mesurant != 0; }
+    QString measurePoint(double x) override;
+    void measureTo(double x) override;
     Text pictureSummary() const override;
     std::vector<double> waveInputs() const override;
     std::optional<WaveBand> waveBand() const override;

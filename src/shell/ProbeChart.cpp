@@ -6,6 +6,8 @@
 #include "render/QtColour.h"
 #include "shell/Probes.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QLocale>
 #include <QPaintEvent>
@@ -173,8 +175,40 @@ void drawChart(Canvas &canvas, const ProbeSet &probes, const ChartAxes &axes, do
     }
 }
 
+namespace {
+
+// The chart as a screen reader meets it: a chart whose description is each
+// probe's place, value and period, read afresh whenever asked.
+class ChartInterface final : public QAccessibleWidget {
+public:
+    explicit ChartInterface(ProbeChart *chart) : QAccessibleWidget(chart, QAccessible::Chart) {}
+    QString text(QAccessible::Text t) const override
+    {
+        auto *chart = static_cast<ProbeChart *>(widget());
+        if (t == QAccessible::Description && chart->describe)
+            return chart->describe();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *chartInterface(const QString &, QObject *object)
+{
+    if (auto *chart = dynamic_cast<ProbeChart *>(object))
+        return new ChartInterface(chart);
+    return nullptr;
+}
+
+} // namespace
+
 ProbeChart::ProbeChart(const ProbeSet &probes, QWidget *parent) : QWidget(parent), probes_(probes)
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(chartInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    // Reached with Tab, its lines read there.
+    setFocusPolicy(Qt::TabFocus);
     setObjectName(QStringLiteral("frmSonda"));
     setAutoFillBackground(true);
     QPalette p = palette();
@@ -186,6 +220,7 @@ ProbeChart::ProbeChart(const ProbeSet &probes, QWidget *parent) : QWidget(parent
     picSonda->setFollowsSize(true);
     // The chart takes no focus from the window's boxes.
     picSonda->setFocusPolicy(Qt::NoFocus);
+    picSonda->describe = [this] { return describe ? describe() : QString(); };
     kit::setAccessibleName(this, translatable("ProbeChart", "Gràfica de les sondes"));
     kit::setAccessibleName(picSonda, translatable("ProbeChart", "Desplaçament de cada sonda en funció del temps"));
     resize(sizeHint());
@@ -249,6 +284,26 @@ void ProbeChart::refresh()
     update(repainted_);
 }
 
+QString ProbeChart::valueLine(std::size_t index) const
+{
+    if (index >= probes_.probes().size())
+        return {};
+    const ProbeSet::Probe &p = probes_.probes()[index];
+    const double value = p.readings.empty() ? std::nan("") : p.readings.back().sample.y;
+    return translatable("ProbeChart", "Sonda %1:  %2 = %3 %4")
+        .shown()
+        .arg(index + 1)
+        .arg(symbol_, figure(value), unit_);
+}
+
+QString ProbeChart::periodLine(std::size_t index) const
+{
+    const std::optional<double> period = probes_.period(index);
+    return QStringLiteral("T = ")
+        + (period ? (*period >= 0.1 ? numbers().toString(*period, 'f', 2) : figure(*period)) + u' ' + timeUnit_
+                  : QStringLiteral("—"));
+}
+
 void ProbeChart::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
@@ -274,13 +329,8 @@ void ProbeChart::paintEvent(QPaintEvent *event)
         const ProbeSet::Probe &p = probes_.probes()[i];
         const int top = at(4) + int(i) * row;
         painter.fillRect(QRect(at(8), top + at(4), at(10), at(10)), toQColor(p.colour));
-        const double value = p.readings.empty() ? std::nan("") : p.readings.back().sample.y;
-        const std::optional<double> period = probes_.period(i);
-        QString line =
-            translatable("ProbeChart", "Sonda %1:  %2 = %3 %4").shown().arg(i + 1).arg(symbol_, figure(value), unit_);
-        QString t = QStringLiteral("T = ")
-            + (period ? (*period >= 0.1 ? numbers().toString(*period, 'f', 2) : figure(*period)) + u' ' + timeUnit_
-                      : QStringLiteral("—"));
+        const QString line = valueLine(i);
+        const QString t = periodLine(i);
         painter.setPen(Qt::black);
         painter.drawText(QRect(at(24), top, at(270), row), Qt::AlignLeft | Qt::AlignVCenter, line);
         painter.drawText(QRect(at(300), top, width() - at(300), row), Qt::AlignLeft | Qt::AlignVCenter, t);

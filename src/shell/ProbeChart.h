@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 namespace sinuet {
 
 class PictureWidget;
@@ -45,6 +47,14 @@ public:
     const QRegion &repainted() const { return repainted_; }
 
     PictureWidget *picSonda = nullptr;
+
+    // What the chart writes for probe `index`: its value ("Sonda 1:  y = −21.1 mm")
+    // and its period ("T = 0.56 s").
+    QString valueLine(std::size_t index) const;
+    QString periodLine(std::size_t index) const;
+    // What a screen reader reads of the chart: each probe's line; set by the
+    // chart's owner, who knows the probes' places.
+    std::function<QString()> describe;
 
     QSize sizeHint() const override;
 

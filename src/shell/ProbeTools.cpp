@@ -165,6 +165,7 @@ ProbeTools::ProbeTools(Form &window, RunClient &client, PictureWidget &picture, 
 {
     chart_ = new ProbeChart(probes_, &picture_);
     chart_->hide();
+    chart_->describe = [this] { return readingsSaid(); };
 
     QMenu *menu = classroom_.pictureMenu;
     menu->addSeparator();
@@ -203,6 +204,24 @@ ProbeTools::~ProbeTools()
         delete m;
     delete chart_;
     delete apart_.data();
+}
+
+QString ProbeTools::placeSaid(double x) const
+{
+    const QString decimal = QLocale().decimalPoint();
+    return client_.probePlace(x, decimal.isEmpty() ? QChar(u'.') : decimal.front());
+}
+
+QString ProbeTools::readingsSaid() const
+{
+    if (probes_.empty())
+        return tr("Cap sonda").shown();
+    QStringList lines;
+    for (std::size_t i = 0; i < probes_.probes().size(); ++i)
+        lines << tr("%1, a %2, %3")
+                     .shown()
+                     .arg(chart_->valueLine(i).simplified(), placeSaid(probes_.probes()[i].x), chart_->periodLine(i));
+    return lines.join(QStringLiteral(". "));
 }
 
 bool ProbeTools::put(double x)
@@ -302,7 +321,8 @@ std::vector<QRect> ProbeTools::taken(bool band) const
     std::vector<QRect> out;
     for (QObject *o : picture_.children()) {
         auto *w = qobject_cast<QWidget *>(o);
-        if (!w || w == chart_ || w->isHidden() || w->isWindow())
+        // The keyboard's cursor passes over anything, as a mark's line does.
+        if (!w || w == chart_ || w->isHidden() || w->isWindow() || w->testAttribute(Qt::WA_TransparentForMouseEvents))
             continue;
         // A mark's dashed line may pass under the chart; its numbered tag may not.
         if (auto *m = dynamic_cast<ProbeMarker *>(w)) {

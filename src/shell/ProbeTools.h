@@ -65,6 +65,11 @@ public:
     QString suggestedDataName() const;
 
     ProbeChart &chart() { return *chart_; }
+    // Each probe's value, place and period, as a screen reader is told them (the
+    // chart's description, and the picture's S key).
+    QString readingsSaid() const;
+    // "x = 4000 mm": a place of the picture in the module's units.
+    QString placeSaid(double x) const;
     // The window the chart stands in: the module window's, or its own.
     QWidget *chartWindow() const;
     // Refreshes the chart, the markers and the chart's place now.

@@ -47,6 +47,15 @@ bool ProbeSet::move(std::size_t index, double x)
     return true;
 }
 
+bool ProbeSet::remove(std::size_t index)
+{
+    if (index >= probes_.size())
+        return false;
+    probes_.erase(probes_.begin() + std::ptrdiff_t(index));
+    Q_EMIT changed();
+    return true;
+}
+
 void ProbeSet::clear()
 {
     probes_.clear();

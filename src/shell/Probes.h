@@ -46,6 +46,9 @@ public:
     // Probe `index` to x, its readings started again (they were of another place);
     // false, and nothing changed, for no such probe or an x that is not finite.
     bool move(std::size_t index, double x);
+    // Takes probe `index` away (those after it move up a number); false for no
+    // such probe.
+    bool remove(std::size_t index);
     void clear();
     // The traces start again (the time did), and what is kept for export with them.
     void clearReadings();

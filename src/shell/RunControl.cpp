@@ -1,12 +1,14 @@
 #include "RunControl.h"
 
 #include "shell/ClassroomTools.h"
+#include "shell/PictureKeys.h"
 #include "shell/ProbeTools.h"
 #include "shell/Probes.h"
 #include "shell/Settings.h"
 
 #include "WindowRegistry.h"
 #include "core/Numbers.h"
+#include "kit/AccessibleText.h"
 #include "kit/Announcer.h"
 #include "kit/Controls.h"
 #include "kit/Form.h"
@@ -131,6 +133,10 @@ RunControl::RunControl(Form &window, RunClient &client, PictureWidget &picture, 
     if (probes_)
         probeTools_ = std::make_unique<ProbeTools>(window, client_, picture, *probes_, *classroom_, config_.module,
                                                    config_.probeChartApart, config_.pattern);
+    pictureKeys_ = new PictureKeys(window_, *this, picture_);
+    // The time read-out, focused while the wave runs, is not read at each tick:
+    // on the focus and when asked for, and at each change once paused or stopped.
+    kit::quietWhile(txtTemps, [this] { return running(); });
 }
 
 void RunControl::stepOnce()

@@ -28,6 +28,7 @@ namespace sinuet {
 
 class ClassroomTools;
 class Form;
+class PictureKeys;
 class PictureWidget;
 class ProbeSet;
 class ProbeTools;
@@ -90,6 +91,19 @@ public:
     // True while the window uses the picture's left button itself (Module 1's
     // measuring tool); the right button opens the picture's menu all the same.
     virtual bool usesMouse() const = 0;
+    // Measuring from the keyboard, where the window measures (Module 1): starts
+    // or ends it; false where the window has no measuring.
+    virtual bool toggleMeasuring() { return false; }
+    virtual bool measuring() const { return false; }
+    // A point of the measure at the picture's logical x, on the rest line (the
+    // first, then the second); what the window then shows, to be said.
+    virtual QString measurePoint(double x)
+    {
+        Q_UNUSED(x);
+        return {};
+    }
+    // The measuring line followed to x, between the first point and the second.
+    virtual void measureTo(double x) { Q_UNUSED(x); }
     // What the picture shows, in a few words for a screen reader (the wave's kind
     // and what sets it apart: "ona transversal, 160 punts, …"), as the controls
     // stand now.
@@ -213,6 +227,9 @@ public:
     // What the user does with them; null with them.
     ProbeTools *probeTools() const { return probeTools_.get(); }
 
+    // The picture's keyboard: its cursor, probes and measuring.
+    PictureKeys *pictureKeys() const { return pictureKeys_; }
+
     // The copy, save, step and full-screen tools of the window.
     ClassroomTools &classroom() { return *classroom_; }
     RunClient &client() { return client_; }
@@ -258,6 +275,7 @@ private:
 
     ProbeSet *probes_ = nullptr;
     std::unique_ptr<ProbeTools> probeTools_;
+    PictureKeys *pictureKeys_ = nullptr; // the picture's child
 
     // Smooth animation.
     std::unique_ptr<QTimer> frameClock_;
