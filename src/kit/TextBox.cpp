@@ -53,17 +53,17 @@ void TextBox::changedByProgram()
     if (isReadOnly() || !isVisible() || !isEnabled())
         return;
     auto &boxes = changedBoxes();
-    if (std::find(boxes.begin(), boxes.end(), this) != boxes.end())
-        return;
-    boxes.push_back(this);
-    if (boxes.size() > 1)
-        return;
+    if (std::find(boxes.begin(), boxes.end(), this) == boxes.end())
+        boxes.push_back(this);
+    // One text a window for the turn, made when it is said, from the boxes of its
+    // window (those of a window gone meanwhile are dropped).
+    QPointer<QWidget> window = this->window();
     kit::announce(
         this,
-        [] {
+        [window] {
             std::vector<QPointer<TextBox>> changed;
             changed.swap(changedBoxes());
-            std::erase(changed, nullptr);
+            std::erase_if(changed, [&](const QPointer<TextBox> &box) { return !box || box->window() != window; });
             if (changed.size() > mostBoxesSaid)
                 return QString();
             QStringList said;

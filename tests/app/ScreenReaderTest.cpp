@@ -5,9 +5,14 @@
 #include "app/Windows.h"
 #include "automation/ControlActions.h"
 #include "kit/AccessibleText.h"
+#include "kit/Announcer.h"
 #include "kit/Controls.h"
 #include "kit/Form.h"
 #include "kit/Translation.h"
+#include "render/PictureWidget.h"
+#include "shell/PictureKeys.h"
+#include "shell/Probes.h"
+#include "shell/RunControl.h"
 #include "shell/WindowRegistry.h"
 
 #include <QAbstractButton>
@@ -401,6 +406,163 @@ TEST(ScreenReader, EveryTextAnswersWordsAndLinesAtOnceAtEveryOffset)
         askEveryText(w, "module " + std::to_string(m) + " paused");
         click(w, u"cmdPara");
     }
+}
+
+// What a screen reader was told last, once the turn's handlers have run.
+std::string lastSaid()
+{
+    QApplication::processEvents();
+    const QStringList said = kit::recentAnnouncements();
+    return said.isEmpty() ? std::string() : said.back().toStdString();
+}
+
+bool startsWith(const std::string &text, const std::string &start)
+{
+    return text.starts_with(start);
+}
+
+// A change the focused control does not show is said, however it came about.
+TEST(ScreenReader, ChangesOfStateAndValuesTheProgramMadeAreSaid)
+{
+    auto registry = makeRegistry();
+    registry->onQuit = [] {};
+    Form *m1 = registry->show(WindowRegistry::moduleName(1));
+    QApplication::processEvents();
+    click(m1, u"cmdComença");
+    EXPECT_EQ(lastSaid(), "En marxa");
+    click(m1, u"cmdPausa");
+    EXPECT_TRUE(startsWith(lastSaid(), "En pausa, t = ")) << lastSaid();
+    click(m1, u"cmdComença");
+    EXPECT_EQ(lastSaid(), "En marxa");
+    // A switch that stops the wave, and the values it writes for the new kind.
+    click(m1, u"optem");
+    const std::string switched = lastSaid();
+    // Stopped where it was (continued, it stands paused), then the values written.
+    EXPECT_TRUE(startsWith(switched, "En pausa, t = ") && switched.find(": 200. ") != std::string::npos
+                && switched.ends_with(": 0.15"))
+        << switched;
+    click(m1, u"optmecanica");
+    lastSaid();
+    // A value the start corrects is said with the value it became.
+    actions::setText(control(m1, u"txtA"), u"4"_s);
+    lastSaid();
+    click(m1, u"cmdComença");
+    EXPECT_TRUE(lastSaid().ends_with(": 3. En marxa")) << lastSaid();
+    click(m1, u"cmdPara");
+    EXPECT_TRUE(startsWith(lastSaid(), "Aturada, t = ")) << lastSaid();
+
+    // The time read-out is not read at every tick while the wave runs.
+    auto *time = m1->findChild<QLineEdit *>(u"txtTemps"_s);
+    QAccessibleTextUpdateEvent tick(time, 0, u"1.0"_s, u"1.1"_s);
+    EXPECT_TRUE(kit::toldToScreenReader(tick));
+    click(m1, u"cmdComença");
+    EXPECT_FALSE(kit::toldToScreenReader(tick));
+    click(m1, u"cmdPara");
+
+    // An example loaded and started; slow motion and its step.
+    Form *m3 = registry->show(WindowRegistry::moduleName(3));
+    QApplication::processEvents();
+    EXPECT_EQ(actions::click(m3->findChild<QAction *>(u"mnuexemple1"_s)), QString());
+    EXPECT_EQ(lastSaid(), "Exemple carregat: 4 ones. En marxa");
+    click(m3, u"cmdLenta");
+    EXPECT_EQ(lastSaid(), "Càmera lenta: pas de 0.01 s");
+    click(m3, u"cmdLenta");
+    EXPECT_EQ(lastSaid(), "Càmera lenta: pas de 0.001 s");
+    click(m3, u"cmdPara");
+}
+
+void press(QWidget *w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QTest::keyClick(w, key, mods);
+}
+
+// The picture from the keyboard: a Tab stop after the run buttons; a cursor said
+// in the module's units; probes put, picked, moved, taken away and read; a measure.
+TEST(ScreenReader, ThePictureIsTheKeyboardsWayIntoTheWave)
+{
+    auto registry = makeRegistry();
+    registry->onQuit = [] {};
+    Form *m3 = registry->show(WindowRegistry::moduleName(3));
+    QApplication::setActiveWindow(m3);
+    QApplication::processEvents();
+    auto *picture = m3->findChild<PictureWidget *>(u"picture"_s);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(m3->findChild<QWidget *>(u"cmdLenta"_s)->nextInFocusChain(), picture);
+    auto *keys = picture->findChild<PictureKeys *>();
+    ASSERT_NE(keys, nullptr);
+    picture->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(keys->active());
+    auto *probes = m3->findChild<ProbeSet *>();
+    ASSERT_NE(probes, nullptr);
+
+    press(picture, Qt::Key_Home);
+    EXPECT_EQ(lastSaid(), "x = 0 mm");
+    press(picture, Qt::Key_P);
+    EXPECT_EQ(lastSaid(), "Sonda 1 a x = 0 mm");
+    press(picture, Qt::Key_Right, Qt::ShiftModifier);
+    press(picture, Qt::Key_P);
+    ASSERT_EQ(probes->probes().size(), 2u);
+    const double tenth = probes->probes()[1].x;
+    EXPECT_GT(tenth, 0);
+    EXPECT_EQ(lastSaid(), u"Sonda 2 a x = %1 mm"_s.arg(QString::number(tenth, 'f', 0)).toStdString());
+    // Picked up, it follows the cursor; Escape puts it back, Enter puts it down.
+    press(picture, Qt::Key_Return);
+    EXPECT_TRUE(startsWith(lastSaid(), "Sonda 2 agafada")) << lastSaid();
+    press(picture, Qt::Key_Right);
+    EXPECT_GT(probes->probes()[1].x, tenth);
+    press(picture, Qt::Key_Escape);
+    EXPECT_EQ(probes->probes()[1].x, tenth);
+    press(picture, Qt::Key_Return);
+    press(picture, Qt::Key_End);
+    press(picture, Qt::Key_Return);
+    EXPECT_TRUE(startsWith(lastSaid(), "Sonda 2 deixada a x = ")) << lastSaid();
+    EXPECT_GT(probes->probes()[1].x, tenth);
+    // S reads them: value, place and period.
+    click(m3, u"cmdComença");
+    press(picture, Qt::Key_S);
+    const std::string readings = lastSaid();
+    EXPECT_TRUE(readings.find("Sonda 1: y = ") != std::string::npos
+                && readings.find(", a x = 0 mm, T = ") != std::string::npos
+                && readings.find(". Sonda 2: y = ") != std::string::npos)
+        << readings;
+    click(m3, u"cmdPara");
+    lastSaid();
+    press(picture, Qt::Key_Home);
+    press(picture, Qt::Key_Delete);
+    EXPECT_EQ(lastSaid(), "Sonda 1 treta");
+    EXPECT_EQ(probes->probes().size(), 1u);
+    press(picture, Qt::Key_Delete);
+    EXPECT_EQ(lastSaid(), "No hi ha cap sonda al cursor");
+    // The chart says the same to a screen reader.
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(m3->findChild<QWidget *>(u"frmSonda"_s))
+                    ->text(QAccessible::Description)
+                    .startsWith(u"Sonda 1: y = "));
+    // Clicked, the picture is the window's again: → is a step while paused.
+    QPoint bare(1, 1);
+    for (int y = 1; y < picture->height() && picture->childAt(bare); y += 7)
+        for (int x = 1; x < picture->width() && picture->childAt(bare = QPoint(x, y)); x += 7) {
+        }
+    ASSERT_EQ(picture->childAt(bare), nullptr);
+    QTest::mouseClick(picture, Qt::LeftButton, {}, bare);
+    EXPECT_FALSE(keys->active());
+
+    // Module 1 measures from the cursor.
+    Form *m1 = registry->show(WindowRegistry::moduleName(1));
+    QApplication::setActiveWindow(m1);
+    QApplication::processEvents();
+    auto *chain = m1->findChild<PictureWidget *>(u"picture"_s);
+    chain->setFocus(Qt::TabFocusReason);
+    press(chain, Qt::Key_Home);
+    press(chain, Qt::Key_M);
+    EXPECT_TRUE(m1->findChild<QAction *>(u"mnuMesurar"_s)->isChecked());
+    press(chain, Qt::Key_Return);
+    EXPECT_TRUE(startsWith(lastSaid(), "Primer punt a x = 0.000 m")) << lastSaid();
+    press(chain, Qt::Key_Right, Qt::ShiftModifier);
+    press(chain, Qt::Key_Return);
+    EXPECT_TRUE(startsWith(lastSaid(), "Distància=")) << lastSaid();
+    EXPECT_EQ(lastSaid(), m1->findChild<QLineEdit *>(u"txtDist"_s)->text().toStdString());
+    press(chain, Qt::Key_M);
+    EXPECT_FALSE(m1->findChild<QAction *>(u"mnuMesurar"_s)->isChecked());
 }
 
 } // namespace
