@@ -406,6 +406,53 @@
     </message>
 </context>
 <context>
+    <name>PictureKeys</name>
+    <message>
+        <source>Sonda %1 a %2</source>
+        <translation>Probe %1 at %2</translation>
+    </message>
+    <message>
+        <source>, sonda %1</source>
+        <translation>, probe %1</translation>
+    </message>
+    <message>
+        <source>Ja hi ha tres sondes: treu-ne una amb Supr</source>
+        <translation>There are three probes already: remove one with Delete</translation>
+    </message>
+    <message>
+        <source>Sonda %1 treta</source>
+        <translation>Probe %1 removed</translation>
+    </message>
+    <message>
+        <source>No hi ha cap sonda al cursor</source>
+        <translation>No probe at the cursor</translation>
+    </message>
+    <message>
+        <source>Sonda %1 deixada a %2</source>
+        <translation>Probe %1 put down at %2</translation>
+    </message>
+    <message>
+        <source>Sonda %1 agafada: mou-la amb les fletxes i prem Retorn per deixar-la</source>
+        <translation>Probe %1 picked up: move it with the arrows and press Enter to put it down</translation>
+    </message>
+    <message>
+        <source>Sonda %1 tornada a %2</source>
+        <translation>Probe %1 back at %2</translation>
+    </message>
+    <message>
+        <source>Mesurar: prem Retorn al primer punt i al segon</source>
+        <translation>Measure: press Enter at the first point and at the second</translation>
+    </message>
+    <message>
+        <source>Sense mesurar</source>
+        <translation>Not measuring</translation>
+    </message>
+    <message>
+        <source>Aquesta imatge no té sondes</source>
+        <translation>This picture has no probes</translation>
+    </message>
+</context>
+<context>
     <name>ProbeChart</name>
     <message>
         <source>Sonda %1:  %2 = %3 %4</source>
@@ -466,6 +513,14 @@
         <source>CSV (punt i coma, coma decimal) (*.csv)</source>
         <translation>CSV (semicolons, decimal comma) (*.csv)</translation>
     </message>
+    <message>
+        <source>Cap sonda</source>
+        <translation>No probes</translation>
+    </message>
+    <message>
+        <source>%1, a %2, %3</source>
+        <translation>%1, at %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>Probes</name>
@@ -483,10 +538,6 @@
     <message>
         <source>Continua</source>
         <translation>Continue</translation>
-    </message>
-    <message>
-        <source>Pausa</source>
-        <translation>Pause</translation>
     </message>
     <message>
         <source>Para</source>
@@ -547,6 +598,30 @@
     <message>
         <source>Mòdul %1: %2; %3</source>
         <translation>Module %1: %2; %3</translation>
+    </message>
+    <message>
+        <source>&amp;Pausa</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>En marxa a càmera lenta, pas de %1 s</source>
+        <translation>Running in slow motion, step of %1 s</translation>
+    </message>
+    <message>
+        <source>En marxa</source>
+        <translation>Running</translation>
+    </message>
+    <message>
+        <source>En pausa, t = %1</source>
+        <translation>Paused, t = %1</translation>
+    </message>
+    <message>
+        <source>Aturada, t = %1</source>
+        <translation>Stopped, t = %1</translation>
+    </message>
+    <message>
+        <source>Càmera lenta: pas de %1 s</source>
+        <translation>Slow motion: step of %1 s</translation>
     </message>
 </context>
 <context>
@@ -860,6 +935,10 @@
     <message>
         <source>%1, %2 punts, %3, %4</source>
         <translation>%1, %2 points, %3, %4</translation>
+    </message>
+    <message>
+        <source>Primer punt a %1: mou el cursor i prem Retorn al segon</source>
+        <translation>First point at %1: move the cursor and press Enter at the second</translation>
     </message>
 </context>
 <context>
@@ -1214,6 +1293,14 @@
     <message>
         <source>ni l&apos;ona ni la suma</source>
         <translation>neither the wave nor its sum</translation>
+    </message>
+    <message>
+        <source>Nombre de components (barra)</source>
+        <translation>Number of components (bar)</translation>
+    </message>
+    <message>
+        <source>Exemple carregat: %1 ones</source>
+        <translation>Example loaded: %1 waves</translation>
     </message>
 </context>
 <context>

@@ -406,6 +406,53 @@
     </message>
 </context>
 <context>
+    <name>PictureKeys</name>
+    <message>
+        <source>Sonda %1 a %2</source>
+        <translation>Sonda %1 en %2</translation>
+    </message>
+    <message>
+        <source>, sonda %1</source>
+        <translation>, sonda %1</translation>
+    </message>
+    <message>
+        <source>Ja hi ha tres sondes: treu-ne una amb Supr</source>
+        <translation>Ya hay tres sondas: quita una con Supr</translation>
+    </message>
+    <message>
+        <source>Sonda %1 treta</source>
+        <translation>Sonda %1 quitada</translation>
+    </message>
+    <message>
+        <source>No hi ha cap sonda al cursor</source>
+        <translation>No hay ninguna sonda en el cursor</translation>
+    </message>
+    <message>
+        <source>Sonda %1 deixada a %2</source>
+        <translation>Sonda %1 dejada en %2</translation>
+    </message>
+    <message>
+        <source>Sonda %1 agafada: mou-la amb les fletxes i prem Retorn per deixar-la</source>
+        <translation>Sonda %1 cogida: muévela con las flechas y pulsa Intro para dejarla</translation>
+    </message>
+    <message>
+        <source>Sonda %1 tornada a %2</source>
+        <translation>Sonda %1 devuelta a %2</translation>
+    </message>
+    <message>
+        <source>Mesurar: prem Retorn al primer punt i al segon</source>
+        <translation>Medir: pulsa Intro en el primer punto y en el segundo</translation>
+    </message>
+    <message>
+        <source>Sense mesurar</source>
+        <translation>Sin medir</translation>
+    </message>
+    <message>
+        <source>Aquesta imatge no té sondes</source>
+        <translation>Esta imagen no tiene sondas</translation>
+    </message>
+</context>
+<context>
     <name>ProbeChart</name>
     <message>
         <source>Sonda %1:  %2 = %3 %4</source>
@@ -466,6 +513,14 @@
         <source>CSV (punt i coma, coma decimal) (*.csv)</source>
         <translation>CSV (punto y coma, coma decimal) (*.csv)</translation>
     </message>
+    <message>
+        <source>Cap sonda</source>
+        <translation>Ninguna sonda</translation>
+    </message>
+    <message>
+        <source>%1, a %2, %3</source>
+        <translation>%1, en %2, %3</translation>
+    </message>
 </context>
 <context>
     <name>Probes</name>
@@ -483,10 +538,6 @@
     <message>
         <source>Continua</source>
         <translation>Continuar</translation>
-    </message>
-    <message>
-        <source>Pausa</source>
-        <translation>Pausa</translation>
     </message>
     <message>
         <source>Para</source>
@@ -547,6 +598,30 @@
     <message>
         <source>Mòdul %1: %2; %3</source>
         <translation>Módulo %1: %2; %3</translation>
+    </message>
+    <message>
+        <source>&amp;Pausa</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>En marxa a càmera lenta, pas de %1 s</source>
+        <translation>En marcha a cámara lenta, paso de %1 s</translation>
+    </message>
+    <message>
+        <source>En marxa</source>
+        <translation>En marcha</translation>
+    </message>
+    <message>
+        <source>En pausa, t = %1</source>
+        <translation>En pausa, t = %1</translation>
+    </message>
+    <message>
+        <source>Aturada, t = %1</source>
+        <translation>Parada, t = %1</translation>
+    </message>
+    <message>
+        <source>Càmera lenta: pas de %1 s</source>
+        <translation>Cámara lenta: paso de %1 s</translation>
     </message>
 </context>
 <context>
@@ -860,6 +935,10 @@
     <message>
         <source>%1, %2 punts, %3, %4</source>
         <translation>%1, %2 puntos, %3, %4</translation>
+    </message>
+    <message>
+        <source>Primer punt a %1: mou el cursor i prem Retorn al segon</source>
+        <translation>Primer punto en %1: mueve el cursor y pulsa Intro en el segundo</translation>
     </message>
 </context>
 <context>
@@ -1214,6 +1293,14 @@
     <message>
         <source>ni l&apos;ona ni la suma</source>
         <translation>ni la onda ni la suma</translation>
+    </message>
+    <message>
+        <source>Nombre de components (barra)</source>
+        <translation>Número de componentes (barra)</translation>
+    </message>
+    <message>
+        <source>Exemple carregat: %1 ones</source>
+        <translation>Ejemplo cargado: %1 ondas</translation>
     </message>
 </context>
 <context>

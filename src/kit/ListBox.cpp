@@ -19,6 +19,9 @@ void ListBox::followSelection()
     const QModelIndexList rows = selectionModel()->selectedRows();
     if (!rows.isEmpty()) {
         index_ = rows.first().row();
+        // Said as the list takes the focus, before any item is: the one chosen.
+        if (const QListWidgetItem *chosen = item(index_))
+            setAccessibleDescription(chosen->text());
         // The keys go on from the chosen item (one chosen by a screen reader too).
         if (hasFocus() && currentRow() != index_)
             selectionModel()->setCurrentIndex(rows.first(), QItemSelectionModel::NoUpdate);

@@ -91,6 +91,12 @@ void TextBox::dropEvent(QDropEvent *event)
 
 void TextBox::contextMenuEvent(QContextMenuEvent *event)
 {
+    // The menu key asks for the picture's menu, as everywhere in the window; the
+    // box's own editing stays on its keys (Ctrl+Z, Ctrl+C, …) and the right button.
+    if (event->reason() == QContextMenuEvent::Keyboard && keyboardMenuGoesUp) {
+        event->ignore();
+        return;
+    }
     const Flag editing(userEditing_);
     QLineEdit::contextMenuEvent(event);
 }

@@ -17,6 +17,10 @@ public:
 
     std::function<bool(int keyCode, int shift)> onKeyDown;
 
+    // The menu key opens the menu of what holds the box (the picture's), not the
+    // box's own editing menu.
+    bool keyboardMenuGoesUp = true;
+
     // Edits by typing that Ctrl+Z can undo, at most: the history starts afresh
     // after so many.
     static constexpr int maxUndoEdits = 100;

@@ -170,8 +170,9 @@ void frmOnes1::declareValues()
 void frmOnes1::buildMenus()
 {
     mnuVeure = addMenu(this, QStringLiteral("mnuVeure"), tr("&Veure"));
-    mnu1color = addMenuItem(mnuVeure, QStringLiteral("mnu1color"), tr("&1 color"), [this] { mnu1color_Click(); });
-    mnu2colors = addMenuItem(mnuVeure, QStringLiteral("mnu2colors"), tr("&2 colors"), [this] { mnu2colors_Click(); });
+    mnu1color = addMenuItem(mnuVeure, QStringLiteral("mnu1color"), tr("&1 color"), [this] { mnu1color_Click(); }, true);
+    mnu2colors =
+        addMenuItem(mnuVeure, QStringLiteral("mnu2colors"), tr("&2 colors"), [this] { mnu2colors_Click(); }, true);
     mnuMesurar =
         addMenuItem(mnuVeure, QStringLiteral("mnuMesurar"), tr("&Mesurar"), [this] { mnuMesurar_Click(); }, true);
     mnuGraella = addGridItem(mnuVeure, tr("&Graella"), [this] { mnuGraella_Click(); });
@@ -198,6 +199,7 @@ void frmOnes1::Form_Load()
     NPunts = 160;
     Mida = 60;
     Pi = float(4.0 * std::atan(1.0));
+    markColours();
 }
 
 void frmOnes1::readAmplitude()
@@ -327,11 +329,20 @@ bool frmOnes1::txtA_KeyDown(int keyCode, int)
 void frmOnes1::mnu1color_Click()
 {
     NColors = 1;
+    markColours();
 }
 
 void frmOnes1::mnu2colors_Click()
 {
     NColors = 2;
+    markColours();
+}
+
+void frmOnes1::markColours()
+{
+    // The choice in force carries the mark, for the eye and for a screen reader.
+    mnu1color->setChecked(NColors == 1);
+    mnu2colors->setChecked(NColors == 2);
 }
 
 void frmOnes1::mnuMesurar_Click()

@@ -135,6 +135,7 @@ private:
     void buildMenus();
     void declareValues();
     void waveKindChanged(bool reselected);
+    void markColours();
     void readAmplitude();
     // 2 × pulses × Pi from txtNPolsos, read strictly; false (and a message) when
     // the text is not a usable number, leaving FaseMax as it was.

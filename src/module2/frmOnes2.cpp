@@ -153,7 +153,8 @@ void frmOnes2::showFrontView(int station)
         layout->addWidget(after, 0, 1, Qt::AlignHCenter);
         auto *picture = new PictureWidget(QSize(440, 220), 15, 15);
         picture->setObjectName(QStringLiteral("picVistaFrontal(%1)").arg(station));
-        picture->setFocusPolicy(Qt::NoFocus);
+        // Reached with Tab in its window, where its description is read.
+        picture->setFocusPolicy(Qt::TabFocus);
         kit::setAccessibleName(picture, tr("Polaritzador %1 vist de cara").arg(station + 1));
         picture->describe = [this, station] { return frontViewDescription(station).shown(); };
         picture->setContentScale(picture_->contentScale());

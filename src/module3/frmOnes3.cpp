@@ -120,6 +120,8 @@ void frmOnes3::buildControls()
     kit::setAccessibleName(Label1, tr("Nombre de components"));
     HSncomponents = kit::hScrollBar(picture_, QStringLiteral("HSncomponents"), 1, 6, 2, {120, 1380, 1380, 285});
     HSncomponents->setFocusPolicy(Qt::StrongFocus);
+    // Told apart from the box beside it, which bears the same label.
+    kit::setAccessibleName(HSncomponents, tr("Nombre de components (barra)"));
     txtNComponents =
         kit::textBox(picture_, QStringLiteral("txtNComponents"), QStringLiteral("2"), {1560, 1350, 540, 345}, true);
     Label2 = kit::label(picture_, QStringLiteral("Label2"), tr("Velocitat propagació (mm/s)"), {120, 1860, 2400, 255});

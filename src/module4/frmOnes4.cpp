@@ -126,12 +126,13 @@ void frmOnes4::buildMenus()
     mnuVeure = addMenu(this, QStringLiteral("mnuVeure"), tr("&Veure"));
     mnuGraella = addGridItem(mnuVeure, tr("Graella"), [this] { mnuGraella_Click(); });
     mnuOpcions = addMenu(this, QStringLiteral("mnuOpcions"), tr("&Opcions"));
-    mnusense = addMenuItem(mnuOpcions, QStringLiteral("mnusense"), tr("Sense reflexió ni absorció"),
-                           [this] { mnusense_Click(); });
-    mnuRT =
-        addMenuItem(mnuOpcions, QStringLiteral("mnuRT"), tr("Amb reflexió i transmissió"), [this] { mnuRT_Click(); });
-    mnuabsorció =
-        addMenuItem(mnuOpcions, QStringLiteral("mnuabsorció"), tr("Amb absorció"), [this] { mnuabsorció_Click(); });
+    mnusense = addMenuItem(
+        mnuOpcions, QStringLiteral("mnusense"), tr("Sense reflexió ni absorció"), [this] { mnusense_Click(); }, true);
+    mnuRT = addMenuItem(
+        mnuOpcions, QStringLiteral("mnuRT"), tr("Amb reflexió i transmissió"), [this] { mnuRT_Click(); }, true);
+    mnuabsorció = addMenuItem(
+        mnuOpcions, QStringLiteral("mnuabsorció"), tr("Amb absorció"), [this] { mnuabsorció_Click(); }, true);
+    markOption();
     run_->createInfoMenu();
     mnuRepr = run_->addInfoItem(QStringLiteral("mnuRepr"), tr("Què representa"), module4::textQueRepresenta);
     mnuUnitats = run_->addInfoItem(QStringLiteral("mnuUnitats"), tr("Les unitats"), module4::textUnitats);
@@ -319,6 +320,14 @@ void frmOnes4::mnuGraella_Click()
     mnuGraella->setChecked(!mnuGraella->isChecked());
 }
 
+void frmOnes4::markOption()
+{
+    // The option in force carries the mark, for the eye and for a screen reader.
+    mnusense->setChecked(mode_ == module4::MediaMode::Plain);
+    mnuRT->setChecked(mode_ == module4::MediaMode::ReflectionTransmission);
+    mnuabsorció->setChecked(mode_ == module4::MediaMode::Absorption);
+}
+
 void frmOnes4::mnusense_Click()
 {
     // The percentages set to 0 run the start again while the wave goes on, still
@@ -326,6 +335,7 @@ void frmOnes4::mnusense_Click()
     txtRefl1->setText(intText(0));
     txtRefl2->setText(intText(0));
     mode_ = module4::MediaMode::Plain;
+    markOption();
     for (QWidget *w : std::initializer_list<QWidget *>{txtRefl1, txtRefl2, txtAbsorció, lblR1, lblR2, lblAbs})
         w->setVisible(false);
     for (QWidget *w : std::initializer_list<QWidget *>{Label3, txtVel3, txtLong(2), Label4(2)})
@@ -335,6 +345,7 @@ void frmOnes4::mnusense_Click()
 void frmOnes4::mnuRT_Click()
 {
     mode_ = module4::MediaMode::ReflectionTransmission;
+    markOption();
     txtRefl1->setVisible(true);
     txtRefl2->setVisible(true);
     txtAbsorció->setVisible(false);
@@ -350,6 +361,7 @@ void frmOnes4::mnuabsorció_Click()
     txtRefl1->setText(intText(0));
     txtRefl2->setText(intText(0));
     mode_ = module4::MediaMode::Absorption; // after the nested starts, as above
+    markOption();
     txtRefl1->setVisible(false);
     txtRefl2->setVisible(false);
     txtAbsorció->setVisible(true);
@@ -420,11 +432,11 @@ Text frmOnes4::pictureSummary() const
 {
     if (!txtAbsorció) // still being built
         return {};
-    // The option in force follows from the boxes shown.
-    if (txtAbsorció->isVisibleTo(this))
-        return tr("ona en dos medis, amb absorció al segon");
-    if (txtRefl1->isVisibleTo(this))
-        return tr("ona en tres medis, amb reflexió i transmissió");
+    switch (mode_) {
+    case module4::MediaMode::Absorption: return tr("ona en dos medis, amb absorció al segon");
+    case module4::MediaMode::ReflectionTransmission: return tr("ona en tres medis, amb reflexió i transmissió");
+    case module4::MediaMode::Plain: break;
+    }
     return tr("ona en tres medis, sense reflexió ni absorció");
 }
 

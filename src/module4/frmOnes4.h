@@ -118,6 +118,7 @@ private:
     PictureWidget *picture_ = nullptr;
     TickValues<module4::MediaValues> tickValues_;
     module4::MediaMode mode_ = module4::MediaMode::Plain;
+    void markOption();
     WrittenBack writtenBack_;
     int nesting_ = 0;
 };

@@ -86,6 +86,14 @@ ClassroomTools::ClassroomTools(Form &window, RunControl &run, PictureWidget &pic
         actPantallaCompleta->setChecked(window_.isFullScreen());
         menuAt_ = at;
         pictureMenu->popup(at);
+        // Opened from the keyboard: its first item chosen, so that a screen reader
+        // reads it at once and the arrows go on from there.
+        if (QGuiApplication::mouseButtons() == Qt::NoButton)
+            for (QAction *a : pictureMenu->actions())
+                if (!a->isSeparator() && a->isEnabled() && a->isVisible()) {
+                    pictureMenu->setActiveAction(a);
+                    break;
+                }
     };
     window_.onKey = [this](QKeyEvent *event) { return classroomKey(event); };
 }

@@ -47,7 +47,8 @@ RunControl::RunControl(Form &window, RunClient &client, PictureWidget &picture, 
         throw std::invalid_argument("a frame with slow motion needs the window's IncTemps");
     QWidget *parent = &picture;
     cmdComença = kit::button(parent, QStringLiteral("cmdComença"), captionStart, {});
-    cmdPausa = kit::button(parent, QStringLiteral("cmdPausa"), tr("Pausa"), {});
+    // Alt+P pauses from anywhere in the window, as the other buttons' letters do.
+    cmdPausa = kit::button(parent, QStringLiteral("cmdPausa"), tr("&Pausa"), {});
     cmdPara = kit::button(parent, QStringLiteral("cmdPara"), tr("Para"), {});
     if (config_.slowMotion) {
         cmdLenta = kit::button(parent, QStringLiteral("cmdLenta"), tr("C.Lenta"), {});

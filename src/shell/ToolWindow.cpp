@@ -3,6 +3,7 @@
 #include "kit/Translation.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMoveEvent>
 #include <QScreen>
 #include <QTimer>
@@ -22,6 +23,17 @@ ToolWindow::ToolWindow(QWidget *owner, const QString &name, const Text &title, s
     layout->setContentsMargins(0, 0, 0, 0);
     if (owner)
         owner->installEventFilter(this);
+}
+
+void ToolWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && parentWidget()) {
+        parentWidget()->window()->activateWindow();
+        parentWidget()->window()->raise();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool ToolWindow::eventFilter(QObject *watched, QEvent *event)

@@ -31,6 +31,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Escape goes back to the owner's window, whose keys these are not.
+    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -5,6 +5,8 @@
 #include "kit/Controls.h"
 #include "kit/Translation.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFrame>
 #include <QLabel>
 
@@ -35,10 +37,39 @@ QFrame *separator(QWidget *parent, Colour c, int yDip, int thickness)
     return line;
 }
 
+// A dialog to a screen reader, which then reads its texts as it opens, not a
+// bare frame with a button.
+class AboutInterface final : public QAccessibleWidget {
+public:
+    explicit AboutInterface(QWidget *about) : QAccessibleWidget(about, QAccessible::Dialog) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Description)
+            return QAccessibleWidget::text(t);
+        QStringList texts;
+        for (const QLabel *label : widget()->findChildren<QLabel *>())
+            if (label->isVisibleTo(widget()) && !label->text().trimmed().isEmpty())
+                texts << label->text().simplified();
+        return texts.join(QStringLiteral(". "));
+    }
+};
+
+QAccessibleInterface *aboutInterface(const QString &, QObject *object)
+{
+    if (auto *about = dynamic_cast<frmAbout *>(object))
+        return new AboutInterface(about);
+    return nullptr;
+}
+
 } // namespace
 
 frmAbout::frmAbout() : Form(QStringLiteral("frmAbout"), QSize(clientWidth, clientHeight))
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(aboutInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
     kit::setWindowTitle(this, tr("Sobre Sinuet!"));
     setWindowIcon(programIcon());
     // Fixed dialog border: no minimise or maximise, not in the task bar.

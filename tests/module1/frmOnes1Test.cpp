@@ -357,7 +357,9 @@ TEST_F(Module1, TwoColoursAndGridFromTheViewMenu)
     w->mnu2colors->trigger();
     tick();
     EXPECT_EQ(circles().back().fill, colours::Green);
-    EXPECT_FALSE(w->mnu2colors->isChecked());
+    // The choice in force carries the mark, and only it.
+    EXPECT_TRUE(w->mnu2colors->isChecked());
+    EXPECT_FALSE(w->mnu1color->isChecked());
     w->mnu1color->trigger();
     tick();
     EXPECT_EQ(circles().back().fill, colours::Red);

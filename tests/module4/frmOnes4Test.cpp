@@ -256,7 +256,9 @@ TEST_F(Module4, TheOptionsShowAndHideTheirBoxes)
         EXPECT_EQ(w->lblAbs->isVisibleTo(w), c.absorption);
         for (QWidget *third : std::initializer_list<QWidget *>{w->Label3, w->txtVel3, w->txtLong(2), w->Label4(2)})
             EXPECT_EQ(third->isVisibleTo(w), !c.absorption);
-        EXPECT_FALSE((w->*c.item)->isChecked());
+        // The option in force carries the mark, and only it.
+        for (QAction *item : {w->mnusense, w->mnuRT, w->mnuabsorció})
+            EXPECT_EQ(item->isChecked(), item == w->*c.item) << qPrintable(item->objectName());
     }
     EXPECT_EQ(w->txtRefl1->text(), u"0");
     // Reflection keeps the percentages; the others set them to 0.
