@@ -21,6 +21,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -372,6 +374,10 @@ void RandomDriver::step()
         probeByHand(active, picture);
         return;
     }
+    if (pick(3) == 0) {
+        pictureByKeys(picture);
+        return;
+    }
     auto coordinate = [this](double lo, double hi) {
         if (pick(20) == 0) {
             static const double wild[] = {-1e9,
@@ -396,6 +402,40 @@ void RandomDriver::step()
     for (int k = 0; k < moves; ++k)
         actions::mouse(picture, actions::Mouse::Move, coordinate(-2000, 20000), coordinate(-2000, 14000));
     actions::mouse(picture, actions::Mouse::Up, coordinate(-2000, 20000), coordinate(-2000, 14000));
+}
+
+// What a keyboard user does on the picture: Tab to it, then its cursor's keys,
+// probes put, picked, moved and taken away, a measure, the readings said.
+void RandomDriver::pictureByKeys(PictureWidget *picture)
+{
+    struct Key {
+        int key;
+        Qt::KeyboardModifiers mods;
+    };
+    static const Key keys[] = {{Qt::Key_Left, {}},
+                               {Qt::Key_Right, {}},
+                               {Qt::Key_Left, Qt::ShiftModifier},
+                               {Qt::Key_Right, Qt::ShiftModifier},
+                               {Qt::Key_Home, {}},
+                               {Qt::Key_End, {}},
+                               {Qt::Key_P, {}},
+                               {Qt::Key_Delete, {}},
+                               {Qt::Key_Return, {}},
+                               {Qt::Key_Escape, {}},
+                               {Qt::Key_M, {}},
+                               {Qt::Key_S, {}}};
+    picture->setFocus(Qt::TabFocusReason);
+    const int count = 1 + pick(8);
+    QStringList pressed;
+    for (int k = 0; k < count && picture; ++k) {
+        const Key &key = keys[pick(int(std::size(keys)))];
+        pressed << QKeySequence(key.key | key.mods).toString();
+        QKeyEvent press(QEvent::KeyPress, key.key, key.mods);
+        QApplication::sendEvent(picture, &press);
+        QKeyEvent release(QEvent::KeyRelease, key.key, key.mods);
+        QApplication::sendEvent(picture, &release);
+    }
+    note(QStringLiteral("picture keys ") + pressed.join(u' '));
 }
 
 // What a user does with probes: one put from the picture's menu anywhere on it,

@@ -56,6 +56,7 @@ private:
     // In-between frames of the window's animation at random fractions.
     void inBetween(Form *window);
     void probeByHand(Form *active, PictureWidget *picture);
+    void pictureByKeys(PictureWidget *picture);
     bool check(QString &why);
     // Where a save goes: a folder of the driver's own holding a pipe, a socket and
     // a link to the pipe beside what saves leave, or a name there with or without
