@@ -26,7 +26,7 @@ chmod 700 "$XDG_RUNTIME_DIR"
 
 # Each step: the keys, then a pause long enough for Orca to speak.
 cat >"$tmp/steps" <<'EOF'
-key alt+1 3            # Module 1 from the main menu
+key alt+1 3            # Module 1 from the main menu; the focus on Comença
 key Return 1.5         # start
 key alt+p 1.5          # pause
 key Tab 1.5            # the time read-out
@@ -35,21 +35,12 @@ key Return 1.5         # continue
 key Escape 1.5         # stop
 key F1 2               # the first information text
 key Return 1.5
-key alt+m 1            # Module 1's kind: mechanical or electromagnetic
-key Tab 1
-key Tab 1
-key Tab 1
-key Tab 1
-key End 1              # word navigation in a box: froze older builds
-key ctrl+Left 1.5
-key ctrl+Right 1.5
+key Tab 0.6            # Temps, Pausa, Para, then the picture
+key Tab 0.6
+key Tab 0.6
+key Tab 1.5
 key shift+F10 1.5      # the picture's menu: its first item read
 key Escape 1
-EOF
-# Tab to the picture: after the run buttons.
-{
-    for _ in $(seq 1 14); do echo "key Tab 0.4"; done
-    cat <<'EOF'
 key Home 1             # the cursor at the picture's left edge
 key shift+Right 1
 key shift+Right 1
@@ -57,14 +48,22 @@ key p 1.5              # a probe there
 key Return 1.5         # picked up
 key Right 1
 key Return 1.5         # put down
-key Return 1.5         # the window's default button: start
+key alt+p 0.5
+key Return 1.5         # start (the default button)
 key s 2                # the probe's value, place and period
+key Escape 1.5
 key m 1.5              # measuring
 key Home 1
 key Return 1.5
 key shift+Right 1
 key Return 2           # the distance
 key m 1
+key Tab 0.6            # the kind of wave, its polarisation, the amplitude box
+key Tab 0.6
+key Tab 1.5
+key End 1              # word reading in a box: froze older builds
+key ctrl+Left 1.5
+key ctrl+Right 1.5
 key alt+3 3            # Module 3
 key alt+e 1            # its examples
 key Down 1
@@ -76,7 +75,6 @@ key Down 1
 key Escape 1
 key Escape 1
 EOF
-} >>"$tmp/steps"
 
 dbus-run-session -- bash -c '
 set -u
