@@ -488,7 +488,11 @@ TEST(ScreenReader, ThePictureIsTheKeyboardsWayIntoTheWave)
     auto *picture = m3->findChild<PictureWidget *>(u"picture"_s);
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(m3->findChild<QWidget *>(u"cmdLenta"_s)->nextInFocusChain(), picture);
-    auto *keys = picture->findChild<PictureKeys *>();
+    // A plain QObject of the picture's (no meta-object of its own to find it by).
+    PictureKeys *keys = nullptr;
+    for (QObject *child : picture->children())
+        if (auto *k = dynamic_cast<PictureKeys *>(child))
+            keys = k;
     ASSERT_NE(keys, nullptr);
     picture->setFocus(Qt::TabFocusReason);
     EXPECT_TRUE(keys->active());
