@@ -12,12 +12,16 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 
+#include <algorithm>
+
 namespace sinuet {
 namespace {
 
-// Fusion marks the button that has the focus with a faint outline. In front of a
-// class the button Enter or Space will press must be plain to see: a firm ring in
-// the highlight colour.
+// Fusion marks the control that has the focus with a faint outline, and the
+// default button with a tint of the same colour: in front of a class, or to a user
+// with low vision, the control that Enter or Space will act on must be plain to
+// see. A firm dark ring with a light one inside it reads on any button, the
+// default one included, and grows with the window's scale (its fonts').
 class FocusMarkStyle final : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -29,12 +33,47 @@ public:
         if (element != CE_PushButtonBevel || !option->state.testFlag(State_HasFocus)
             || !option->state.testFlag(State_Enabled))
             return;
+        const double k = scaleOf(widget);
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
-        painter->setPen(QPen(option->palette.color(QPalette::Active, QPalette::Highlight), 2));
         painter->setBrush(Qt::NoBrush);
-        painter->drawRoundedRect(QRectF(option->rect).adjusted(1.5, 1.5, -1.5, -1.5), 2, 2);
+        const double dark = 2.0 * k;
+        const QRectF outer = QRectF(option->rect).adjusted(dark / 2, dark / 2, -dark / 2, -dark / 2);
+        painter->setPen(QPen(QColor(0x10, 0x10, 0x10), dark));
+        painter->drawRoundedRect(outer, 2 * k, 2 * k);
+        const double light = std::max(1.0, k);
+        painter->setPen(QPen(Qt::white, light));
+        painter->drawRoundedRect(
+            outer.adjusted((dark + light) / 2, (dark + light) / 2, -(dark + light) / 2, -(dark + light) / 2), k, k);
         painter->restore();
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        // An option's, a check box's or a list item's focus: a solid dark frame.
+        if (element != PE_FrameFocusRect) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const double k = scaleOf(widget);
+        const double w = std::max(1.0, 1.5 * k);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(QPen(QColor(0x10, 0x10, 0x10), w));
+        painter->drawRect(QRectF(option->rect).adjusted(w / 2, w / 2, -w / 2, -w / 2));
+        painter->restore();
+    }
+
+private:
+    // The window's scale as its fonts show it: a control's font against the
+    // program's.
+    static double scaleOf(const QWidget *widget)
+    {
+        const double base = QApplication::font().pointSizeF();
+        const double own = widget ? widget->font().pointSizeF() : base;
+        return base > 0 && own > 0 ? std::max(1.0, own / base) : 1.0;
     }
 };
 

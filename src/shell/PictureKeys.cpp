@@ -114,7 +114,7 @@ void PictureKeys::placeMark()
     const int x = int(std::lround(fraction_ * std::max(0, picture_.width() - 1)));
     mark_->setGeometry(x - w / 2, 0, w, picture_.height());
     mark_->show();
-    mark_->raise();
+    mark_->lower(); // under the controls, as the probes' marks
 }
 
 QString PictureKeys::placeSaid(double x) const
