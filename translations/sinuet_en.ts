@@ -521,6 +521,14 @@
         <source>%1, a %2, %3</source>
         <translation>%1, at %2, %3</translation>
     </message>
+    <message>
+        <source>Sonda %1 a %2</source>
+        <translation type="unfinished">Probe %1 at %2</translation>
+    </message>
+    <message>
+        <source>Sondes tretes</source>
+        <translation>Probes removed</translation>
+    </message>
 </context>
 <context>
     <name>Probes</name>

@@ -1,5 +1,6 @@
 #include "ProbeTools.h"
 
+#include "kit/Announcer.h"
 #include "kit/Form.h"
 #include "kit/MessageBox.h"
 #include "kit/Translation.h"
@@ -171,11 +172,18 @@ ProbeTools::ProbeTools(Form &window, RunClient &client, PictureWidget &picture, 
     menu->addSeparator();
     actPosaSonda = menu->addAction(QString(), [this] {
         const QPoint at = classroom_.menuAt();
-        put(picture_.canvas().toLogicalX(at.x()));
+        const double x = picture_.canvas().toLogicalX(at.x());
+        // Said where it went: from the keyboard the menu opens by the focused
+        // control, not where the user looked.
+        if (put(x))
+            kit::announce(&picture_, tr("Sonda %1 a %2").shown().arg(probes_.probes().size()).arg(placeSaid(x)));
     });
     actPosaSonda->setObjectName(QStringLiteral("actPosaSonda"));
     kit::setCaption(actPosaSonda, tr("Posa una sonda aquí"));
-    actTreuSondes = menu->addAction(QString(), [this] { removeAll(); });
+    actTreuSondes = menu->addAction(QString(), [this] {
+        removeAll();
+        kit::announce(&picture_, tr("Sondes tretes").shown());
+    });
     kit::setCaption(actTreuSondes, tr("Treu les sondes"));
     actTreuSondes->setObjectName(QStringLiteral("actTreuSondes"));
     actCopiaDades = menu->addAction(QString(), [this] { copyData(); });
