@@ -523,7 +523,7 @@
     </message>
     <message>
         <source>Sonda %1 a %2</source>
-        <translation type="unfinished">Probe %1 at %2</translation>
+        <translation>Probe %1 at %2</translation>
     </message>
     <message>
         <source>Sondes tretes</source>

@@ -523,7 +523,7 @@
     </message>
     <message>
         <source>Sonda %1 a %2</source>
-        <translation type="unfinished">Sonda %1 en %2</translation>
+        <translation>Sonda %1 en %2</translation>
     </message>
     <message>
         <source>Sondes tretes</source>
