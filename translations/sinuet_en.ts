@@ -43,6 +43,10 @@
         <source>Traç fi</source>
         <translation>Fine trace</translation>
     </message>
+    <message>
+        <source>Cap finestra petita oberta</source>
+        <translation>No small window open</translation>
+    </message>
 </context>
 <context>
     <name>Form</name>
@@ -1127,6 +1131,10 @@
         <source>Abans del polaritzador: %1. Després: %2.</source>
         <translation>Before the polariser: %1. After it: %2.</translation>
     </message>
+    <message>
+        <source>Polaritzador %1 vist de cara, a la seva finestra: F6 hi va</source>
+        <translation>Polariser %1 seen from the front, in its window: F6 goes there</translation>
+    </message>
 </context>
 <context>
     <name>frmOnes3</name>
@@ -1440,6 +1448,10 @@
     <message>
         <source>ona en tres medis, sense reflexió ni absorció</source>
         <translation>wave in three media, without reflection or absorption</translation>
+    </message>
+    <message>
+        <source>%1; longituds d&apos;ona (mm): %2</source>
+        <translation>%1; wavelengths (mm): %2</translation>
     </message>
 </context>
 <context>

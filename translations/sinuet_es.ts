@@ -43,6 +43,10 @@
         <source>Traç fi</source>
         <translation>Trazo fino</translation>
     </message>
+    <message>
+        <source>Cap finestra petita oberta</source>
+        <translation>Ninguna ventana pequeña abierta</translation>
+    </message>
 </context>
 <context>
     <name>Form</name>
@@ -1127,6 +1131,10 @@
         <source>Abans del polaritzador: %1. Després: %2.</source>
         <translation>Antes del polarizador: %1. Después: %2.</translation>
     </message>
+    <message>
+        <source>Polaritzador %1 vist de cara, a la seva finestra: F6 hi va</source>
+        <translation>Polarizador %1 visto de frente, en su ventana: F6 va a ella</translation>
+    </message>
 </context>
 <context>
     <name>frmOnes3</name>
@@ -1440,6 +1448,10 @@
     <message>
         <source>ona en tres medis, sense reflexió ni absorció</source>
         <translation>onda en tres medios, sin reflexión ni absorción</translation>
+    </message>
+    <message>
+        <source>%1; longituds d&apos;ona (mm): %2</source>
+        <translation>%1; longitudes de onda (mm): %2</translation>
     </message>
 </context>
 <context>

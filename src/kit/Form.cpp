@@ -332,6 +332,14 @@ void Form::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
+    // F10: the menu bar's first menu, as in the desktop's other programs.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier) {
+        if (auto *bar = qobject_cast<QMenuBar *>(menuWidget()); bar && !bar->actions().isEmpty()) {
+            bar->setActiveAction(bar->actions().constFirst());
+            event->accept();
+            return;
+        }
+    }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const bool escape = event->key() == Qt::Key_Escape;
     if ((enter || escape) && event->modifiers() == Qt::NoModifier) {

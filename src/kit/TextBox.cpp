@@ -11,6 +11,8 @@
 #include <QPointer>
 #include <QSignalBlocker>
 
+#include <utility>
+
 namespace sinuet {
 
 namespace {
@@ -37,13 +39,33 @@ std::vector<QPointer<TextBox>> &changedBoxes()
 
 constexpr std::size_t mostBoxesSaid = 3;
 
+// Both texts read as the same number (with a point or a comma, a leading point
+// or blanks).
+bool sameNumber(const QString &a, const QString &b)
+{
+    const auto read = [](QString text, bool *ok) {
+        text = text.trimmed().replace(u',', u'.');
+        if (text.startsWith(u'.') || text.startsWith(QStringLiteral("-.")))
+            text.insert(text.indexOf(u'.'), u'0');
+        return text.toDouble(ok);
+    };
+    bool okA = false;
+    bool okB = false;
+    const double x = read(a, &okA);
+    const double y = read(b, &okB);
+    return okA && okB && x == y;
+}
+
 } // namespace
 
 TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
 {
     connect(this, &QLineEdit::textEdited, this, [this] { boundUndoHistory(); });
-    connect(this, &QLineEdit::textChanged, this, [this] {
-        if (!userEditing_)
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &now) {
+        const QString before = std::exchange(lastText_, now);
+        // The same number written again another way (" .5" for "0.5") is no
+        // change to tell.
+        if (!userEditing_ && !sameNumber(before, now))
             changedByProgram();
     });
 }

@@ -38,6 +38,7 @@ private:
     // the window to sum up.
     void changedByProgram();
     bool userEditing_ = false;
+    QString lastText_;
     void boundUndoHistory();
     int editsKept_ = 0;
 };

@@ -368,6 +368,8 @@ void frmOnes1::showPrompt(const Text &caption, std::int16_t value)
 {
     kit::setCaption(lblPreguntes, caption);
     kit::fitCaption(lblPreguntes);
+    // The box is named by the question it answers.
+    kit::setAccessibleName(txtRespostes, caption);
     txtRespostes->setText(intText(value));
     lblPreguntes->setVisible(true);
     txtRespostes->setVisible(true);

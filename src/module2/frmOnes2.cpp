@@ -122,6 +122,15 @@ void frmOnes2::buildFrontViews()
     });
 }
 
+QString frmOnes2::putAt(double x)
+{
+    // From the keyboard's cursor: the polariser nearest along the string.
+    const double w = Amplada;
+    const int station = std::abs(x - w / 9.0 * 8.0) < std::abs(x - w / 2.0) ? 1 : 0;
+    showFrontView(station);
+    return tr("Polaritzador %1 vist de cara, a la seva finestra: F6 hi va").arg(station + 1).shown();
+}
+
 int frmOnes2::nearestStation(double x, double y) const
 {
     // The polarisers' centres, as the picture draws them.

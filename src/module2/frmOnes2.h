@@ -76,6 +76,7 @@ public:
     // Shows station 0 or 1 from the front, before and after its polariser, over
     // the last second, following the wave from then on.
     void showFrontView(int station);
+    QString putAt(double x) override;
     void closeFrontViews();
     // The station whose polariser's centre is nearest to the picture's x, y.
     int nearestStation(double x, double y) const;

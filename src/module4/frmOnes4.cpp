@@ -432,12 +432,23 @@ Text frmOnes4::pictureSummary() const
 {
     if (!txtAbsorció) // still being built
         return {};
+    Text summary = tr("ona en tres medis, sense reflexió ni absorció");
     switch (mode_) {
-    case module4::MediaMode::Absorption: return tr("ona en dos medis, amb absorció al segon");
-    case module4::MediaMode::ReflectionTransmission: return tr("ona en tres medis, amb reflexió i transmissió");
+    case module4::MediaMode::Absorption: summary = tr("ona en dos medis, amb absorció al segon"); break;
+    case module4::MediaMode::ReflectionTransmission:
+        summary = tr("ona en tres medis, amb reflexió i transmissió");
+        break;
     case module4::MediaMode::Plain: break;
     }
-    return tr("ona en tres medis, sense reflexió ni absorció");
+    // The wavelengths, which the read-outs show but Tab does not reach (they stay
+    // disabled).
+    QStringList lengths;
+    for (int k = 0; k < 3; ++k)
+        if (txtLong(k) && txtLong(k)->isVisibleTo(this) && !txtLong(k)->text().trimmed().isEmpty())
+            lengths << txtLong(k)->text().trimmed();
+    if (lengths.isEmpty())
+        return summary;
+    return tr("%1; longituds d'ona (mm): %2").arg(summary).arg(lengths.join(QStringLiteral(", ")));
 }
 
 } // namespace sinuet

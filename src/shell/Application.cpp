@@ -66,6 +66,17 @@ public:
         painter->restore();
     }
 
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        // Alt alone does not take the keyboard to the menu bar: with a screen
+        // reader the Alt of an Alt+letter can arrive alone, and the next Enter
+        // then opens a menu. F10 goes to the menu bar instead (kit's Form).
+        if (hint == SH_MenuBar_AltKeyNavigation)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
 private:
     // The window's scale as its fonts show it: a control's font against the
     // program's.

@@ -1,5 +1,6 @@
 #include "ClassroomTools.h"
 
+#include "kit/Announcer.h"
 #include "kit/Form.h"
 #include "kit/MessageBox.h"
 #include "kit/Translation.h"
@@ -7,6 +8,7 @@
 #include "shell/ImageFile.h"
 #include "shell/RunControl.h"
 #include "shell/Settings.h"
+#include "shell/ToolWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -139,6 +141,17 @@ bool ClassroomTools::classroomKey(QKeyEvent *event)
         const QWidget *near = focus && picture_.isAncestorOf(focus) ? focus : &picture_;
         if (picture_.onContextMenu)
             picture_.onContextMenu(near->mapToGlobal(near->rect().center()));
+        return true;
+    }
+    // F6: to the window's small windows (the probes' chart, a polariser from the
+    // front), which Tab does not reach; F6 or Escape there comes back.
+    if (event->key() == Qt::Key_F6 && event->modifiers() == Qt::NoModifier) {
+        for (ToolWindow *tool : window_.findChildren<ToolWindow *>(Qt::FindDirectChildrenOnly))
+            if (tool->isVisible()) {
+                tool->enter();
+                return true;
+            }
+        kit::announce(&window_, tr("Cap finestra petita oberta").shown());
         return true;
     }
     if (event->key() == Qt::Key_F11 && event->modifiers() == Qt::NoModifier) {

@@ -191,8 +191,13 @@ bool PictureKeys::key(QKeyEvent *event)
         moveTo(event->key() == Qt::Key_Home ? 0.0 : 1.0);
         return true;
     case Qt::Key_P:
-        if (!plain || !tools || picked_)
+        if (!plain || picked_)
             return false;
+        if (!tools) {
+            const QString done = client.putAt(cursorX());
+            say(done.isEmpty() ? tr("Aquesta imatge no té sondes").shown() : done);
+            return true;
+        }
         if (tools->put(cursorX()))
             say(tr("Sonda %1 a %2").arg(probes->probes().size()).arg(placeSaid(cursorX())).shown());
         else
@@ -248,6 +253,7 @@ bool PictureKeys::key(QKeyEvent *event)
     case Qt::Key_S:
         if (!plain)
             return false;
+        run_.sampleProbesNow();
         say(tools ? tools->readingsSaid() : tr("Aquesta imatge no té sondes").shown());
         return true;
     default: return false;

@@ -167,6 +167,21 @@ Text RunControl::pictureDescription() const
     return tr("Mòdul %1: %2; %3, t = %4").arg(config_.module).arg(summary).arg(state).arg(time);
 }
 
+namespace {
+// A step of slow motion as a student reads it: fixed figures, never "1e-05".
+QString stepSaid(float step)
+{
+    const double v = double(step);
+    if (!(v > 0) || !std::isfinite(v))
+        return QStringLiteral("0");
+    const int decimals = std::clamp(int(std::ceil(-std::log10(v))) + 1, 1, 15);
+    QString text = QString::number(v, 'f', decimals);
+    while (text.endsWith(u'0') && !text.endsWith(QStringLiteral(".0")))
+        text.chop(1);
+    return text;
+}
+} // namespace
+
 QString RunControl::timeSaid() const
 {
     const QString shown = txtTemps->text().trimmed();
@@ -181,7 +196,7 @@ Text RunControl::stateSaid() const
 {
     if (running()) {
         if (config_.slowMotion && *IncTemps_ < 0.1f)
-            return tr("En marxa a càmera lenta, pas de %1 s").arg(QString::number(double(*IncTemps_), 'g', 3));
+            return tr("En marxa a càmera lenta, pas de %1 s").arg(stepSaid(*IncTemps_));
         return tr("En marxa");
     }
     return (paused_ ? tr("En pausa, t = %1") : tr("Aturada, t = %1")).arg(timeSaid());
@@ -254,8 +269,7 @@ void RunControl::cmdLenta_Click()
     showTickFrame();
     *IncTemps_ = float(double(*IncTemps_) * 0.1);
     kit::announce(
-        &window_,
-        [this] { return tr("Càmera lenta: pas de %1 s").arg(QString::number(double(*IncTemps_), 'g', 3)).shown(); },
+        &window_, [this] { return tr("Càmera lenta: pas de %1 s").arg(stepSaid(*IncTemps_)).shown(); },
         QStringLiteral("estat"));
 }
 
@@ -324,6 +338,13 @@ void RunControl::drawAt(float time)
     canvas.setPen(pen);
     drawnEnd_ = canvas.ops().size();
     clearsAtDraw_ = canvas.clears();
+}
+
+void RunControl::sampleProbesNow()
+{
+    if (!probes_ || running() || !tickKept_)
+        return;
+    probes_->sample(double(tickTemps_), false, [this](double x) { return client_.probeValue(x, tickTemps_); });
 }
 
 bool RunControl::drawInBetween(double fraction)

@@ -91,6 +91,14 @@ public:
     // True while the window uses the picture's left button itself (Module 1's
     // measuring tool); the right button opens the picture's menu all the same.
     virtual bool usesMouse() const = 0;
+    // What the picture's P does in a window that takes no probes, at the
+    // picture's logical x (Module 2 shows the polariser there from the front);
+    // what to say, empty where nothing is done.
+    virtual QString putAt(double x)
+    {
+        Q_UNUSED(x);
+        return {};
+    }
     // Measuring from the keyboard, where the window measures (Module 1): starts
     // or ends it; false where the window has no measuring.
     virtual bool toggleMeasuring() { return false; }
@@ -207,6 +215,9 @@ public:
     // One tick while paused; nothing in the other run states.
     void stepOnce();
 
+    // Each probe reads the wave at the time shown, where the wave stands still
+    // (a probe put or moved while paused or stopped has a value at once).
+    void sampleProbesNow();
     // Draws the in-between frame at `fraction` (0 ≤ fraction < 1) of the step
     // after the last tick, as the display does. False, and nothing drawn, where the
     // display would draw none: smooth animation off, the wave not running, no tick

@@ -25,9 +25,21 @@ ToolWindow::ToolWindow(QWidget *owner, const QString &name, const Text &title, s
         owner->installEventFilter(this);
 }
 
+void ToolWindow::enter()
+{
+    raise();
+    activateWindow();
+    for (QWidget *w : findChildren<QWidget *>())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this)) {
+            w->setFocus(Qt::TabFocusReason);
+            break;
+        }
+}
+
 void ToolWindow::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && parentWidget()) {
+    if ((event->key() == Qt::Key_Escape || event->key() == Qt::Key_F6) && event->modifiers() == Qt::NoModifier
+        && parentWidget()) {
         parentWidget()->window()->activateWindow();
         parentWidget()->window()->raise();
         event->accept();

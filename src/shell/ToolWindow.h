@@ -19,6 +19,8 @@ public:
 
     // Holds `content`, filling it.
     void setContent(QWidget *content);
+    // Takes the keyboard: activated, its first control focused.
+    void enter();
     // Shows it beside its owner where the screen has room (right, left, below,
     // above), else at `over` (a place over the owner, in global coordinates,
     // where it hides nothing that matters) when given, else at the screen's

@@ -14,6 +14,7 @@
 #include "shell/Probes.h"
 #include "shell/RunControl.h"
 #include "shell/WindowRegistry.h"
+#include "support/Activate.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -263,6 +264,12 @@ TEST(ScreenReader, ThePicturesDescriptionSaysWhatItShowsAndTheState)
     click(m4, u"mnuabsorció");
     EXPECT_TRUE(description(m4).startsWith(u"Mòdul 4: ona en dos medis, amb absorció al segon; aturada"))
         << description(m4).toStdString();
+    // The wavelengths, which Tab does not reach, once the start has computed them.
+    click(m4, u"mnusense");
+    click(m4, u"cmdComença");
+    click(m4, u"cmdPausa");
+    EXPECT_TRUE(description(m4).contains(u"; longituds d'ona (mm): "_s)) << description(m4).toStdString();
+    click(m4, u"cmdPara");
 }
 
 // Ends the test run when what it watches takes more than a few seconds: a screen
@@ -468,6 +475,9 @@ TEST(ScreenReader, ChangesOfStateAndValuesTheProgramMadeAreSaid)
     EXPECT_EQ(lastSaid(), "Càmera lenta: pas de 0.01 s");
     click(m3, u"cmdLenta");
     EXPECT_EQ(lastSaid(), "Càmera lenta: pas de 0.001 s");
+    click(m3, u"cmdLenta");
+    click(m3, u"cmdLenta");
+    EXPECT_EQ(lastSaid(), "Càmera lenta: pas de 0.00001 s"); // never "1e-05"
     click(m3, u"cmdPara");
 }
 
@@ -483,7 +493,7 @@ TEST(ScreenReader, ThePictureIsTheKeyboardsWayIntoTheWave)
     auto registry = makeRegistry();
     registry->onQuit = [] {};
     Form *m3 = registry->show(WindowRegistry::moduleName(3));
-    QApplication::setActiveWindow(m3);
+    ASSERT_TRUE(testing::activate(m3));
     QApplication::processEvents();
     auto *picture = m3->findChild<PictureWidget *>(u"picture"_s);
     ASSERT_NE(picture, nullptr);
@@ -552,7 +562,7 @@ TEST(ScreenReader, ThePictureIsTheKeyboardsWayIntoTheWave)
 
     // Module 1 measures from the cursor.
     Form *m1 = registry->show(WindowRegistry::moduleName(1));
-    QApplication::setActiveWindow(m1);
+    ASSERT_TRUE(testing::activate(m1));
     QApplication::processEvents();
     auto *chain = m1->findChild<PictureWidget *>(u"picture"_s);
     chain->setFocus(Qt::TabFocusReason);
@@ -567,6 +577,32 @@ TEST(ScreenReader, ThePictureIsTheKeyboardsWayIntoTheWave)
     EXPECT_EQ(lastSaid(), m1->findChild<QLineEdit *>(u"txtDist"_s)->text().toStdString());
     press(chain, Qt::Key_M);
     EXPECT_FALSE(m1->findChild<QAction *>(u"mnuMesurar"_s)->isChecked());
+
+    // F6 takes the keyboard to the probes' chart in its own window; Escape back.
+    press(chain, Qt::Key_P);
+    QApplication::processEvents();
+    press(chain, Qt::Key_F6);
+    QApplication::processEvents();
+    QWidget *chart = m1->findChild<QWidget *>(u"frmSonda"_s);
+    ASSERT_NE(chart, nullptr);
+    // Its own window's focus (the offscreen platform activates no window).
+    EXPECT_NE(chart->window(), m1);
+    EXPECT_EQ(chart->window()->focusWidget(), chart);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(chart)->text(QAccessible::Description).startsWith(u"Sonda 1: "));
+
+    // Module 2 takes no probes: P shows the polariser nearest the cursor from the
+    // front.
+    Form *m2 = registry->show(WindowRegistry::moduleName(2));
+    ASSERT_TRUE(testing::activate(m2));
+    QApplication::processEvents();
+    auto *string = m2->findChild<PictureWidget *>(u"picture"_s);
+    string->setFocus(Qt::TabFocusReason);
+    press(string, Qt::Key_Home);
+    press(string, Qt::Key_P);
+    EXPECT_TRUE(startsWith(lastSaid(), "Polaritzador 1 vist de cara")) << lastSaid();
+    QWidget *front = m2->findChild<QWidget *>(u"frmVistaFrontal(0)"_s);
+    ASSERT_NE(front, nullptr);
+    EXPECT_TRUE(front->isVisible());
 }
 
 } // namespace
