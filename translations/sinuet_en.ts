@@ -455,6 +455,10 @@
         <source>Aquesta imatge no té sondes</source>
         <translation>This picture has no probes</translation>
     </message>
+    <message>
+        <source>Primer punt descartat</source>
+        <translation>First point dropped</translation>
+    </message>
 </context>
 <context>
     <name>ProbeChart</name>

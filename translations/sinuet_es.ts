@@ -455,6 +455,10 @@
         <source>Aquesta imatge no té sondes</source>
         <translation>Esta imagen no tiene sondas</translation>
     </message>
+    <message>
+        <source>Primer punt descartat</source>
+        <translation>Primer punto descartado</translation>
+    </message>
 </context>
 <context>
     <name>ProbeChart</name>

@@ -1,6 +1,7 @@
 #include "AccessibleMenuItem.h"
 
 #include "kit/Controls.h"
+#include "kit/MessageBox.h"
 
 #include <algorithm>
 
@@ -108,7 +109,9 @@ public:
     }
     void doAction(const QString &name) override
     {
-        if (!action_ || !action_->isEnabled() || (name != toggleAction() && name != pressAction()))
+        // Not while a message box holds the windows, as a click could not.
+        if (!action_ || !action_->isEnabled() || (name != toggleAction() && name != pressAction())
+            || messageBoxShowing())
             return;
         // As a click (the item's handler decides a check mark), once the screen
         // reader has its answer: a message box the item opens would hold it.

@@ -1,12 +1,16 @@
 #include "AccessibleText.h"
 
+#include "kit/MessageBox.h"
+
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QHash>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QPointer>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace sinuet::kit {
@@ -118,7 +122,13 @@ class LineEditInterface final : public QAccessibleWidget,
                                 public QAccessibleTextInterface,
                                 public QAccessibleEditableTextInterface {
 public:
-    explicit LineEditInterface(QLineEdit *edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+    explicit LineEditInterface(QLineEdit *edit) : QAccessibleWidget(edit, QAccessible::EditableText)
+    {
+        // Kept beside the interface, so that the box may outlive it.
+        *count_ = int(edit->displayText().size());
+        QObject::connect(edit, &QLineEdit::textChanged, edit,
+                         [count = count_, edit] { *count = int(edit->displayText().size()); });
+    }
 
     QLineEdit *edit() const { return static_cast<QLineEdit *>(widget()); }
 
@@ -143,8 +153,7 @@ public:
             QAccessibleWidget::setText(t, text);
             return;
         }
-        if (!edit()->isReadOnly())
-            edit()->setText(text);
+        replaceText(0, characterCount(), text);
     }
 
     QAccessible::State state() const override
@@ -212,16 +221,29 @@ public:
     int characterCount() const override { return int(shown().size()); }
     QRect characterRect(int offset) const override
     {
+        // The toolkit asks for a range's extents one offset at a time up to the end
+        // asked for, however far past the text: an offset past it is answered
+        // before anything else.
+        if (offset < 0 || offset > *count_)
+            return {};
         // Measured from the text's left edge: the box shows its whole text, short
-        // as the program's values are.
+        // as the program's values are. The advances are kept for the text shown.
         QLineEdit *e = edit();
         const QString all = shown();
-        offset = std::clamp(offset, 0, int(all.size()));
-        const QFontMetrics metrics(e->font());
+        offset = std::min(offset, int(all.size()));
+        if (all.constData() != measured_.constData() || all.size() != measured_.size() || e->font() != measuredFont_) {
+            measured_ = all;
+            measuredFont_ = e->font();
+            const QFontMetrics metrics(measuredFont_);
+            advances_.assign(std::size_t(all.size()) + 1, 0);
+            for (qsizetype k = 0; k < all.size(); ++k)
+                advances_[std::size_t(k) + 1] = advances_[std::size_t(k)] + metrics.horizontalAdvance(all.at(k));
+            height_ = metrics.height();
+        }
         const QRect inside = e->contentsRect().marginsRemoved(e->textMargins());
-        const int x = inside.left() + 2 + metrics.horizontalAdvance(all.left(offset));
-        const int w = offset < all.size() ? metrics.horizontalAdvance(all.mid(offset, 1)) : 1;
-        const QRect r(x, inside.center().y() - metrics.height() / 2, w, metrics.height());
+        const int x = inside.left() + 2 + advances_[std::size_t(offset)];
+        const int w = offset < all.size() ? advances_[std::size_t(offset) + 1] - advances_[std::size_t(offset)] : 1;
+        const QRect r(x, inside.center().y() - height_ / 2, w, height_);
         return QRect(e->mapToGlobal(r.topLeft()), r.size());
     }
     int offsetAtPoint(const QPoint &point) const override
@@ -251,16 +273,32 @@ public:
     void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
     void replaceText(int startOffset, int endOffset, const QString &text) override
     {
-        if (edit()->isReadOnly())
+        // As typing would: not while a message box holds the window, and after the
+        // screen reader has its answer (the box's handler may show a message).
+        if (edit()->isReadOnly() || messageBoxShowing())
             return;
-        const QString all = edit()->text();
-        startOffset = std::clamp(startOffset, 0, int(all.size()));
-        endOffset = std::clamp(endOffset, startOffset, int(all.size()));
-        edit()->setText(all.left(startOffset) + text + all.mid(endOffset));
+        QPointer<QLineEdit> box = edit();
+        QMetaObject::invokeMethod(
+            box.data(),
+            [box, startOffset, endOffset, text] {
+                if (!box || box->isReadOnly() || messageBoxShowing())
+                    return;
+                const QString all = box->text();
+                const int start = std::clamp(startOffset, 0, int(all.size()));
+                const int end = std::clamp(endOffset, start, int(all.size()));
+                box->setText(all.left(start) + text + all.mid(end));
+            },
+            Qt::QueuedConnection);
     }
 
 private:
     QString shown() const { return edit()->displayText(); }
+    std::shared_ptr<int> count_ = std::make_shared<int>(0); // the characters shown
+    // The text whose characters' advances are kept, and its font.
+    mutable QString measured_;
+    mutable QFont measuredFont_;
+    mutable std::vector<int> advances_;
+    mutable int height_ = 0;
     QString part(TextSpan span, int *startOffset, int *endOffset) const
     {
         *startOffset = span.start;

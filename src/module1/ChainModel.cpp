@@ -11,7 +11,7 @@
 namespace sinuet::module1 {
 namespace {
 
-constexpr double xOffset = 200; // the chain is drawn 200 units right of its rest position
+constexpr double xOffset = chainOffset;
 
 Colour particleColour(const ChainValues &v, int i, Colour second)
 {

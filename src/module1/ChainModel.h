@@ -91,6 +91,10 @@ float phaseAt(const ChainValues &v, double d);
 // from `start` (the transverse chain moves up for a positive sine).
 float displaced(const ChainValues &v, const ChainOptions &o, int i, float start, int sign);
 
+// The chain is drawn so many logical units right of its rest position: its
+// particles stand from there to there + Amplada.
+inline constexpr double chainOffset = 200;
+
 // Distance between points of the chain for the current values: Amplada / NPunts
 // rounded to a 16-bit integer. Throws RuntimeError when it cannot be.
 std::int16_t chainStep(std::int16_t amplada, std::int16_t nPunts);

@@ -451,6 +451,15 @@ QString frmOnes1::measurePoint(double x)
     return txtDist->text();
 }
 
+bool frmOnes1::cancelMeasure()
+{
+    if (!Mesurant || !Arrossegant)
+        return false;
+    Arrossegant = toBool16(false);
+    kit::setCaption(txtDist, tr("Clica el primer punt"));
+    return true;
+}
+
 void frmOnes1::measureTo(double x)
 {
     Form_MouseMove(1, 0, float(x), float(Eix));

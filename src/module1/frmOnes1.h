@@ -125,6 +125,11 @@ private:
         return true;
     }
     bool measuring() const override { return Mesurant != 0; }
+    std::optional<std::pair<double, double>> waveSpan() const override
+    {
+        return std::pair{module1::chainOffset, module1::chainOffset + Amplada};
+    }
+    bool cancelMeasure() override;
     QString measurePoint(double x) override;
     void measureTo(double x) override;
     Text pictureSummary() const override;

@@ -146,8 +146,8 @@ bool ClassroomTools::classroomKey(QKeyEvent *event)
     // F6: to the window's small windows (the probes' chart, a polariser from the
     // front), which Tab does not reach; F6 or Escape there comes back.
     if (event->key() == Qt::Key_F6 && event->modifiers() == Qt::NoModifier) {
-        for (ToolWindow *tool : window_.findChildren<ToolWindow *>(Qt::FindDirectChildrenOnly))
-            if (tool->isVisible()) {
+        for (QObject *child : window_.children())
+            if (auto *tool = dynamic_cast<ToolWindow *>(child); tool && tool->isVisible()) {
                 tool->enter();
                 return true;
             }

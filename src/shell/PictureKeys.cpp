@@ -55,9 +55,22 @@ PictureKeys::PictureKeys(Form &window, RunControl &run, PictureWidget &picture)
 
 PictureKeys::~PictureKeys() = default;
 
+std::pair<double, double> PictureKeys::span() const
+{
+    if (const auto wave = run_.client().waveSpan(); wave && std::isfinite(wave->first) && std::isfinite(wave->second))
+        return *wave;
+    return {0.0, picture_.canvas().toLogicalX(std::max(0, picture_.width() - 1))};
+}
+
 double PictureKeys::cursorX() const
 {
-    return picture_.canvas().toLogicalX(fraction_ * std::max(0, picture_.width() - 1));
+    const auto [first, last] = span();
+    return first + fraction_ * (last - first);
+}
+
+double PictureKeys::cursorDip() const
+{
+    return cursorX() * picture_.canvas().xTwipsPerUnit() / 15.0;
 }
 
 bool PictureKeys::eventFilter(QObject *watched, QEvent *event)
@@ -111,7 +124,7 @@ void PictureKeys::placeMark()
     }
     // Three design pixels wide, at the window's scale.
     const int w = std::max(3, int(std::lround(3 * window_.contentScale())) | 1);
-    const int x = int(std::lround(fraction_ * std::max(0, picture_.width() - 1)));
+    const int x = int(std::lround(std::clamp(cursorDip(), -1.0e6, 1.0e6)));
     mark_->setGeometry(x - w / 2, 0, w, picture_.height());
     mark_->show();
     mark_->lower(); // under the controls, as the probes' marks
@@ -130,7 +143,7 @@ std::optional<std::size_t> PictureKeys::probeHere() const
     if (!probes)
         return std::nullopt;
     const double perUnit = picture_.canvas().xTwipsPerUnit() / 15.0;
-    const double cursor = fraction_ * std::max(0, picture_.width() - 1);
+    const double cursor = cursorDip();
     const double near = std::max(2.0, picture_.width() * 0.005);
     std::optional<std::size_t> found;
     double best = near;
@@ -235,11 +248,18 @@ bool PictureKeys::key(QKeyEvent *event)
         }
         return false; // the window's default button
     case Qt::Key_Escape:
-        if (!plain || !picked_ || !probes)
+        if (!plain)
+            return false;
+        // A first point of a measure let go, as a picked probe is put back.
+        if (client.measuring() && client.cancelMeasure()) {
+            say(tr("Primer punt descartat").shown());
+            return true;
+        }
+        if (!picked_ || !probes)
             return false;
         probes->move(*picked_, pickedFrom_);
-        if (const double width = picture_.canvas().toLogicalX(std::max(0, picture_.width() - 1)); width > 0)
-            fraction_ = std::clamp(pickedFrom_ / width, 0.0, 1.0);
+        if (const auto [first, last] = span(); last > first)
+            fraction_ = std::clamp((pickedFrom_ - first) / (last - first), 0.0, 1.0);
         placeMark();
         say(tr("Sonda %1 tornada a %2").arg(*picked_ + 1).arg(placeSaid(pickedFrom_)).shown());
         picked_.reset();

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <utility>
 
 class QKeyEvent;
 class QWidget;
@@ -51,6 +52,9 @@ protected:
 
 private:
     void setActive(bool on);
+    // The logical x the cursor goes over: the wave's span, else the picture's.
+    std::pair<double, double> span() const;
+    double cursorDip() const;
     void moveTo(double fraction);
     void placeMark();
     // The probe whose mark is at the cursor, if any.

@@ -31,7 +31,12 @@ bool ProbeSet::add(double x)
 {
     if (probes_.size() >= std::size_t(maxProbes) || !std::isfinite(x))
         return false;
-    probes_.push_back({x, colourOf(probes_.size()), {}, {}});
+    // The first colour no probe has (one taken away leaves its colour free).
+    std::size_t free = 0;
+    while (free < std::size_t(maxProbes)
+           && std::any_of(probes_.begin(), probes_.end(), [&](const Probe &p) { return p.colour == colourOf(free); }))
+        ++free;
+    probes_.push_back({x, colourOf(free), {}, {}});
     Q_EMIT changed();
     return true;
 }

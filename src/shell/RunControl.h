@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -91,6 +92,9 @@ public:
     // True while the window uses the picture's left button itself (Module 1's
     // measuring tool); the right button opens the picture's menu all the same.
     virtual bool usesMouse() const = 0;
+    // The picture's logical x the wave spans, first and last (the keyboard's
+    // cursor goes from one to the other); none where it spans the picture.
+    virtual std::optional<std::pair<double, double>> waveSpan() const { return std::nullopt; }
     // What the picture's P does in a window that takes no probes, at the
     // picture's logical x (Module 2 shows the polariser there from the front);
     // what to say, empty where nothing is done.
@@ -112,6 +116,8 @@ public:
     }
     // The measuring line followed to x, between the first point and the second.
     virtual void measureTo(double x) { Q_UNUSED(x); }
+    // Lets go of a first point marked and not yet joined; false where none was.
+    virtual bool cancelMeasure() { return false; }
     // What the picture shows, in a few words for a screen reader (the wave's kind
     // and what sets it apart: "ona transversal, 160 punts, …"), as the controls
     // stand now.

@@ -399,6 +399,34 @@ int askEveryText(Form *window, const std::string &when)
     return texts;
 }
 
+// An edit a screen reader makes answers at once and is made as typing is, after
+// the answer: the box's handler may show a message, which would hold the answer.
+// Extents past the text cost nothing (the toolkit asks for every offset up to the
+// end it is given).
+TEST(ScreenReader, EditsFromAScreenReaderAnswerFirstAndApplyAfter)
+{
+    auto registry = makeRegistry();
+    registry->onQuit = [] {};
+    Form *m1 = registry->show(WindowRegistry::moduleName(1));
+    QApplication::processEvents();
+    auto *box = m1->findChild<QLineEdit *>(u"txtA"_s);
+    ASSERT_NE(box, nullptr);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(box);
+    ASSERT_NE(iface->editableTextInterface(), nullptr);
+    const QString before = box->text();
+    iface->editableTextInterface()->replaceText(0, int(before.size()), u"2"_s);
+    EXPECT_EQ(box->text(), before);
+    QApplication::processEvents();
+    EXPECT_EQ(box->text(), u"2");
+    QAccessibleTextInterface *text = iface->textInterface();
+    EXPECT_TRUE(text->characterRect(1000).isNull());
+    EXPECT_TRUE(text->characterRect(-1).isNull());
+    EXPECT_FALSE(text->characterRect(0).isNull());
+    // The read-out takes no edits at all.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(m1->findChild<QLineEdit *>(u"txtTemps"_s))->editableTextInterface(),
+              nullptr);
+}
+
 TEST(ScreenReader, EveryTextAnswersWordsAndLinesAtOnceAtEveryOffset)
 {
     auto registry = makeRegistry();
@@ -570,13 +598,27 @@ TEST(ScreenReader, ThePictureIsTheKeyboardsWayIntoTheWave)
     press(chain, Qt::Key_M);
     EXPECT_TRUE(m1->findChild<QAction *>(u"mnuMesurar"_s)->isChecked());
     press(chain, Qt::Key_Return);
-    EXPECT_TRUE(startsWith(lastSaid(), "Primer punt a x = 0.000 m")) << lastSaid();
+    EXPECT_TRUE(startsWith(lastSaid(), "Primer punt a x = 0.200 m")) << lastSaid();
+    // Escape lets go of a first point, as it puts a picked probe back.
+    press(chain, Qt::Key_Escape);
+    EXPECT_EQ(lastSaid(), "Primer punt descartat");
+    press(chain, Qt::Key_Return);
     press(chain, Qt::Key_Right, Qt::ShiftModifier);
     press(chain, Qt::Key_Return);
     EXPECT_TRUE(startsWith(lastSaid(), "Distància=")) << lastSaid();
     EXPECT_EQ(lastSaid(), m1->findChild<QLineEdit *>(u"txtDist"_s)->text().toStdString());
     press(chain, Qt::Key_M);
     EXPECT_FALSE(m1->findChild<QAction *>(u"mnuMesurar"_s)->isChecked());
+
+    // The cursor goes over the chain, from its first particle to its last,
+    // whatever the window's size.
+    press(chain, Qt::Key_End);
+    const std::string end = lastSaid();
+    m1->resize(m1->width() / 2, m1->height() / 2);
+    QApplication::processEvents();
+    press(chain, Qt::Key_Home);
+    press(chain, Qt::Key_End);
+    EXPECT_EQ(lastSaid(), end);
 
     // F6 takes the keyboard to the probes' chart in its own window; Escape back.
     press(chain, Qt::Key_P);

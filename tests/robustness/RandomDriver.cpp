@@ -429,7 +429,7 @@ void RandomDriver::pictureByKeys(PictureWidget *picture)
     QStringList pressed;
     for (int k = 0; k < count && picture; ++k) {
         const Key &key = keys[pick(int(std::size(keys)))];
-        pressed << QKeySequence(key.key | key.mods).toString();
+        pressed << QKeySequence(QKeyCombination(key.mods, Qt::Key(key.key))).toString();
         QKeyEvent press(QEvent::KeyPress, key.key, key.mods);
         QApplication::sendEvent(picture, &press);
         QKeyEvent release(QEvent::KeyRelease, key.key, key.mods);
