@@ -48,10 +48,10 @@ key p 1.5              # a probe there
 key Return 1.5         # picked up
 key Right 1
 key Return 1.5         # put down
-key alt+p 0.5
-key Return 1.5         # start (the default button)
+key alt+p 0.5          # paused: the probe reads the wave shown
+key Return 1.5         # on the probe: picked up again
 key s 2                # the probe's value, place and period
-key Escape 1.5
+key Escape 1.5         # put back where it was
 key m 1.5              # measuring
 key Home 1
 key Return 1.5
