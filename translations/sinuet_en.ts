@@ -119,6 +119,105 @@
     </message>
 </context>
 <context>
+    <name>Lesson</name>
+    <message>
+        <source>«%1» ha de ser %2</source>
+        <translation>«%1» must be %2</translation>
+    </message>
+    <message>
+        <source>un objecte amb un text per llengua (&quot;ca&quot;, &quot;es&quot;, &quot;en&quot;)</source>
+        <translation>an object with a text per language (&quot;ca&quot;, &quot;es&quot;, &quot;en&quot;)</translation>
+    </message>
+    <message>
+        <source>«%1» té massa llengües</source>
+        <translation>«%1» has too many languages</translation>
+    </message>
+    <message>
+        <source>«%1» té una llengua sense un nom vàlid</source>
+        <translation>«%1» has a language without a valid name</translation>
+    </message>
+    <message>
+        <source>un text</source>
+        <translation>a text</translation>
+    </message>
+    <message>
+        <source>«%1» és massa llarg</source>
+        <translation>«%1» is too long</translation>
+    </message>
+    <message>
+        <source>el fitxer és massa gran per ser una lliçó (més d&apos;1 MB)</source>
+        <translation>the file is too large to be a lesson (over 1 MB)</translation>
+    </message>
+    <message>
+        <source>no és un fitxer JSON vàlid (error al caràcter %1)</source>
+        <translation>it is not a valid JSON file (error at character %1)</translation>
+    </message>
+    <message>
+        <source>no és una lliçó de Sinuet: el fitxer no és un objecte JSON</source>
+        <translation>it is not a Sinuet lesson: the file is not a JSON object</translation>
+    </message>
+    <message>
+        <source>no és una lliçó de Sinuet: «format» no és &quot;%1&quot;</source>
+        <translation>it is not a Sinuet lesson: «format» is not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>un text com &quot;1.0&quot;</source>
+        <translation>a text such as &quot;1.0&quot;</translation>
+    </message>
+    <message>
+        <source>la lliçó és d&apos;una versió més nova del format (%1): cal un Sinuet més nou per obrir-la</source>
+        <translation>the lesson is of a newer version of the format (%1): a newer Sinuet is needed to open it</translation>
+    </message>
+    <message>
+        <source>el número d&apos;un mòdul: 1, 2, 3 o 4</source>
+        <translation>a module&apos;s number: 1, 2, 3 or 4</translation>
+    </message>
+    <message>
+        <source>un objecte amb el valor de cada control</source>
+        <translation>an object with each control&apos;s value</translation>
+    </message>
+    <message>
+        <source>«controls» té massa controls</source>
+        <translation>«controls» has too many controls</translation>
+    </message>
+    <message>
+        <source>«controls» té un control sense un nom vàlid</source>
+        <translation>«controls» has a control without a valid name</translation>
+    </message>
+    <message>
+        <source>un text, cert o fals, o un nombre enter</source>
+        <translation>a text, true or false, or a whole number</translation>
+    </message>
+    <message>
+        <source>una llista de llocs</source>
+        <translation>a list of places</translation>
+    </message>
+    <message>
+        <source>«probes» té més de %1 sondes</source>
+        <translation>«probes» has more than %1 probes</translation>
+    </message>
+    <message>
+        <source>un nombre</source>
+        <translation>a number</translation>
+    </message>
+    <message>
+        <source>una llista de polaritzadors (0, 1)</source>
+        <translation>a list of polarisers (0, 1)</translation>
+    </message>
+    <message>
+        <source>0 o 1, un cop</source>
+        <translation>0 or 1, once</translation>
+    </message>
+    <message>
+        <source>un nombre de segons entre 0 i %1</source>
+        <translation>a number of seconds between 0 and %1</translation>
+    </message>
+    <message>
+        <source>cert o fals</source>
+        <translation>true or false</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>Carpeta</source>

@@ -119,6 +119,105 @@
     </message>
 </context>
 <context>
+    <name>Lesson</name>
+    <message>
+        <source>«%1» ha de ser %2</source>
+        <translation>«%1» debe ser %2</translation>
+    </message>
+    <message>
+        <source>un objecte amb un text per llengua (&quot;ca&quot;, &quot;es&quot;, &quot;en&quot;)</source>
+        <translation>un objeto con un texto por idioma (&quot;ca&quot;, &quot;es&quot;, &quot;en&quot;)</translation>
+    </message>
+    <message>
+        <source>«%1» té massa llengües</source>
+        <translation>«%1» tiene demasiados idiomas</translation>
+    </message>
+    <message>
+        <source>«%1» té una llengua sense un nom vàlid</source>
+        <translation>«%1» tiene un idioma sin un nombre válido</translation>
+    </message>
+    <message>
+        <source>un text</source>
+        <translation>un texto</translation>
+    </message>
+    <message>
+        <source>«%1» és massa llarg</source>
+        <translation>«%1» es demasiado largo</translation>
+    </message>
+    <message>
+        <source>el fitxer és massa gran per ser una lliçó (més d&apos;1 MB)</source>
+        <translation>el archivo es demasiado grande para ser una lección (más de 1 MB)</translation>
+    </message>
+    <message>
+        <source>no és un fitxer JSON vàlid (error al caràcter %1)</source>
+        <translation>no es un archivo JSON válido (error en el carácter %1)</translation>
+    </message>
+    <message>
+        <source>no és una lliçó de Sinuet: el fitxer no és un objecte JSON</source>
+        <translation>no es una lección de Sinuet: el archivo no es un objeto JSON</translation>
+    </message>
+    <message>
+        <source>no és una lliçó de Sinuet: «format» no és &quot;%1&quot;</source>
+        <translation>no es una lección de Sinuet: «format» no es &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>un text com &quot;1.0&quot;</source>
+        <translation>un texto como &quot;1.0&quot;</translation>
+    </message>
+    <message>
+        <source>la lliçó és d&apos;una versió més nova del format (%1): cal un Sinuet més nou per obrir-la</source>
+        <translation>la lección es de una versión más nueva del formato (%1): hace falta un Sinuet más nuevo para abrirla</translation>
+    </message>
+    <message>
+        <source>el número d&apos;un mòdul: 1, 2, 3 o 4</source>
+        <translation>el número de un módulo: 1, 2, 3 o 4</translation>
+    </message>
+    <message>
+        <source>un objecte amb el valor de cada control</source>
+        <translation>un objeto con el valor de cada control</translation>
+    </message>
+    <message>
+        <source>«controls» té massa controls</source>
+        <translation>«controls» tiene demasiados controles</translation>
+    </message>
+    <message>
+        <source>«controls» té un control sense un nom vàlid</source>
+        <translation>«controls» tiene un control sin un nombre válido</translation>
+    </message>
+    <message>
+        <source>un text, cert o fals, o un nombre enter</source>
+        <translation>un texto, verdadero o falso, o un número entero</translation>
+    </message>
+    <message>
+        <source>una llista de llocs</source>
+        <translation>una lista de lugares</translation>
+    </message>
+    <message>
+        <source>«probes» té més de %1 sondes</source>
+        <translation>«probes» tiene más de %1 sondas</translation>
+    </message>
+    <message>
+        <source>un nombre</source>
+        <translation>un número</translation>
+    </message>
+    <message>
+        <source>una llista de polaritzadors (0, 1)</source>
+        <translation>una lista de polarizadores (0, 1)</translation>
+    </message>
+    <message>
+        <source>0 o 1, un cop</source>
+        <translation>0 o 1, una sola vez</translation>
+    </message>
+    <message>
+        <source>un nombre de segons entre 0 i %1</source>
+        <translation>un número de segundos entre 0 y %1</translation>
+    </message>
+    <message>
+        <source>cert o fals</source>
+        <translation>verdadero o falso</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>Carpeta</source>
