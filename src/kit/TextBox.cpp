@@ -64,8 +64,8 @@ TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
     connect(this, &QLineEdit::textChanged, this, [this](const QString &now) {
         const QString before = std::exchange(lastText_, now);
         // The same number written again another way (" .5" for "0.5") is no
-        // change to tell.
-        if (!userEditing_ && !sameNumber(before, now))
+        // change to tell. A read-out (the time, ten times a second) tells none.
+        if (!userEditing_ && !isReadOnly() && !sameNumber(before, now))
             changedByProgram();
     });
 }
