@@ -3,6 +3,7 @@
 #include "core/Text.h"
 #include "shell/Application.h"
 #include "shell/Language.h"
+#include "shell/Lessons.h"
 #include "shell/QuietMessages.h"
 #include "shell/Settings.h"
 #include "shell/WindowRegistry.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QLocale>
 #include <QStringList>
+#include <QUrl>
 
 #include <csignal>
 #include <cstdio>
@@ -61,6 +63,7 @@ struct Options {
     int scriptFile = -1; // its descriptor, open
     bool visible = false;
     int module = 0;   // 0: the main menu
+    QString lesson;   // a lesson file to open; empty for none
     QString language; // as asked with --lang; empty when not asked
     QStringList arguments;
     // Said when no display can be used, in the language of the help.
@@ -161,6 +164,12 @@ int parse(const QStringList &arguments, Options &o)
     const QCommandLineOption visible(QStringLiteral("visible"),
                                      Help::tr("Amb --script, mostra les finestres a la pantalla.").shown());
     parser.addOptions({help, version, module, lang, script, visible});
+    parser.addPositionalArgument(
+        Help::tr("LLIÇÓ").shown(),
+        Help::tr("Obre la lliçó desada al fitxer LLIÇÓ (.sinuet), en el seu mòdul; amb --script, el guió comença amb "
+                 "la lliçó oberta.")
+            .shown(),
+        QStringLiteral("[") + Help::tr("LLIÇÓ").shown() + QStringLiteral("]"));
 
     // In the language the program would start in, like the help.
     auto refuse = [](const sinuet::Text &why) {
@@ -185,8 +194,13 @@ int parse(const QStringList &arguments, Options &o)
     // Every word that is no option is the value of one of the toolkit's.
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString &word = arguments[i];
-        // After "--" every word is a stray one, an option's name too.
+        // After "--" one word is a lesson's file, whatever it starts with.
         if (word == u"--") {
+            if (i + 1 < arguments.size() && o.lesson.isEmpty()) {
+                o.lesson = arguments[++i];
+                if (o.lesson.isEmpty())
+                    return refuse(Help::tr("el nom del fitxer de la lliçó és buit"));
+            }
             if (i + 1 < arguments.size())
                 return refuse(Help::tr("no s'esperava «%1»: sinuet --help mostra les opcions")
                                   .arg(sinuet::echoed(arguments[i + 1])));
@@ -196,6 +210,14 @@ int parse(const QStringList &arguments, Options &o)
             const QString name = word.mid(word.startsWith(QStringLiteral("--")) ? 2 : 1);
             if (toolkitOptionWithValue(name) || name == u"module" || name == u"lang" || name == u"script")
                 ++i; // its value
+            continue;
+        }
+        // One word of its own: the lesson to open (a file manager may give it as
+        // a file: address).
+        if (o.lesson.isEmpty() && !word.isEmpty()) {
+            o.lesson = word.startsWith(QStringLiteral("file:")) ? QUrl(word).toLocalFile() : word;
+            if (o.lesson.isEmpty())
+                return refuse(Help::tr("«%1» no és el nom d'un fitxer").arg(sinuet::echoed(word)));
             continue;
         }
         return refuse(Help::tr("no s'esperava «%1»: sinuet --help mostra les opcions").arg(sinuet::echoed(word)));
@@ -225,6 +247,8 @@ int parse(const QStringList &arguments, Options &o)
         if (n != u"1" && n != u"2" && n != u"3" && n != u"4")
             return refuse(Help::tr("el mòdul ha de ser 1, 2, 3 o 4, no «%1»").arg(sinuet::echoed(n)));
         o.module = n.toInt();
+        if (!o.lesson.isEmpty())
+            return refuse(Help::tr("una lliçó s'obre al seu propi mòdul: no es pot donar amb --module"));
     }
     if (parser.isSet(lang)) {
         const QString code = parser.value(lang);
@@ -318,8 +342,22 @@ int main(int argc, char *argv[])
     sinuet::setUpApplicationLook();
     sinuet::setUpMemory();
     auto registry = sinuet::makeRegistry();
+    sinuet::lessons::openDropped(*registry);
     registry->show(options.module ? sinuet::WindowRegistry::moduleName(options.module)
                                   : sinuet::WindowRegistry::principal);
+    if (!options.lesson.isEmpty()) {
+        if (options.script) {
+            // A script starts with the lesson open, or not at all.
+            const sinuet::lessons::Opened opened = sinuet::lessons::open(*registry, options.lesson);
+            if (!opened.window) {
+                std::fprintf(stderr, "sinuet: %s\n", qPrintable(opened.error.shown()));
+                registry.reset();
+                return 2;
+            }
+        } else {
+            sinuet::lessons::openSaying(*registry, options.lesson);
+        }
+    }
     int status = 0;
     if (options.script)
         status = sinuet::runScript(*registry, options.scriptFile);

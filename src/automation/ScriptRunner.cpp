@@ -7,6 +7,7 @@
 #include "kit/Timer.h"
 #include "render/PictureWidget.h"
 #include "shell/ImageFile.h"
+#include "shell/Lessons.h"
 #include "shell/Probes.h"
 #include "shell/Settings.h"
 #include "shell/WindowRegistry.h"
@@ -180,7 +181,7 @@ bool ScriptRunner::runLine(const QString &rawLine, qint64 number)
 // member that carries it out, and whether it answers {"ok": command} when done
 // (the others answer with what they report). What a command takes is checked
 // before it runs.
-const std::array<ScriptRunner::Command, 18> ScriptRunner::commands{{
+const std::array<ScriptRunner::Command, 19> ScriptRunner::commands{{
     {u"show", Takes::Text, &ScriptRunner::show, true},
     {u"active", Takes::Anything, &ScriptRunner::reportActive, false},
     {u"tick", Takes::Text, &ScriptRunner::tick, true},
@@ -199,6 +200,7 @@ const std::array<ScriptRunner::Command, 18> ScriptRunner::commands{{
     {u"key", Takes::ControlAndText, &ScriptRunner::key, true},
     {u"select", Takes::ControlAndText, &ScriptRunner::selectOrScroll, true},
     {u"scroll", Takes::ControlAndText, &ScriptRunner::selectOrScroll, true},
+    {u"lesson", Takes::Text, &ScriptRunner::lesson, true},
 }};
 
 QString ScriptRunner::execute(const QString &command, const QString &rest)
@@ -389,6 +391,27 @@ QString ScriptRunner::save(const Call &call)
     const QImage shot = PictureWidget::grabWindow(call.active);
     if (const QString why = writeImageFile(shot, call.args); !why.isEmpty())
         return QStringLiteral("cannot write '") + excerpt(call.args) + QStringLiteral("': ") + why;
+    return {};
+}
+
+QString ScriptRunner::lesson(const Call &call)
+{
+    const qsizetype blank = call.args.indexOf(u' ');
+    const QString verb = call.args.left(blank);
+    const QString path = blank < 0 ? QString() : call.args.mid(blank + 1).trimmed();
+    if ((verb != u"save" && verb != u"open") || path.isEmpty())
+        return QStringLiteral("lesson needs save FILE or open FILE");
+    if (path.contains(QChar(0)))
+        return QStringLiteral("a path cannot hold a NUL character");
+    if (verb == u"open") {
+        // A refused file leaves the active window as it was.
+        const lessons::Opened opened = lessons::open(registry_, path);
+        return opened.window ? QString() : opened.error.shown();
+    }
+    if (!call.active || !call.active->keepLesson)
+        return QStringLiteral("the active window keeps no lesson");
+    if (const QString why = lessons::save(call.active->keepLesson(), path); !why.isEmpty())
+        return QStringLiteral("cannot write '") + excerpt(path) + QStringLiteral("': ") + why;
     return {};
 }
 

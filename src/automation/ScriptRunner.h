@@ -65,7 +65,7 @@ private:
         QString (ScriptRunner::*run)(const Call &);
         bool answersOk;
     };
-    static const std::array<Command, 18> commands;
+    static const std::array<Command, 19> commands;
 
     QString execute(const QString &command, const QString &rest);
     QString show(const Call &call);
@@ -85,6 +85,7 @@ private:
     QString type(const Call &call);
     QString key(const Call &call);
     QString selectOrScroll(const Call &call);
+    QString lesson(const Call &call);
     // At most the first few characters of a bad text, for an error line.
     static QString excerpt(const QString &text);
     void emitJson(const QJsonObject &object);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Colour.h"
+#include "core/Lesson.h"
 #include "core/Text.h"
 #include "core/ValueTable.h"
 
@@ -78,6 +79,11 @@ public:
     // Runs after a change of language has shown the window's kept texts again: a
     // window shows there what it composes itself.
     std::function<void()> onLanguageChange;
+
+    // Lessons, in the module windows: the window's set-up as it stands, and a
+    // set-up given to the window as it opened.
+    std::function<Lesson()> keepLesson;
+    std::function<void(const Lesson &)> takeLesson;
 
     // Keys no control took (a box keeps its own arrows and copy): true when
     // handled.

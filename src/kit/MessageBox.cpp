@@ -26,7 +26,25 @@ SaveNameSource &saveNames()
     return s;
 }
 
+OpenNameSource &openNames()
+{
+    static OpenNameSource s;
+    return s;
+}
+
 } // namespace
+
+bool messagesSunk()
+{
+    return bool(sink());
+}
+
+OpenNameSource setOpenNameSource(OpenNameSource source)
+{
+    OpenNameSource previous = std::move(openNames());
+    openNames() = std::move(source);
+    return previous;
+}
 
 MessageSink setMessageSink(MessageSink newSink)
 {
@@ -197,6 +215,22 @@ QString askSaveFileName(QWidget *parent, const QString &title, const QString &su
             return named;
         dialog.selectFile(named);
     }
+}
+
+QString askOpenFileName(QWidget *parent, const QString &title, const QString &folder, const QString &filter)
+{
+    if (sink())
+        return openNames() ? openNames()() : QString();
+    QFileDialog dialog(parent, title, folder);
+    dialog.setNameFilters({filter});
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    PlainIcons icons;
+    dialog.setIconProvider(&icons);
+    ++showing;
+    const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    --showing;
+    return accepted ? dialog.selectedFiles().constFirst() : QString();
 }
 
 } // namespace sinuet

@@ -36,6 +36,16 @@ QString askSaveFileName(QWidget *parent, const QString &title, const QString &su
 using SaveNameSource = std::function<QString(const QString &suggested)>;
 SaveNameSource setSaveNameSource(SaveNameSource source);
 
+// Asks for a file to open, in the system's dialog, starting in `folder`. With a
+// message sink set nothing blocks: the answer comes from the open-name source,
+// or is none, as if cancelled.
+QString askOpenFileName(QWidget *parent, const QString &title, const QString &folder, const QString &filter);
+using OpenNameSource = std::function<QString()>;
+OpenNameSource setOpenNameSource(OpenNameSource source);
+
+// Messages go to a sink (tests, automation): nothing may wait for the user.
+bool messagesSunk();
+
 // Sets the sink for the life of the object, restoring the previous one after.
 class ScopedMessageSink {
 public:

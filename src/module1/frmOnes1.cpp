@@ -387,6 +387,28 @@ void frmOnes1::mnuMida_Click()
     showPrompt(promptSize, Mida);
 }
 
+void frmOnes1::keepInLesson(Lesson &lesson) const
+{
+    lesson.controls.insert(QStringLiteral("NPunts"), int(NPunts));
+    lesson.controls.insert(QStringLiteral("Mida"), int(Mida));
+}
+
+void frmOnes1::takeFromLesson(const Lesson &lesson)
+{
+    // As the user sets them: the menu's prompt, answered, then put away.
+    const auto answer = [&](const QString &key, std::int16_t now, void (frmOnes1::*ask)()) {
+        const QJsonValue v = lesson.controls.value(key);
+        if (!v.isDouble() || v.toDouble() == double(now))
+            return;
+        (this->*ask)();
+        txtRespostes->setText(QString::number(v.toDouble(), 'g', 17));
+        txtRespostes->setVisible(false);
+        lblPreguntes->setVisible(false);
+    };
+    answer(QStringLiteral("NPunts"), NPunts, &frmOnes1::mnuNPunts_Click);
+    answer(QStringLiteral("Mida"), Mida, &frmOnes1::mnuMida_Click);
+}
+
 void frmOnes1::txtRespostes_Change()
 {
     // While the user types, the box holds texts that are not (yet) usable numbers:

@@ -135,6 +135,13 @@ private:
     Text pictureSummary() const override;
     std::vector<double> waveInputs() const override;
     std::optional<WaveBand> waveBand() const override;
+    void keepInLesson(Lesson &lesson) const override;
+    void takeFromLesson(const Lesson &lesson) override;
+    QStringList notInLesson() const override
+    {
+        // A tool and its prompt's box, not part of a set-up.
+        return {QStringLiteral("mnuMesurar"), QStringLiteral("txtRespostes")};
+    }
 
     void buildControls();
     void buildMenus();

@@ -204,6 +204,19 @@ Text frmOnes2::frontViewDescription(int station) const
         .arg(words(module2::polarisationOf(view.after)));
 }
 
+void frmOnes2::keepInLesson(Lesson &lesson) const
+{
+    for (int j = 0; j < 2; ++j)
+        if (const ToolWindow *w = frontWindows_[std::size_t(j)]; w && (w->isVisible() || w->hiddenWithOwner()))
+            lesson.frontViews.push_back(j);
+}
+
+void frmOnes2::takeFromLesson(const Lesson &lesson)
+{
+    for (const int station : lesson.frontViews)
+        showFrontView(station);
+}
+
 void frmOnes2::closeFrontViews()
 {
     for (auto &w : frontWindows_)

@@ -96,6 +96,8 @@ private:
     QString suffix() const override { return {}; }
     bool usesMouse() const override { return false; }
     Text pictureSummary() const override;
+    void keepInLesson(Lesson &lesson) const override;
+    void takeFromLesson(const Lesson &lesson) override;
     std::vector<double> waveInputs() const override;
     int appliedKind_ = -1; // the kind of the list last applied; -1 before any
 

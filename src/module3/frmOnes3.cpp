@@ -336,6 +336,24 @@ void frmOnes3::cmdOcultaComponents_Click()
     kit::setCaption(cmdOcultaComponents, VeureComponents ? tr("Oculta Components") : tr("Mostra Components"));
 }
 
+void frmOnes3::keepInLesson(Lesson &lesson) const
+{
+    lesson.controls.insert(QStringLiteral("VeureSuma"), bool(VeureSuma));
+    lesson.controls.insert(QStringLiteral("VeureComponents"), bool(VeureComponents));
+}
+
+void frmOnes3::takeFromLesson(const Lesson &lesson)
+{
+    // Each button shows or hides: pressed where it stands otherwise.
+    const auto press = [&](const QString &key, std::int16_t shown, void (frmOnes3::*click)()) {
+        const QJsonValue v = lesson.controls.value(key);
+        if (v.isBool() && v.toBool() != bool(shown))
+            (this->*click)();
+    };
+    press(QStringLiteral("VeureSuma"), VeureSuma, &frmOnes3::cmdMostraSuma_Click);
+    press(QStringLiteral("VeureComponents"), VeureComponents, &frmOnes3::cmdOcultaComponents_Click);
+}
+
 void frmOnes3::mnuGraella_Click()
 {
     mnuGraella->setChecked(!mnuGraella->isChecked());

@@ -95,6 +95,8 @@ private:
     QString suffix() const override { return {}; }
     bool usesMouse() const override { return false; }
     Text pictureSummary() const override;
+    void keepInLesson(Lesson &lesson) const override;
+    void takeFromLesson(const Lesson &lesson) override;
     std::vector<double> waveInputs() const override;
     std::optional<WaveBand> waveBand() const override;
 

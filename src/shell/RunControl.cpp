@@ -1,6 +1,7 @@
 #include "RunControl.h"
 
 #include "shell/ClassroomTools.h"
+#include "shell/Lessons.h"
 #include "shell/PictureKeys.h"
 #include "shell/ProbeTools.h"
 #include "shell/Probes.h"
@@ -135,6 +136,7 @@ RunControl::RunControl(Form &window, RunClient &client, PictureWidget &picture, 
         probeTools_ = std::make_unique<ProbeTools>(window, client_, picture, *probes_, *classroom_, config_.module,
                                                    config_.probeChartApart, config_.pattern);
     pictureKeys_ = new PictureKeys(window_, *this, picture_);
+    lessons_ = std::make_unique<LessonKeeper>(window_, *this, registry_);
     // The time read-out, focused while the wave runs, is not read at each tick:
     // on the focus and when asked for, and at each change once paused or stopped.
     kit::quietWhile(txtTemps, [this] { return running(); });
@@ -281,6 +283,18 @@ void RunControl::Timer1_Timer()
     txtTemps->setText(formatNumber(Temps_, config_.pattern) + client_.suffix());
     client_.drawTick();
     tickDrawn();
+}
+
+void RunControl::runUnseenTo(float target)
+{
+    // Bounded however small the step: a lesson opens at most an hour on.
+    constexpr long long mostTicks = 10'000'000;
+    for (long long n = 0; n < mostTicks && running() && Temps_ < target; ++n) {
+        const float before = Temps_;
+        Timer1_Timer();
+        if (!(Temps_ > before))
+            break;
+    }
 }
 
 void RunControl::tickDrawn()
@@ -486,6 +500,7 @@ QAction *RunControl::addInfoItem(const QString &name, const Text &caption, std::
 
 RunControl::~RunControl()
 {
+    lessons_.reset();
     QObject::disconnect(settingWatch_);
     picture_.describe = nullptr;
     window_.drawInBetween = nullptr;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "core/Canvas.h"
+#include "core/Lesson.h"
 #include "core/Text.h"
 
 #include <QElapsedTimer>
 #include <QMetaObject>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cmath>
@@ -28,6 +30,7 @@ class QWidget;
 namespace sinuet {
 
 class ClassroomTools;
+class LessonKeeper;
 class Form;
 class PictureKeys;
 class PictureWidget;
@@ -122,6 +125,16 @@ public:
     // and what sets it apart: "ona transversal, 160 punts, …"), as the controls
     // stand now.
     virtual Text pictureSummary() const = 0;
+    // Lessons. What a lesson keeps of the window beyond its boxes, options, lists,
+    // scroll bars and menu marks, which are kept by kind: a value set through a
+    // prompt or a button (Module 1's particles, Module 3's sum shown), Module 2's
+    // front views. The controls a lesson leaves alone (a tool's mark, a prompt's
+    // box) are named in notInLesson.
+    virtual void keepInLesson(Lesson &lesson) const { Q_UNUSED(lesson); }
+    // Gives back what keepInLesson kept, through the handlers the user's clicks
+    // and typing go through, after the controls.
+    virtual void takeFromLesson(const Lesson &lesson) { Q_UNUSED(lesson); }
+    virtual QStringList notInLesson() const { return {}; }
 };
 
 // The values a window's last tick drew with, kept for the in-between frames that
@@ -218,6 +231,13 @@ public:
     void placeButtonsTopLeft();
     const RunConfig &config() const { return config_; }
 
+    // The window's Temps.
+    float temps() const { return Temps_; }
+    // Runs the wave's ticks, while it runs, until Temps reaches `target`: the same
+    // Temps, picture and probes' readings as running there, none of the ticks
+    // shown (the picture is painted after, once).
+    void runUnseenTo(float target);
+
     // One tick while paused; nothing in the other run states.
     void stepOnce();
 
@@ -249,6 +269,8 @@ public:
 
     // The copy, save, step and full-screen tools of the window.
     ClassroomTools &classroom() { return *classroom_; }
+    // The lessons saved from it and opened in it.
+    LessonKeeper &lessons() { return *lessons_; }
     RunClient &client() { return client_; }
 
 private:
@@ -289,6 +311,7 @@ private:
     // start goes on from the time reached.
     bool paused_ = false;
     std::unique_ptr<ClassroomTools> classroom_;
+    std::unique_ptr<LessonKeeper> lessons_;
 
     ProbeSet *probes_ = nullptr;
     std::unique_ptr<ProbeTools> probeTools_;

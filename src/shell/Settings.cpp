@@ -25,6 +25,11 @@ const QString smoothKey = QStringLiteral("imatge/animacioFluida");
 const QString fineKey = QStringLiteral("imatge/tracFi");
 const QString folderKey = QStringLiteral("imatge/carpeta");
 const QString languageKey = QStringLiteral("idioma");
+// lliçons/recent1 (the latest) to lliçons/recent8, without accents as keys go.
+QString lessonKey(int n)
+{
+    return QStringLiteral("llicons/recent%1").arg(n);
+}
 
 // A folder the program could have written: absolute, of a sensible length, with
 // no character a path cannot hold.
@@ -139,6 +144,11 @@ void Settings::load()
     const std::optional<QString> language = read(languageKey);
     if (language && language::isKnown(*language))
         language_ = *language;
+    for (int n = 1; n <= mostRecentLessons; ++n) {
+        const std::optional<QString> path = read(lessonKey(n));
+        if (path && plausibleFolder(*path) && !lessons_.contains(*path))
+            lessons_ << *path;
+    }
 }
 
 std::optional<QString> Settings::read(const QString &key) const
@@ -248,6 +258,27 @@ void Settings::setLanguage(const QString &code)
         return;
     language_ = code;
     write(languageKey, code);
+}
+
+QStringList Settings::recentLessons()
+{
+    load();
+    return lessons_;
+}
+
+void Settings::setRecentLessons(QStringList paths)
+{
+    load();
+    paths.removeIf([](const QString &p) { return !plausibleFolder(p); });
+    paths.removeDuplicates();
+    while (paths.size() > mostRecentLessons)
+        paths.removeLast();
+    if (paths == lessons_)
+        return;
+    lessons_ = paths;
+    for (int n = 1; n <= mostRecentLessons; ++n)
+        write(lessonKey(n), n <= paths.size() ? paths[n - 1] : QString());
+    Q_EMIT recentLessonsChanged();
 }
 
 } // namespace sinuet

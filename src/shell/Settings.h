@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -52,11 +53,19 @@ public:
     QString language();
     void setLanguage(const QString &code);
 
+    // The lesson files opened or saved last, most recent first, as absolute paths
+    // (at most mostRecentLessons; whether they are still there is the caller's
+    // business).
+    static constexpr int mostRecentLessons = 8;
+    QStringList recentLessons();
+    void setRecentLessons(QStringList paths);
+
     QString fileName() const { return file_; }
 
 Q_SIGNALS:
     void smoothAnimationChanged(bool on);
     void fineTraceChanged(bool on);
+    void recentLessonsChanged();
 
 private:
     // A settings file the program may read and write: a regular file of a size
@@ -84,6 +93,7 @@ private:
     bool fine_ = true;
     QString folder_;
     QString language_;
+    QStringList lessons_;
 };
 
 } // namespace sinuet

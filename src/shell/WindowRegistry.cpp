@@ -81,6 +81,21 @@ Form *WindowRegistry::show(const QString &name)
     return entry.window;
 }
 
+Form *WindowRegistry::showAfresh(const QString &name)
+{
+    const auto it = entries_.find(name);
+    if (it == entries_.end() || !it->second.factory)
+        return nullptr;
+    if (Form *old = it->second.window.data()) {
+        for (Timer *t : old->findChildren<Timer *>())
+            t->setInterval(0);
+        old->hide();
+        it->second.window.clear();
+        old->deleteLater();
+    }
+    return show(name);
+}
+
 void WindowRegistry::hide(const QString &name)
 {
     if (Form *w = loaded(name))

@@ -34,6 +34,10 @@ public:
     // window that is not available.
     Form *show(const QString &name);
     void hide(const QString &name);
+    // Shows the window created afresh, as it first opens (its Form_Load run): the
+    // one loaded before, if any, is hidden, its timers stopped, and deleted once
+    // the handler at work has returned (it may be that window's own).
+    Form *showAfresh(const QString &name);
     Form *loaded(const QString &name) const;
     QStringList loadedNames() const;
     // How many times the window has been created.

@@ -2,6 +2,7 @@
 
 #include "Artwork.h"
 #include "Language.h"
+#include "Lessons.h"
 #include "Settings.h"
 #include "WindowRegistry.h"
 #include "kit/ColourButton.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -100,8 +102,12 @@ frmOnesPrincipal::frmOnesPrincipal(WindowRegistry &registry)
 
     // The close box ends the program, as Sortir does.
     onCloseBox = [this] { cmdSortir_Click(); };
+    buildLessonMenu();
     buildLanguageMenu();
-    onLanguageChange = [this] { markLanguage(); };
+    onLanguageChange = [this] {
+        markLanguage();
+        listLessons();
+    };
     adjustSize();
     setFixedSize(size());
 }
@@ -136,6 +142,59 @@ void frmOnesPrincipal::buildLanguageMenu()
             [this, code] { chooseLanguage(code); }, true));
     }
     markLanguage();
+}
+
+void frmOnesPrincipal::buildLessonMenu()
+{
+    mnuLliçons = addMenu(this, QStringLiteral("mnuLliçons"), tr("&Lliçons"));
+    actObreLliçó = addMenuItem(mnuLliçons, QStringLiteral("actObreLliçó"), tr("&Obre una lliçó…"),
+                               [this] { lessons::askAndOpen(registry_, this); });
+    actObreLliçó->setShortcut(QKeySequence::Open);
+    mnuLliçonsExemple = new QMenu(mnuLliçons);
+    mnuLliçonsExemple->setObjectName(QStringLiteral("mnuLliçonsExemple"));
+    kit::setCaption(mnuLliçonsExemple->menuAction(), tr("Lliçons d'&exemple"));
+    listLessons();
+    // Up to date however the list changed (a lesson saved in a module's window),
+    // and with the files that are still there when it opens.
+    connect(&Settings::instance(), &Settings::recentLessonsChanged, this, [this] { listLessons(); });
+    connect(mnuLliçons, &QMenu::aboutToShow, this, [this] { listLessons(); });
+}
+
+void frmOnesPrincipal::listLessons()
+{
+    for (QAction *a : mnuLliçons->actions())
+        if (a != actObreLliçó && a != mnuLliçonsExemple->menuAction()) {
+            mnuLliçons->removeAction(a);
+            a->deleteLater();
+        }
+    mnuLliçons->removeAction(mnuLliçonsExemple->menuAction());
+    for (QAction *a : mnuLliçonsExemple->actions()) {
+        mnuLliçonsExemple->removeAction(a);
+        a->deleteLater();
+    }
+    const auto item = [this](QMenu *menu, const QString &name, const QString &caption, const QString &path) {
+        // The file's own name is not a caption to translate, nor an access key.
+        QString shown = caption;
+        shown.replace(u'&', QStringLiteral("&&"));
+        QAction *a = menu->addAction(shown);
+        a->setObjectName(name);
+        a->setToolTip(QDir::toNativeSeparators(path));
+        connect(a, &QAction::triggered, this, [this, path] { lessons::openSaying(registry_, path); });
+        return a;
+    };
+    mnuLliçons->addSeparator();
+    const QStringList recent = lessons::recent();
+    for (qsizetype i = 0; i < recent.size(); ++i)
+        item(mnuLliçons, QStringLiteral("actLliçóRecent(%1)").arg(i + 1),
+             QStringLiteral("&%1 %2").arg(i + 1).arg(lessons::titleOf(recent[i])), recent[i]);
+    if (!recent.isEmpty())
+        mnuLliçons->addSeparator();
+    const QStringList samples = lessons::samples();
+    for (qsizetype i = 0; i < samples.size(); ++i)
+        item(mnuLliçonsExemple, QStringLiteral("actLliçóExemple(%1)").arg(i + 1), lessons::titleOf(samples[i]),
+             samples[i]);
+    mnuLliçons->addMenu(mnuLliçonsExemple);
+    mnuLliçonsExemple->menuAction()->setEnabled(!samples.isEmpty());
 }
 
 void frmOnesPrincipal::chooseLanguage(const QString &code)

@@ -34,9 +34,18 @@ public:
     QPushButton *cmdSortir = nullptr;
     // The languages, each named in its own words: mnuIdiomaCA, mnuIdiomaES, mnuIdiomaEN.
     QMenu *mnuIdioma = nullptr;
+    // Lessons: "Obre una lliçó…" (actObreLliçó), the recent ones
+    // (actLliçóRecent(1) the latest) and the samples (actLliçóExemple(1) …) in
+    // their submenu (mnuLliçonsExemple).
+    QMenu *mnuLliçons = nullptr;
+    QMenu *mnuLliçonsExemple = nullptr;
+    QAction *actObreLliçó = nullptr;
 
 private:
     void buildLanguageMenu();
+    void buildLessonMenu();
+    // The recent lessons and the samples as they stand, in the language shown.
+    void listLessons();
     void markLanguage();
 
     WindowRegistry &registry_;

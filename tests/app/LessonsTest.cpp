@@ -1,0 +1,173 @@
+#include "shell/Lessons.h"
+#include "app/Windows.h"
+#include "automation/ScriptRunner.h"
+#include "core/Lesson.h"
+#include "kit/Form.h"
+#include "shell/Language.h"
+#include "shell/Settings.h"
+#include "shell/WindowRegistry.h"
+#include "support/TestSupport.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace sinuet {
+namespace {
+
+class Lessons : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        registry = makeRegistry();
+        registry->show(WindowRegistry::principal);
+        runner = std::make_unique<ScriptRunner>(*registry, [this](const QString &line) { out << line; });
+    }
+
+    // Runs the lines; what they printed, and a failure for any error.
+    QStringList run(const QStringList &lines, bool errorsExpected = false)
+    {
+        QStringList printed;
+        for (const QString &line : lines) {
+            out.clear();
+            runner->runLine(line, 1);
+            for (const QString &o : out) {
+                if (!errorsExpected) {
+                    EXPECT_FALSE(o.contains(QStringLiteral("\"error\"")))
+                        << line.toStdString() << " → " << o.toStdString();
+                }
+                printed << o;
+            }
+        }
+        return printed;
+    }
+
+    // Everything a script can ask of the active window: each window-level value,
+    // each named control and menu item, the picture's calls and the probes.
+    QStringList state()
+    {
+        Form *w = registry->active();
+        if (!w)
+            return {QStringLiteral("no window")};
+        QStringList lines{QStringLiteral("active")};
+        for (const QString &name : w->values().names())
+            lines << QStringLiteral("value ") + w->objectName() + u' ' + name;
+        for (QObject *o : w->findChildren<QObject *>()) {
+            const QString name = o->objectName();
+            if (name.isEmpty() || lines.contains(QStringLiteral("get ") + name))
+                continue;
+            if (qobject_cast<QAbstractButton *>(o) || qobject_cast<QLineEdit *>(o) || qobject_cast<QListWidget *>(o)
+                || qobject_cast<QScrollBar *>(o) || qobject_cast<QAction *>(o))
+                lines << QStringLiteral("get ") + name;
+        }
+        lines << QStringLiteral("ops") << QStringLiteral("probes");
+        QStringList printed = run(lines, true);
+        // The lesson's own items, shown only with a lesson that has a note.
+        printed.removeIf([](const QString &l) { return l.contains(QStringLiteral("actNotaLliçó")); });
+        return printed;
+    }
+
+    QString file(const QString &name) const { return dir.filePath(name); }
+
+    testing::LocaleScope locale{testing::pointLocale()};
+    testing::Messages messages;
+    QTemporaryDir dir;
+    std::unique_ptr<WindowRegistry> registry;
+    std::unique_ptr<ScriptRunner> runner;
+    QStringList out;
+};
+
+struct Case {
+    const char *name;
+    int module;
+    std::vector<const char *> setUp;
+};
+
+// A set-up saved, then opened in a window created afresh: everything a script can
+// see of it is as it was.
+TEST_F(Lessons, EveryStateOfEveryModuleComesBackWhole)
+{
+    const char *start = "click cmdComença";
+    const char *pause = "click cmdPausa";
+    const std::vector<Case> cases = {
+        {"module 1 as it opens", 1, {}},
+        {"module 1 electromagnetic, grid, two colours, probes",
+         1,
+         {"click optem", "click mnuGraella", "click mnu2colors", "probe 3000", "probe 6000"}},
+        {"module 1 pulses reflected", 1, {"click optPolsos", "set txtNPolsos 2", "click optReflexió", "set txtA 0.5"}},
+        {"module 1 longitudinal, fewer and smaller particles",
+         1,
+         {"click optLongitudinal", "click mnuNPunts", "set txtRespostes 80", "click mnuMida", "set txtRespostes 30",
+          start, "tick 4", pause}},
+        {"module 1 a number the module refuses", 1, {"set txtNPolsos 1e9", start, "tick 2", pause}},
+        {"module 1 paused at a time", 1, {"set txtF 2", "probe 4000", start, "tick 37", pause}},
+        {"module 1 running", 1, {"click optRIF", start, "tick 12"}},
+        {"module 2 as it opens", 2, {}},
+        {"module 2 circular through an inclined polariser",
+         2,
+         {"select lstOpcions 3", "set txtA(1) 250", "click optInclinat(0)", "set txtInclinació(0) 45",
+          "click optVertical(1)", "click actPosaSonda", start, "tick 15", pause}},
+        {"module 2 running", 2, {"select lstOpcions 1", start, "tick 8"}},
+        {"module 2 any wave",
+         2,
+         {"select lstOpcions 6", "set txtA(0) 30", "set txtFi(2) 1.57", "click optHoritzontal(0)"}},
+        {"module 3 as it opens", 3, {}},
+        {"module 3 standing waves, sum shown, grid",
+         3,
+         {"click mnuestacionàries", "click cmdMostraSuma", "click cmdOcultaComponents", "click mnuGraella", "probe 500",
+          "probe 1000"}},
+        {"module 3 four components paused",
+         3,
+         {"scroll HSncomponents 4", "set txtA(2) 300", "set txtF(3) 1.5", start, "tick 21", pause}},
+        {"module 3 too many components typed", 3, {"set txtNComponents 9", start, "tick 3"}},
+        {"module 4 as it opens", 4, {}},
+        {"module 4 reflection", 4, {"click mnuRT", "set txtRefl1 30", "set txtVel2 1000", "probe 2000"}},
+        {"module 4 absorption running", 4, {"click mnuabsorció", "set txtAbsorció 0.8", start, "tick 9"}},
+        {"module 4 paused", 4, {"click mnuGraella", "set txtFreq 3", start, "tick 30", pause}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        registry->showAfresh(WindowRegistry::moduleName(c.module));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QStringList setUp;
+        for (const char *line : c.setUp)
+            setUp << QString::fromUtf8(line);
+        run(setUp);
+        const QStringList saved = state();
+        const QString path = file(QString::fromUtf8(c.name) + QStringLiteral(".sinuet"));
+        run({QStringLiteral("lesson save ") + path});
+        // Back to a window as it opens, then the lesson in one created afresh.
+        registry->showAfresh(WindowRegistry::moduleName(c.module));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        run({QStringLiteral("lesson open ") + path});
+        const QStringList opened = state();
+        EXPECT_EQ(opened.size(), saved.size());
+        for (qsizetype i = 0; i < std::min(saved.size(), opened.size()); ++i)
+            if (saved[i] != opened[i]) {
+                ADD_FAILURE() << "first difference:\n  saved:  " << saved[i].toStdString()
+                              << "\n  opened: " << opened[i].toStdString();
+                break;
+            }
+        // Saved again, the same bytes: nothing drifts from one round to the next.
+        const QString again = file(QStringLiteral("again.sinuet"));
+        run({QStringLiteral("lesson save ") + again});
+        QFile a(path), b(again);
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+        EXPECT_EQ(a.readAll(), b.readAll());
+    }
+}
+
+} // namespace
+} // namespace sinuet
