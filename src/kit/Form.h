@@ -55,6 +55,7 @@ public:
     double maximisedHeightTwips() const;
     // Opens maximised, at its designed size (and menu bar) when restored.
     void openMaximised();
+    bool opensMaximised() const { return opensMaximised_; }
 
     // A window-level value by name (a 16-bit boolean as -1 or 0; an array member
     // as "A(2)"); invalid for a name the window does not have. Each window declares

@@ -96,6 +96,8 @@ private:
     QString suffix() const override { return {}; }
     bool usesMouse() const override { return false; }
     Text pictureSummary() const override;
+    // Clear of the string, which goes down to the right.
+    QPointF notePlace() const override { return {0, 1}; }
     void keepInLesson(Lesson &lesson) const override;
     void takeFromLesson(const Lesson &lesson) override;
     std::vector<double> waveInputs() const override;

@@ -102,6 +102,8 @@ private:
     QString suffix() const override { return QStringLiteral(" s"); }
     bool usesMouse() const override { return false; }
     Text pictureSummary() const override;
+    // Between the speeds and the wave, clear of the wavelengths at the foot.
+    QPointF notePlace() const override { return {1, 0.25}; }
     std::vector<double> waveInputs() const override;
     std::optional<WaveBand> waveBand() const override;
 

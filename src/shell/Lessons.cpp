@@ -30,12 +30,14 @@
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -569,18 +571,54 @@ void LessonKeeper::showNote(bool shown)
     if (!noteWindow_) {
         noteWindow_ = new ToolWindow(&window_, QStringLiteral("frmNotaLliçó"), tr("Nota de la lliçó"),
                                      [this] { actNotaLliçó->setChecked(false); });
-        auto *view = new NoteView(noteWindow_, [this] { fillNote(); });
+        auto *view = new NoteView(nullptr, [this] { fillNote(); });
         view->setObjectName(QStringLiteral("notaLliçó"));
         noteWindow_->setContent(view);
         // A few lines of a note at the window's own scale.
         QFont font = noteWindow_->font();
         font.setPointSizeF(font.pointSizeF() * std::max(1.0, window_.contentScale()));
         noteWindow_->setFont(font);
-        const int side = window_.toPixels(15 * 320);
-        noteWindow_->resize(side, side * 3 / 4);
+        view->setMinimumSize(window_.toPixels(15 * 340), window_.toPixels(15 * 140));
     }
     fillNote();
-    noteWindow_->showBeside();
+    // Beside the window where the screen has room; else over its lower right
+    // corner, where the windows keep the least (a maximised window's corner is the
+    // screen's: the window manager may not have laid it out yet).
+    const QScreen *screen = window_.screen();
+    // Its size for its text, known before it is shown, and the window manager's
+    // frame around it.
+    noteWindow_->ensurePolished();
+    noteWindow_->layout()->activate();
+    noteWindow_->adjustSize();
+    const int frame = window_.frameGeometry().height() - window_.geometry().height();
+    const QSize size = noteWindow_->size() + QSize(0, std::max(0, frame));
+    const int margin = window_.toPixels(15 * 16);
+    if ((window_.opensMaximised() || window_.isMaximized() || window_.isFullScreen()) && screen) {
+        if (!noteWindow_->isVisible()) {
+            const QRect area = screen->availableGeometry().adjusted(margin, margin, -margin, -margin);
+            const QPointF place = run_.client().notePlace();
+            const auto along = [](double fraction, int room) {
+                return int(std::lround(std::clamp(fraction, 0.0, 1.0) * std::max(0, room)));
+            };
+            noteWindow_->move(area.topLeft()
+                              + QPoint(along(place.x(), area.width() - size.width()),
+                                       along(place.y(), area.height() - size.height())));
+            noteWindow_->show();
+            // Within the screen once the window manager has framed it, its text
+            // wrapped at its width.
+            QTimer::singleShot(0, noteWindow_, [note = noteWindow_, area] {
+                const QRect frame = note->frameGeometry();
+                const int up = std::max(0, frame.bottom() - area.bottom());
+                const int in = std::max(0, frame.right() - area.right());
+                if (up || in)
+                    note->move(note->pos() - QPoint(in, up));
+            });
+        }
+        noteWindow_->raise();
+    } else {
+        const QRect frame = window_.frameGeometry();
+        noteWindow_->showBeside(frame.bottomRight() - QPoint(size.width() + margin, size.height() + margin));
+    }
     actNotaLliçó->setChecked(true);
 }
 

@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QMetaObject>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 
@@ -135,6 +136,11 @@ public:
     // and typing go through, after the controls.
     virtual void takeFromLesson(const Lesson &lesson) { Q_UNUSED(lesson); }
     virtual QStringList notInLesson() const { return {}; }
+    // Where a lesson's note goes over a window that fills the screen, clear of
+    // what the window shows there: the place within the screen's free area, as
+    // fractions of the room left across and down (0, 0: the top left corner; 1,
+    // 1: the bottom right one).
+    virtual QPointF notePlace() const { return {1, 1}; }
 };
 
 // The values a window's last tick drew with, kept for the in-between frames that
