@@ -24,7 +24,7 @@ packages=(cmake ninja-build g++ ccache qt6-base-dev qt6-tools-dev qt6-l10n-tools
 clang_version=$(sed -n 's/.*"CMAKE_CXX_COMPILER": "clang++-\([0-9]*\)".*/\1/p' CMakePresets.json)
 if [ "$mode" = test ]; then
     packages+=("clang-$clang_version" "libclang-rt-$clang_version-dev" "clang-format-$clang_version"
-        dpkg-dev file appstream lintian desktop-file-utils)
+        dpkg-dev file appstream lintian desktop-file-utils shared-mime-info libglib2.0-bin)
 fi
 
 missing=()

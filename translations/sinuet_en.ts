@@ -218,6 +218,120 @@
     </message>
 </context>
 <context>
+    <name>LessonKeeper</name>
+    <message>
+        <source>Desa la lliçó…	Ctrl+Maj+S</source>
+        <translation>Save lesson…	Ctrl+Shift+S</translation>
+    </message>
+    <message>
+        <source>Obre una lliçó…	Ctrl+O</source>
+        <translation>Open a lesson…	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Nota de la lliçó</source>
+        <translation>Lesson note</translation>
+    </message>
+    <message>
+        <source>Lliçó oberta</source>
+        <translation>Lesson opened</translation>
+    </message>
+    <message>
+        <source>Lliçó oberta: %1</source>
+        <translation>Lesson opened: %1</translation>
+    </message>
+    <message>
+        <source>Títol de la lliçó</source>
+        <translation>Lesson title</translation>
+    </message>
+    <message>
+        <source>Desa la lliçó</source>
+        <translation>Save lesson</translation>
+    </message>
+    <message>
+        <source>&amp;Títol:</source>
+        <translation>&amp;Title:</translation>
+    </message>
+    <message>
+        <source>&amp;Nota per a la classe (què cal observar):</source>
+        <translation>&amp;Note for the class (what to look for):</translation>
+    </message>
+    <message>
+        <source>S&apos;obre en marxa, a t = %1</source>
+        <translation>Opens running, at t = %1</translation>
+    </message>
+    <message>
+        <source>S&apos;obre en pausa, a t = %1</source>
+        <translation>Opens paused, at t = %1</translation>
+    </message>
+    <message>
+        <source>lliçó</source>
+        <translation>lesson</translation>
+    </message>
+    <message>
+        <source>No s&apos;ha pogut desar la lliçó a «%1»: %2.</source>
+        <translation>Could not save the lesson to “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Lliçó desada</source>
+        <translation>Lesson saved</translation>
+    </message>
+</context>
+<context>
+    <name>Lessons</name>
+    <message>
+        <source>No s&apos;ha pogut obrir la lliçó «%1»: %2.</source>
+        <translation>Could not open the lesson “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>no existeix</source>
+        <translation>it does not exist</translation>
+    </message>
+    <message>
+        <source>no hi ha permís per llegir-la</source>
+        <translation>there is no permission to read it</translation>
+    </message>
+    <message>
+        <source>és una carpeta</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>el nom és massa llarg</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>és un sòcol, no un fitxer</source>
+        <translation>it is a socket, not a file</translation>
+    </message>
+    <message>
+        <source>el sistema no la deixa llegir</source>
+        <translation>the system does not let it be read</translation>
+    </message>
+    <message>
+        <source>no és un fitxer sinó una canonada, un sòcol o un dispositiu</source>
+        <translation>it is not a file but a pipe, a socket or a device</translation>
+    </message>
+    <message>
+        <source>és massa gran per ser una lliçó (més d&apos;1 MB)</source>
+        <translation>it is too large to be a lesson (over 1 MB)</translation>
+    </message>
+    <message>
+        <source>Lliçons de Sinuet (*.sinuet)</source>
+        <translation>Sinuet lessons (*.sinuet)</translation>
+    </message>
+    <message>
+        <source>no té un nom vàlid</source>
+        <translation>it has no valid name</translation>
+    </message>
+    <message>
+        <source>el mòdul %1 no és disponible</source>
+        <translation>module %1 is not available</translation>
+    </message>
+    <message>
+        <source>Obre una lliçó</source>
+        <translation>Open a lesson</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>Carpeta</source>
@@ -1611,6 +1725,18 @@
         <source>Una ona electromagnètica i una ona en una cadena de partícules</source>
         <translation>An electromagnetic wave and a wave along a chain of particles</translation>
     </message>
+    <message>
+        <source>&amp;Lliçons</source>
+        <translation>L&amp;essons</translation>
+    </message>
+    <message>
+        <source>&amp;Obre una lliçó…</source>
+        <translation>&amp;Open a lesson…</translation>
+    </message>
+    <message>
+        <source>Lliçons d&apos;&amp;exemple</source>
+        <translation>&amp;Sample lessons</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -1697,6 +1823,26 @@ More information in the manual page: man sinuet
     <message>
         <source>no s&apos;ha pogut obrir la pantalla gràfica (comproveu DISPLAY, WAYLAND_DISPLAY o -platform).</source>
         <translation>could not open the graphical display (check DISPLAY, WAYLAND_DISPLAY or -platform).</translation>
+    </message>
+    <message>
+        <source>LLIÇÓ</source>
+        <translation>LESSON</translation>
+    </message>
+    <message>
+        <source>Obre la lliçó desada al fitxer LLIÇÓ (.sinuet), en el seu mòdul; amb --script, el guió comença amb la lliçó oberta.</source>
+        <translation>Open the lesson saved in the file LESSON (.sinuet), in its module; with --script, the script starts with the lesson open.</translation>
+    </message>
+    <message>
+        <source>el nom del fitxer de la lliçó és buit</source>
+        <translation>the lesson file name is empty</translation>
+    </message>
+    <message>
+        <source>«%1» no és el nom d&apos;un fitxer</source>
+        <translation>“%1” is not the name of a file</translation>
+    </message>
+    <message>
+        <source>una lliçó s&apos;obre al seu propi mòdul: no es pot donar amb --module</source>
+        <translation>a lesson opens in its own module: it cannot be given with --module</translation>
     </message>
 </context>
 </TS>

@@ -218,6 +218,120 @@
     </message>
 </context>
 <context>
+    <name>LessonKeeper</name>
+    <message>
+        <source>Desa la lliçó…	Ctrl+Maj+S</source>
+        <translation>Guardar la lección…	Ctrl+Mayús+S</translation>
+    </message>
+    <message>
+        <source>Obre una lliçó…	Ctrl+O</source>
+        <translation>Abrir una lección…	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Nota de la lliçó</source>
+        <translation>Nota de la lección</translation>
+    </message>
+    <message>
+        <source>Lliçó oberta</source>
+        <translation>Lección abierta</translation>
+    </message>
+    <message>
+        <source>Lliçó oberta: %1</source>
+        <translation>Lección abierta: %1</translation>
+    </message>
+    <message>
+        <source>Títol de la lliçó</source>
+        <translation>Título de la lección</translation>
+    </message>
+    <message>
+        <source>Desa la lliçó</source>
+        <translation>Guardar la lección</translation>
+    </message>
+    <message>
+        <source>&amp;Títol:</source>
+        <translation>&amp;Título:</translation>
+    </message>
+    <message>
+        <source>&amp;Nota per a la classe (què cal observar):</source>
+        <translation>&amp;Nota para la clase (qué hay que observar):</translation>
+    </message>
+    <message>
+        <source>S&apos;obre en marxa, a t = %1</source>
+        <translation>Se abre en marcha, en t = %1</translation>
+    </message>
+    <message>
+        <source>S&apos;obre en pausa, a t = %1</source>
+        <translation>Se abre en pausa, en t = %1</translation>
+    </message>
+    <message>
+        <source>lliçó</source>
+        <translation>leccion</translation>
+    </message>
+    <message>
+        <source>No s&apos;ha pogut desar la lliçó a «%1»: %2.</source>
+        <translation>No se ha podido guardar la lección en «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Lliçó desada</source>
+        <translation>Lección guardada</translation>
+    </message>
+</context>
+<context>
+    <name>Lessons</name>
+    <message>
+        <source>No s&apos;ha pogut obrir la lliçó «%1»: %2.</source>
+        <translation>No se ha podido abrir la lección «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>no existeix</source>
+        <translation>no existe</translation>
+    </message>
+    <message>
+        <source>no hi ha permís per llegir-la</source>
+        <translation>no hay permiso para leerla</translation>
+    </message>
+    <message>
+        <source>és una carpeta</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>el nom és massa llarg</source>
+        <translation>el nombre es demasiado largo</translation>
+    </message>
+    <message>
+        <source>és un sòcol, no un fitxer</source>
+        <translation>es un socket, no un archivo</translation>
+    </message>
+    <message>
+        <source>el sistema no la deixa llegir</source>
+        <translation>el sistema no deja leerla</translation>
+    </message>
+    <message>
+        <source>no és un fitxer sinó una canonada, un sòcol o un dispositiu</source>
+        <translation>no es un archivo sino una tubería, un socket o un dispositivo</translation>
+    </message>
+    <message>
+        <source>és massa gran per ser una lliçó (més d&apos;1 MB)</source>
+        <translation>es demasiado grande para ser una lección (más de 1 MB)</translation>
+    </message>
+    <message>
+        <source>Lliçons de Sinuet (*.sinuet)</source>
+        <translation>Lecciones de Sinuet (*.sinuet)</translation>
+    </message>
+    <message>
+        <source>no té un nom vàlid</source>
+        <translation>no tiene un nombre válido</translation>
+    </message>
+    <message>
+        <source>el mòdul %1 no és disponible</source>
+        <translation>el módulo %1 no está disponible</translation>
+    </message>
+    <message>
+        <source>Obre una lliçó</source>
+        <translation>Abrir una lección</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>Carpeta</source>
@@ -1611,6 +1725,18 @@
         <source>Una ona electromagnètica i una ona en una cadena de partícules</source>
         <translation>Una onda electromagnética y una onda en una cadena de partículas</translation>
     </message>
+    <message>
+        <source>&amp;Lliçons</source>
+        <translation>&amp;Lecciones</translation>
+    </message>
+    <message>
+        <source>&amp;Obre una lliçó…</source>
+        <translation>&amp;Abrir una lección…</translation>
+    </message>
+    <message>
+        <source>Lliçons d&apos;&amp;exemple</source>
+        <translation>Lecciones de &amp;ejemplo</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -1697,6 +1823,26 @@ Más información en la página del manual: man sinuet
     <message>
         <source>no s&apos;ha pogut obrir la pantalla gràfica (comproveu DISPLAY, WAYLAND_DISPLAY o -platform).</source>
         <translation>no se ha podido abrir la pantalla gráfica (comprobad DISPLAY, WAYLAND_DISPLAY o -platform).</translation>
+    </message>
+    <message>
+        <source>LLIÇÓ</source>
+        <translation>LECCIÓN</translation>
+    </message>
+    <message>
+        <source>Obre la lliçó desada al fitxer LLIÇÓ (.sinuet), en el seu mòdul; amb --script, el guió comença amb la lliçó oberta.</source>
+        <translation>Abre la lección guardada en el archivo LECCIÓN (.sinuet), en su módulo; con --script, el guion empieza con la lección abierta.</translation>
+    </message>
+    <message>
+        <source>el nom del fitxer de la lliçó és buit</source>
+        <translation>el nombre del archivo de la lección está vacío</translation>
+    </message>
+    <message>
+        <source>«%1» no és el nom d&apos;un fitxer</source>
+        <translation>«%1» no es el nombre de un archivo</translation>
+    </message>
+    <message>
+        <source>una lliçó s&apos;obre al seu propi mòdul: no es pot donar amb --module</source>
+        <translation>una lección se abre en su propio módulo: no se puede dar con --module</translation>
     </message>
 </context>
 </TS>

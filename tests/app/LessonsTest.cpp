@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -166,6 +167,121 @@ TEST_F(Lessons, EveryStateOfEveryModuleComesBackWhole)
         QFile a(path), b(again);
         ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
         EXPECT_EQ(a.readAll(), b.readAll());
+    }
+}
+
+// A file that is no lesson is refused with what is wrong and where, and the
+// window in front stays as it was.
+TEST_F(Lessons, ABadFileIsRefusedAndChangesNothing)
+{
+    const auto write = [&](const QString &name, const QByteArray &bytes) {
+        QFile f(file(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return f.fileName();
+    };
+    const QString fifo = file(QStringLiteral("pipe.sinuet"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QFile big(file(QStringLiteral("big.sinuet")));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly) && big.resize(Lesson::largestFile + 1));
+    big.close();
+    const QByteArray head = R"({"format": "sinuet-lesson", "version": "1.0", )";
+    const struct {
+        QString path;
+        const char *said;
+    } cases[] = {
+        {write(QStringLiteral("text.sinuet"), "ones i més ones"), "no és un fitxer JSON vàlid"},
+        {write(QStringLiteral("array.sinuet"), "[1, 2]"), "no és una lliçó"},
+        {write(QStringLiteral("other.sinuet"), R"({"format": "other", "version": "1.0", "module": 1})"), "«format»"},
+        {write(QStringLiteral("newer.sinuet"), R"({"format": "sinuet-lesson", "version": "2.0", "module": 1})"),
+         "versió més nova"},
+        {write(QStringLiteral("module.sinuet"), head + R"("module": 7})"), "«module»"},
+        {write(QStringLiteral("type.sinuet"), head + R"("module": 1, "controls": {"txtA": [1]}})"), "«controls.txtA»"},
+        {write(QStringLiteral("probe.sinuet"), head + R"("module": 1, "probes": [1, "two"]})"), "«probes[1]»"},
+        {write(QStringLiteral("time.sinuet"), head + R"("module": 1, "time": -3})"), "«time»"},
+        {big.fileName(), "massa gran"},
+        {fifo, "canonada"},
+        {QStringLiteral("/dev/zero"), "dispositiu"},
+        {dir.path(), "carpeta"},
+        {file(QStringLiteral("missing.sinuet")), "no existeix"},
+    };
+    registry->showAfresh(WindowRegistry::moduleName(3));
+    run({QStringLiteral("set txtV 1500"), QStringLiteral("click cmdComença"), QStringLiteral("tick 5")});
+    const QStringList before = state();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        const QStringList printed = run({QStringLiteral("lesson open ") + c.path}, true);
+        ASSERT_EQ(printed.size(), 1);
+        const QJsonObject answer = QJsonDocument::fromJson(printed[0].toUtf8()).object();
+        EXPECT_TRUE(answer.value(QStringLiteral("error")).toString().contains(QString::fromUtf8(c.said)))
+            << printed[0].toStdString();
+        EXPECT_EQ(state(), before);
+    }
+}
+
+// A value written by hand in a lesson meets the module's checks as typing does:
+// the same message, and the same value corrected. A time between two ticks
+// opens at the later.
+TEST_F(Lessons, AHandWrittenValueMeetsTheModulesChecks)
+{
+    const auto said = [](const QStringList &printed) {
+        QStringList messages = printed;
+        messages.removeIf([](const QString &l) { return !l.startsWith(QStringLiteral("{\"message\"")); });
+        return messages;
+    };
+    registry->showAfresh(WindowRegistry::moduleName(4));
+    const QStringList typedMessages =
+        said(run({QStringLiteral("click mnuRT"), QStringLiteral("set txtA 5000"), QStringLiteral("click cmdComença"),
+                  QStringLiteral("tick 3"), QStringLiteral("click cmdPausa")}));
+    const QStringList typed = state();
+    ASSERT_FALSE(typedMessages.isEmpty());
+
+    QFile f(file(QStringLiteral("hand.sinuet")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"({"format": "sinuet-lesson", "version": "1.0", "module": 4, "unknown": {"later": true},
+                "controls": {"mnuRT": true, "txtA": "5000", "noSuchControl": "1"}, "time": 0.25})");
+    f.close();
+    EXPECT_EQ(said(run({QStringLiteral("lesson open ") + f.fileName()})), typedMessages);
+    EXPECT_EQ(state(), typed);
+}
+
+// Each lesson shipped opens in its module with its note in the language shown,
+// and saved again it keeps every control it sets: none names a control the
+// module no longer has.
+TEST_F(Lessons, TheSampleLessonsOpenWithTheirNotesInEachLanguage)
+{
+    const QDir samples(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../data/lessons"));
+    const QStringList files = samples.entryList({QStringLiteral("*.sinuet")}, QDir::Files, QDir::Name);
+    ASSERT_GE(files.size(), 8);
+    const QString shown = language::current();
+    for (const QString &name : files) {
+        SCOPED_TRACE(name.toStdString());
+        const LessonRead read = lessons::readFile(samples.filePath(name));
+        ASSERT_TRUE(read.lesson) << read.error.shown().toStdString();
+        const Lesson &lesson = *read.lesson;
+        for (const char *code : {"ca", "es", "en"}) {
+            const QString language = QString::fromLatin1(code);
+            EXPECT_FALSE(lesson.title.value(language).isEmpty()) << code;
+            EXPECT_FALSE(lesson.note.value(language).isEmpty()) << code;
+        }
+        const lessons::Opened opened = lessons::open(*registry, samples.filePath(name));
+        ASSERT_TRUE(opened.window) << opened.error.shown().toStdString();
+        EXPECT_EQ(opened.window->objectName(), WindowRegistry::moduleName(lesson.module));
+        for (const char *code : {"ca", "es", "en"}) {
+            language::apply(QString::fromLatin1(code));
+            auto *note = opened.window->findChild<QLabel *>(QStringLiteral("lblNotaLliçó"));
+            ASSERT_TRUE(note);
+            EXPECT_TRUE(note->isVisible());
+            EXPECT_EQ(note->text(), lesson.note.value(QString::fromLatin1(code))) << code;
+        }
+        language::apply(shown);
+        const Lesson again = opened.window->keepLesson();
+        for (auto it = lesson.controls.begin(); it != lesson.controls.end(); ++it)
+            EXPECT_EQ(again.controls.value(it.key()), it.value()) << it.key().toStdString();
+        EXPECT_EQ(again.probes, lesson.probes);
+        EXPECT_EQ(again.frontViews, lesson.frontViews);
+        EXPECT_EQ(again.running, lesson.running);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 

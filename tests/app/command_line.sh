@@ -38,18 +38,18 @@ out=$(run --module)
 out=$(run --no-such-option)
 [ $? -eq 2 ] || fail "an unknown option was not refused"
 grep -q "no-such-option" <<<"$out" || fail "an unknown option's message: $out"
-# What would otherwise be silently ignored: a stray word, an option given twice,
-# --visible without a script.
-for words in "stray" "--module 1 --module 2" "--script - --script -" "--visible" "--lang es --lang en" "--lang fr" \
+# What would otherwise be silently ignored: a stray word (one word is a lesson's
+# file, a second is stray), an option given twice, --visible without a script.
+for words in "lesson.sinuet stray" "--module 1 --module 2" "--script - --script -" "--visible" "--lang es --lang en" "--lang fr" \
     "--lang"; do
     # shellcheck disable=SC2086
     out=$(run $words </dev/null)
     [ $? -eq 2 ] || fail "'$words' was not refused"
 done
-# Words after "--" are stray words too, option names included.
+# After "--" one word is a lesson's file, whatever it looks like; any other is stray.
 out=$(run -- --module 2 </dev/null)
 [ $? -eq 2 ] || fail "'-- --module 2' was not refused"
-grep -q "«--module»" <<<"$out" || fail "'-- --module 2' said: $out"
+grep -q "«2»" <<<"$out" || fail "'-- --module 2' said: $out"
 # What is echoed is masked and cut, in the program's words.
 out=$(run "--$(printf 'x%.0s' {1..5000})" "$(printf '\033[2J')")
 [ $? -eq 2 ] || fail "a long unknown option was not refused"
