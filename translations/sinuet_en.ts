@@ -275,6 +275,22 @@
         <source>Lliçó desada</source>
         <translation>Lesson saved</translation>
     </message>
+    <message>
+        <source>«%1» ha de ser un text</source>
+        <translation>“%1” must be a text</translation>
+    </message>
+    <message>
+        <source>«%1» ha de ser cert o fals (true, false)</source>
+        <translation>“%1” must be true or false</translation>
+    </message>
+    <message>
+        <source>«%1» ha de ser un nombre</source>
+        <translation>“%1” must be a number</translation>
+    </message>
+    <message>
+        <source>El títol i la nota tenen traduccions: si els canvieu, es desen només en aquest idioma.</source>
+        <translation>The title and note have translations: if you change them, they are saved in this language only.</translation>
+    </message>
 </context>
 <context>
     <name>Lessons</name>
@@ -329,6 +345,14 @@
     <message>
         <source>Obre una lliçó</source>
         <translation>Open a lesson</translation>
+    </message>
+    <message>
+        <source>el nom ha d&apos;acabar en .%1</source>
+        <translation>the name must end in .%1</translation>
+    </message>
+    <message>
+        <source>no es podria tornar a obrir: %1</source>
+        <translation>it could not be opened again: %1</translation>
     </message>
 </context>
 <context>

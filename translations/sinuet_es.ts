@@ -275,6 +275,22 @@
         <source>Lliçó desada</source>
         <translation>Lección guardada</translation>
     </message>
+    <message>
+        <source>«%1» ha de ser un text</source>
+        <translation>«%1» debe ser un texto</translation>
+    </message>
+    <message>
+        <source>«%1» ha de ser cert o fals (true, false)</source>
+        <translation>«%1» debe ser verdadero o falso (true, false)</translation>
+    </message>
+    <message>
+        <source>«%1» ha de ser un nombre</source>
+        <translation>«%1» debe ser un número</translation>
+    </message>
+    <message>
+        <source>El títol i la nota tenen traduccions: si els canvieu, es desen només en aquest idioma.</source>
+        <translation>El título y la nota tienen traducciones: si los cambiáis, se guardan solo en este idioma.</translation>
+    </message>
 </context>
 <context>
     <name>Lessons</name>
@@ -329,6 +345,14 @@
     <message>
         <source>Obre una lliçó</source>
         <translation>Abrir una lección</translation>
+    </message>
+    <message>
+        <source>el nom ha d&apos;acabar en .%1</source>
+        <translation>el nombre debe acabar en .%1</translation>
+    </message>
+    <message>
+        <source>no es podria tornar a obrir: %1</source>
+        <translation>no se podría volver a abrir: %1</translation>
     </message>
 </context>
 <context>

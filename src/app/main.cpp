@@ -345,22 +345,11 @@ int main(int argc, char *argv[])
     sinuet::lessons::openDropped(*registry);
     registry->show(options.module ? sinuet::WindowRegistry::moduleName(options.module)
                                   : sinuet::WindowRegistry::principal);
-    if (!options.lesson.isEmpty()) {
-        if (options.script) {
-            // A script starts with the lesson open, or not at all.
-            const sinuet::lessons::Opened opened = sinuet::lessons::open(*registry, options.lesson);
-            if (!opened.window) {
-                std::fprintf(stderr, "sinuet: %s\n", qPrintable(opened.error.shown()));
-                registry.reset();
-                return 2;
-            }
-        } else {
-            sinuet::lessons::openSaying(*registry, options.lesson);
-        }
-    }
+    if (!options.lesson.isEmpty() && !options.script)
+        sinuet::lessons::openSaying(*registry, options.lesson);
     int status = 0;
     if (options.script)
-        status = sinuet::runScript(*registry, options.scriptFile);
+        status = sinuet::runScript(*registry, options.scriptFile, options.lesson);
     else
         status = QApplication::exec();
     registry.reset();

@@ -394,6 +394,13 @@ QString ScriptRunner::save(const Call &call)
     return {};
 }
 
+QString ScriptRunner::openLesson(const QString &path)
+{
+    ScopedMessageSink sink([this](const QString &text) { emitJson(QJsonObject{{QStringLiteral("message"), text}}); });
+    const lessons::Opened opened = lessons::open(registry_, path);
+    return opened.window ? QString() : opened.error.shown();
+}
+
 QString ScriptRunner::lesson(const Call &call)
 {
     const qsizetype blank = call.args.indexOf(u' ');
@@ -572,7 +579,7 @@ int openScript(const QString &path, QString &why)
     return fd;
 }
 
-int runScript(WindowRegistry &registry, int fd)
+int runScript(WindowRegistry &registry, int fd, const QString &lesson)
 {
     Timer::setManualClock(true);
     // A script neither reads the user's choices nor changes them.
@@ -586,6 +593,12 @@ int runScript(WindowRegistry &registry, int fd)
             || std::fflush(stdout) != 0)
             outputLost = true;
     });
+    if (!lesson.isEmpty()) {
+        if (const QString why = runner.openLesson(lesson); !why.isEmpty()) {
+            std::fprintf(stderr, "sinuet: %s\n", qPrintable(why));
+            return 2;
+        }
+    }
     // One character beyond the longest line, so that the runner knows it is longer.
     ScriptLines lines(fd, ScriptRunner::maxLineLength + 1);
     qint64 number = 0;

@@ -34,6 +34,9 @@ public:
     // Runs one line (numbered from 1). Returns false when the program has ended.
     bool runLine(const QString &line, qint64 number);
     bool failed() const { return failed_; }
+    // Opens a lesson before the first line, its messages answered as a line's;
+    // why it was refused, or empty.
+    QString openLesson(const QString &path);
     bool ended() const { return ended_; }
 
     // Unescapes \t, \r, \n and \\ in a literal text.
@@ -126,6 +129,9 @@ int openScript(const QString &path, QString &why);
 
 // The whole automation mode: runs the script read from `fd` and returns the exit
 // status.
-int runScript(WindowRegistry &registry, int fd);
+// With `lesson`, the script starts with that lesson open (the messages its
+// opening shows answered as the script's are); one refused ends the run with
+// status 2, its reason on standard error, before any line is read.
+int runScript(WindowRegistry &registry, int fd, const QString &lesson = QString());
 
 } // namespace sinuet

@@ -16,12 +16,11 @@ struct Words {
     SINUET_TEXTS(Lesson)
 };
 
-constexpr qsizetype longestText = 20000; // a note, in characters
-constexpr qsizetype longestValue = 1000; // a box's text
-constexpr qsizetype longestName = 64;    // a control's or a language's name
+constexpr qsizetype longestText = 20000;  // a note, in characters
+constexpr qsizetype longestValue = 32767; // a box's text: the most a box holds
+constexpr qsizetype longestName = 64;     // a control's or a language's name
 constexpr qsizetype mostControls = 500;
 constexpr qsizetype mostLanguages = 50;
-constexpr double farthestProbe = 1e9; // logical units either way
 
 LessonRead refused(const Text &why)
 {
@@ -176,7 +175,7 @@ LessonRead readLesson(const QByteArray &bytes)
             return refused(Words::tr("«probes» té més de %1 sondes").arg(Lesson::mostProbes));
         for (qsizetype k = 0; k < places.size(); ++k) {
             const double x = places.at(k).toDouble(std::nan(""));
-            if (!places.at(k).isDouble() || !std::isfinite(x) || std::abs(x) > farthestProbe)
+            if (!places.at(k).isDouble() || !std::isfinite(x) || std::abs(x) > Lesson::farthestProbe)
                 return refused(mustBe(QStringLiteral("probes[%1]").arg(k), Words::tr("un nombre")));
             lesson.probes.push_back(x);
         }

@@ -35,6 +35,8 @@ struct Lesson {
     // wave: reached in moments, ticks unseen).
     static constexpr double latestTime = 3600.0;
     static constexpr int mostProbes = 3;
+    // The farthest a probe stands, either way, in the picture's logical units.
+    static constexpr double farthestProbe = 1e9;
 
     int module = 1;
     // By language ("ca", "es", "en").

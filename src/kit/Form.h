@@ -85,6 +85,9 @@ public:
     // set-up given to the window as it opened.
     std::function<Lesson()> keepLesson;
     std::function<void(const Lesson &)> takeLesson;
+    // What in a lesson the window cannot take (a control's value of the wrong
+    // kind), said with the key; empty when it can take it all.
+    std::function<Text(const Lesson &)> lessonFault;
 
     // Keys no control took (a box keeps its own arrows and copy): true when
     // handled.

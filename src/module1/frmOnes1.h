@@ -137,6 +137,8 @@ private:
     std::optional<WaveBand> waveBand() const override;
     void keepInLesson(Lesson &lesson) const override;
     void takeFromLesson(const Lesson &lesson) override;
+    // Below the module buttons, clear of the options along the foot.
+    QPointF notePlace() const override { return {0, 0.2}; }
     QStringList notInLesson() const override
     {
         // A tool and its prompt's box, not part of a set-up.

@@ -159,11 +159,19 @@ Opened open(WindowRegistry &registry, const QString &path)
     const QString name = WindowRegistry::moduleName(read.lesson->module);
     if (!registry.isAvailable(name))
         return {nullptr, cannotOpen(path, Words::tr("el mòdul %1 no és disponible").arg(read.lesson->module))};
-    // The main menu makes way for the module, as its buttons do.
-    registry.hide(WindowRegistry::principal);
-    Form *window = registry.showAfresh(name);
-    if (!window || !window->takeLesson)
+    // Made and checked before anything changes: a lesson the window cannot take
+    // leaves the program as it was.
+    std::unique_ptr<Form> fresh(registry.create(name));
+    if (!fresh || !fresh->takeLesson || !fresh->lessonFault)
         return {nullptr, cannotOpen(path, Words::tr("el mòdul %1 no és disponible").arg(read.lesson->module))};
+    if (const Text fault = fresh->lessonFault(*read.lesson); !fault.isEmpty())
+        return {nullptr, cannotOpen(path, fault)};
+    // The main menu and the other modules make way, as the module buttons do.
+    registry.hide(WindowRegistry::principal);
+    for (const QString &other : registry.moduleNames())
+        if (other != name)
+            registry.hide(other);
+    Form *window = registry.adopt(name, fresh.release());
     window->takeLesson(*read.lesson);
     addRecent(path);
     return {window, {}};
@@ -196,7 +204,13 @@ void askAndOpen(WindowRegistry &registry, QWidget *parent)
 
 QString save(const Lesson &lesson, const QString &path)
 {
-    const QString why = writeTextFile(writeLesson(lesson), path);
+    if (QFileInfo(path).suffix() != ending())
+        return Words::tr("el nom ha d'acabar en .%1").arg(ending()).shown();
+    const QByteArray bytes = writeLesson(lesson);
+    // Never a file that would not open again (a box or a note of a great length).
+    if (const LessonRead back = readLesson(bytes); !back.lesson)
+        return Words::tr("no es podria tornar a obrir: %1").arg(back.error).shown();
+    const QString why = writeTextFile(bytes, path);
     if (why.isEmpty())
         addRecent(path);
     return why;
@@ -402,12 +416,14 @@ LessonKeeper::LessonKeeper(Form &window, RunControl &run, WindowRegistry &regist
     };
     window_.keepLesson = [this] { return capture(); };
     window_.takeLesson = [this](const Lesson &lesson) { apply(lesson); };
+    window_.lessonFault = [this](const Lesson &lesson) { return fault(lesson); };
 }
 
 LessonKeeper::~LessonKeeper()
 {
     window_.keepLesson = nullptr;
     window_.takeLesson = nullptr;
+    window_.lessonFault = nullptr;
 }
 
 bool LessonKeeper::lessonKey(QKeyEvent *event)
@@ -452,17 +468,38 @@ Lesson LessonKeeper::capture() const
     run_.client().keepInLesson(lesson);
     if (const ProbeSet *probes = run_.probes())
         for (const ProbeSet::Probe &p : probes->probes())
-            lesson.probes.push_back(p.x);
+            // Not one a script put out of any picture's reach.
+            if (std::abs(p.x) <= Lesson::farthestProbe)
+                lesson.probes.push_back(p.x);
     switch (run_.runState()) {
     case RunControl::RunState::Stopped: break;
-    case RunControl::RunState::Paused: lesson.time = shortest(run_.temps()); break;
+    // A wave left running past the latest time a lesson opens at opens there.
+    case RunControl::RunState::Paused: lesson.time = std::min(shortest(run_.temps()), Lesson::latestTime); break;
     case RunControl::RunState::RunningStarted:
     case RunControl::RunState::RunningContinued:
-        lesson.time = shortest(run_.temps());
+        lesson.time = std::min(shortest(run_.temps()), Lesson::latestTime);
         lesson.running = true;
         break;
     }
     return lesson;
+}
+
+Text LessonKeeper::fault(const Lesson &lesson) const
+{
+    // The window as it stands keeps every name it takes, each in its kind.
+    const Lesson kept = capture();
+    for (auto it = lesson.controls.begin(); it != lesson.controls.end(); ++it) {
+        const auto own = kept.controls.find(it.key());
+        if (own == kept.controls.end() || own->type() == it->type())
+            continue;
+        const QString key = QStringLiteral("controls.") + it.key();
+        switch (own->type()) {
+        case QJsonValue::String: return tr("«%1» ha de ser un text").arg(key);
+        case QJsonValue::Bool: return tr("«%1» ha de ser cert o fals (true, false)").arg(key);
+        default: return tr("«%1» ha de ser un nombre").arg(key);
+        }
+    }
+    return {};
 }
 
 void LessonKeeper::apply(const Lesson &lesson)
@@ -590,12 +627,18 @@ void LessonKeeper::showNote(bool shown)
     noteWindow_->ensurePolished();
     noteWindow_->layout()->activate();
     noteWindow_->adjustSize();
-    const int frame = window_.frameGeometry().height() - window_.geometry().height();
-    const QSize size = noteWindow_->size() + QSize(0, std::max(0, frame));
+    // The window manager's title bar, not known before it frames the window.
+    const int titleBar = std::max(window_.frameGeometry().height() - window_.geometry().height(),
+                                  2 * noteWindow_->fontMetrics().height());
+    const QSize size = noteWindow_->size() + QSize(0, titleBar);
     const int margin = window_.toPixels(15 * 16);
-    if ((window_.opensMaximised() || window_.isMaximized() || window_.isFullScreen()) && screen) {
+    const bool fills = (window_.opensMaximised() || window_.isMaximized() || window_.isFullScreen()) && screen;
+    const QRect frame = window_.frameGeometry();
+    const QRect room = screen ? screen->availableGeometry() : frame;
+    // Beside a window that leaves room for it; else over it, where it shows least.
+    if (fills || (frame.right() + size.width() > room.right() && frame.left() - size.width() < room.left())) {
         if (!noteWindow_->isVisible()) {
-            const QRect area = screen->availableGeometry().adjusted(margin, margin, -margin, -margin);
+            const QRect area = (fills ? room : frame).adjusted(margin, margin, -margin, -margin);
             const QPointF place = run_.client().notePlace();
             const auto along = [](double fraction, int room) {
                 return int(std::lround(std::clamp(fraction, 0.0, 1.0) * std::max(0, room)));
@@ -606,7 +649,7 @@ void LessonKeeper::showNote(bool shown)
             noteWindow_->show();
             // Within the screen once the window manager has framed it, its text
             // wrapped at its width.
-            QTimer::singleShot(0, noteWindow_, [note = noteWindow_, area] {
+            QTimer::singleShot(300, noteWindow_, [note = noteWindow_, area] {
                 const QRect frame = note->frameGeometry();
                 const int up = std::max(0, frame.bottom() - area.bottom());
                 const int in = std::max(0, frame.right() - area.right());
@@ -616,8 +659,7 @@ void LessonKeeper::showNote(bool shown)
         }
         noteWindow_->raise();
     } else {
-        const QRect frame = window_.frameGeometry();
-        noteWindow_->showBeside(frame.bottomRight() - QPoint(size.width() + margin, size.height() + margin));
+        noteWindow_->showBeside();
     }
     actNotaLliçó->setChecked(true);
 }
@@ -648,6 +690,13 @@ void LessonKeeper::saveAs()
         layout->addRow(titleLabel, title);
         layout->addRow(noteLabel);
         layout->addRow(note);
+        if (lesson.title.size() + lesson.note.size() > 2) {
+            auto *translations = new QLabel(
+                tr("El títol i la nota tenen traduccions: si els canvieu, es desen només en aquest idioma.").shown(),
+                &form);
+            translations->setWordWrap(true);
+            layout->addRow(translations);
+        }
         QCheckBox *withTime = nullptr;
         if (lesson.time) {
             const QString at = run_.txtTemps->text();
@@ -665,11 +714,14 @@ void LessonKeeper::saveAs()
         form.resize(window_.toPixels(15 * 480), form.sizeHint().height());
         if (form.exec() != QDialog::Accepted)
             return;
-        // The texts of the language shown replaced; those of the others kept.
+        // A text changed in the language shown replaces its translations, which
+        // said what it said before: the others fall back to it until translated
+        // again. One left as it was keeps them.
         const auto put = [&](QMap<QString, QString> &texts, const QString &text) {
-            if (text.trimmed().isEmpty())
-                texts.remove(language);
-            else
+            if (text == Lesson::inLanguage(texts, language))
+                return;
+            texts.clear();
+            if (!text.trimmed().isEmpty())
                 texts.insert(language, text);
         };
         put(lesson.title, title->text());

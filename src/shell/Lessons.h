@@ -91,6 +91,9 @@ public:
     // then what the window keeps besides, the probes, and at last the time, reached
     // by the wave's own ticks unseen. Shows the note.
     void apply(const Lesson &lesson);
+    // What in `lesson` this window cannot take: a value of another kind than its
+    // control's (or than what the window keeps under that name), with its key.
+    Text fault(const Lesson &lesson) const;
 
     // Asks for the title and note, then where, and saves.
     void saveAs();

@@ -83,16 +83,33 @@ Form *WindowRegistry::show(const QString &name)
 
 Form *WindowRegistry::showAfresh(const QString &name)
 {
+    Form *window = create(name);
+    return window ? adopt(name, window) : nullptr;
+}
+
+Form *WindowRegistry::create(const QString &name)
+{
     const auto it = entries_.find(name);
     if (it == entries_.end() || !it->second.factory)
         return nullptr;
-    if (Form *old = it->second.window.data()) {
+    Form *window = it->second.factory(*this);
+    window->Form_Load();
+    return window;
+}
+
+Form *WindowRegistry::adopt(const QString &name, Form *window)
+{
+    const auto it = entries_.find(name);
+    if (it == entries_.end() || !window)
+        return nullptr;
+    if (Form *old = it->second.window.data(); old && old != window) {
         for (Timer *t : old->findChildren<Timer *>())
             t->setInterval(0);
         old->hide();
-        it->second.window.clear();
         old->deleteLater();
     }
+    it->second.window = window;
+    ++it->second.loads;
     return show(name);
 }
 

@@ -38,6 +38,12 @@ public:
     // one loaded before, if any, is hidden, its timers stopped, and deleted once
     // the handler at work has returned (it may be that window's own).
     Form *showAfresh(const QString &name);
+    // A window of that name created as it first opens, not yet shown nor known
+    // here: the caller's, until it is adopted. Null for one not available.
+    Form *create(const QString &name);
+    // Takes a window made by create() in place of the one loaded (as showAfresh
+    // does) and shows it.
+    Form *adopt(const QString &name, Form *window);
     Form *loaded(const QString &name) const;
     QStringList loadedNames() const;
     // How many times the window has been created.

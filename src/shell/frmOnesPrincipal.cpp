@@ -14,6 +14,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -147,12 +148,15 @@ void frmOnesPrincipal::buildLanguageMenu()
 void frmOnesPrincipal::buildLessonMenu()
 {
     mnuLliçons = addMenu(this, QStringLiteral("mnuLliçons"), tr("&Lliçons"));
+    // Each lesson's file where the pointer rests.
+    mnuLliçons->setToolTipsVisible(true);
     actObreLliçó = addMenuItem(mnuLliçons, QStringLiteral("actObreLliçó"), tr("&Obre una lliçó…"),
                                [this] { lessons::askAndOpen(registry_, this); });
     actObreLliçó->setShortcut(QKeySequence::Open);
     mnuLliçonsExemple = new QMenu(mnuLliçons);
     mnuLliçonsExemple->setObjectName(QStringLiteral("mnuLliçonsExemple"));
-    kit::setCaption(mnuLliçonsExemple->menuAction(), tr("Lliçons d'&exemple"));
+    mnuLliçonsExemple->setToolTipsVisible(true);
+    kit::setCaption(mnuLliçonsExemple, tr("Lliçons d'&exemple"));
     listLessons();
     // Up to date however the list changed (a lesson saved in a module's window),
     // and with the files that are still there when it opens.
@@ -172,11 +176,10 @@ void frmOnesPrincipal::listLessons()
         mnuLliçonsExemple->removeAction(a);
         a->deleteLater();
     }
+    // A title or a file's name is not a caption to translate, nor access keys.
+    const auto plain = [](QString text) { return text.replace(u'&', QStringLiteral("&&")); };
     const auto item = [this](QMenu *menu, const QString &name, const QString &caption, const QString &path) {
-        // The file's own name is not a caption to translate, nor an access key.
-        QString shown = caption;
-        shown.replace(u'&', QStringLiteral("&&"));
-        QAction *a = menu->addAction(shown);
+        QAction *a = menu->addAction(caption);
         a->setObjectName(name);
         a->setToolTip(QDir::toNativeSeparators(path));
         connect(a, &QAction::triggered, this, [this, path] { lessons::openSaying(registry_, path); });
@@ -185,13 +188,17 @@ void frmOnesPrincipal::listLessons()
     mnuLliçons->addSeparator();
     const QStringList recent = lessons::recent();
     for (qsizetype i = 0; i < recent.size(); ++i)
+        // Numbered for the keyboard, and told apart by their files' names.
         item(mnuLliçons, QStringLiteral("actLliçóRecent(%1)").arg(i + 1),
-             QStringLiteral("&%1 %2").arg(i + 1).arg(lessons::titleOf(recent[i])), recent[i]);
+             QStringLiteral("&%1 %2 — %3")
+                 .arg(i + 1)
+                 .arg(plain(lessons::titleOf(recent[i])), plain(QFileInfo(recent[i]).fileName())),
+             recent[i]);
     if (!recent.isEmpty())
         mnuLliçons->addSeparator();
     const QStringList samples = lessons::samples();
     for (qsizetype i = 0; i < samples.size(); ++i)
-        item(mnuLliçonsExemple, QStringLiteral("actLliçóExemple(%1)").arg(i + 1), lessons::titleOf(samples[i]),
+        item(mnuLliçonsExemple, QStringLiteral("actLliçóExemple(%1)").arg(i + 1), plain(lessons::titleOf(samples[i])),
              samples[i]);
     mnuLliçons->addMenu(mnuLliçonsExemple);
     mnuLliçonsExemple->menuAction()->setEnabled(!samples.isEmpty());

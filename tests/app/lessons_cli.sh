@@ -42,6 +42,13 @@ grep -q '"text":"5"' <<<"$out" || fail "a lesson after --: $out"
 out=$(printf 'get txtNComponents\n' | run "file://$work/-five.sinuet" --script -)
 grep -q '"text":"5"' <<<"$out" || fail "a lesson as a file: address: $out"
 
+# A lesson whose opening meets the module's checks: the script hears the
+# message and goes on (no box waits for a user).
+sed 's/"txtRefl1": "30"/"txtRefl1": "500"/' "$samples/8-tres-medis.sinuet" >"$work/refl.sinuet"
+out=$(echo active | run "$work/refl.sinuet" --script -) || fail "a lesson with a message ended with $?: $out"
+grep -q '"message"' <<<"$out" || fail "a lesson's message was not answered: $out"
+grep -q '"active":"frmOnes4"' <<<"$out" || fail "the script did not go on after a lesson's message: $out"
+
 # Refused: with status 2 and what is wrong, before the script runs.
 printf '{"format": "sinuet-lesson", "version": "3.1", "module": 1}' >"$work/newer.sinuet"
 out=$(echo active | run "$work/newer.sinuet" --script -)

@@ -10,6 +10,7 @@
 #include "kit/Translation.h"
 #include "render/PictureWidget.h"
 #include "shell/Application.h"
+#include "shell/Lessons.h"
 #include "shell/Settings.h"
 #include "shell/WindowRegistry.h"
 
@@ -189,7 +190,7 @@ bool RandomDriver::groundIntact(QString &why)
     // What saves leave: files that end as the formats they were written in, and
     // nothing half written.
     for (const QFileInfo &f : QDir(ground_->path()).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
-        if (f.suffix() != u"png" && f.suffix() != u"csv") {
+        if (f.suffix() != u"png" && f.suffix() != u"csv" && f.suffix() != u"sinuet") {
             why = QStringLiteral("a save left %1").arg(f.fileName());
             return false;
         }
@@ -378,6 +379,10 @@ void RandomDriver::step()
         pictureByKeys(picture);
         return;
     }
+    if (pick(6) == 0 && active->keepLesson) {
+        lessonRoundTrip(active);
+        return;
+    }
     auto coordinate = [this](double lo, double hi) {
         if (pick(20) == 0) {
             static const double wild[] = {-1e9,
@@ -513,7 +518,7 @@ void RandomDriver::scripted(Form *active)
     const QStringList windows = registry_->names();
     const QString blanks = QString(1 + pick(3), u' ');
     QString line;
-    switch (pick(16)) {
+    switch (pick(17)) {
     case 0: line = QStringLiteral("click") + blanks + name(); break;
     case 1: line = QStringLiteral("set") + blanks + name() + u' ' + randomText().left(200); break;
     case 2: line = QStringLiteral("type") + blanks + name() + u' ' + randomText().left(30); break;
@@ -534,6 +539,10 @@ void RandomDriver::scripted(Form *active)
     case 10: line = QStringLiteral("show ") + (pick(4) ? windows[pick(int(windows.size()))] : name()); break;
     case 11: line = pick(2) ? QStringLiteral("active") : QStringLiteral("ops"); break;
     case 14: line = QStringLiteral("save") + blanks + savePath(); break;
+    case 15:
+        line = (pick(2) ? QStringLiteral("lesson open ") : QStringLiteral("lesson save "))
+            + (pick(2) ? ground_->filePath(QStringLiteral("lliçó.sinuet")) : savePath());
+        break;
     case 13:
         line = pick(4) == 0 ? QStringLiteral("probe clear")
             : pick(3) == 0  ? QStringLiteral("probes")
@@ -599,8 +608,43 @@ double RandomDriver::growthPer100k() const
     return denominator == 0 ? 0 : (double(n) * sxy - sx * sy) / denominator * 100'000.0;
 }
 
+void RandomDriver::lessonRoundTrip(Form *active)
+{
+    const QString path = ground_->filePath(QStringLiteral("lliçó.sinuet"));
+    note(QStringLiteral("lesson save and open ") + active->objectName());
+    const Lesson saved = active->keepLesson();
+    if (const QString why = lessons::save(saved, path); !why.isEmpty()) {
+        lessonFault_ = QStringLiteral("a lesson could not be saved: ") + why;
+        return;
+    }
+    const lessons::Opened opened = lessons::open(*registry_, path);
+    if (!opened.window) {
+        lessonFault_ = QStringLiteral("a lesson just saved was refused: ") + opened.error.shown();
+        return;
+    }
+    // One that opens at a time starts the wave, whose checks may meet values
+    // typed since the last start (and say so): only the others must come back
+    // exactly as they were.
+    if (saved.time)
+        return;
+    const Lesson again = opened.window->keepLesson();
+    for (auto it = saved.controls.begin(); it != saved.controls.end(); ++it)
+        if (again.controls.value(it.key()) != it.value()) {
+            lessonFault_ = QStringLiteral("a lesson's %1 came back as %2, saved as %3")
+                               .arg(it.key(), again.controls.value(it.key()).toVariant().toString(),
+                                    it.value().toVariant().toString());
+            return;
+        }
+    if (again.probes != saved.probes || again.frontViews != saved.frontViews)
+        lessonFault_ = QStringLiteral("a lesson's probes or front views came back otherwise");
+}
+
 bool RandomDriver::check(QString &why)
 {
+    if (!lessonFault_.isEmpty()) {
+        why = lessonFault_;
+        return false;
+    }
     if (saves_ != savesChecked_) {
         savesChecked_ = saves_;
         if (!groundIntact(why))
@@ -697,10 +741,18 @@ bool RandomDriver::run(long events)
     ScopedMessageSink sink([this](const QString &) { ++messages_; });
     // The save dialogs answer with a name where the driver keeps its traps.
     const SaveNameSource previousNames = setSaveNameSource([this](const QString &) { return savePath(); });
+    // "Obre una lliçó…": the lesson saved last, or what else lies where saves go.
+    const OpenNameSource previousOpen =
+        setOpenNameSource([this] { return pick(2) ? ground_->filePath(QStringLiteral("lliçó.sinuet")) : savePath(); });
     struct Restore {
         SaveNameSource names;
-        ~Restore() { setSaveNameSource(std::move(names)); }
-    } restore{previousNames};
+        OpenNameSource open;
+        ~Restore()
+        {
+            setSaveNameSource(std::move(names));
+            setOpenNameSource(std::move(open));
+        }
+    } restore{previousNames, previousOpen};
     const long half = events / 2;
     const long sampleEvery = std::max(1L, events / 40);
     samples_.clear();

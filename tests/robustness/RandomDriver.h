@@ -57,6 +57,8 @@ private:
     void inBetween(Form *window);
     void probeByHand(Form *active, PictureWidget *picture);
     void pictureByKeys(PictureWidget *picture);
+    // The window's set-up saved as a lesson and opened again: it must come back.
+    void lessonRoundTrip(Form *active);
     bool check(QString &why);
     // Where a save goes: a folder of the driver's own holding a pipe, a socket and
     // a link to the pipe beside what saves leave, or a name there with or without
@@ -88,6 +90,7 @@ private:
     };
     std::map<const PictureWidget *, CheckedOps> checkedOps_;
     std::unique_ptr<QTemporaryDir> ground_;
+    QString lessonFault_;
     long saves_ = 0;
     long savesChecked_ = 0;
 };
