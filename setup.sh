@@ -86,6 +86,8 @@ fuzz_one() {
     local target=$1 work
     work=$(mktemp -d)
     cp fuzz/corpus/"$target"/* "$work"/
+    # The lesson reader starts from the lessons shipped too.
+    [ "$target" != lesson ] || cp data/lessons/*.sinuet "$work"/
     # The script target runs the windows: the system libraries they load keep
     # memory of their own until the end, which is no leak of ours. Clang 15 on
     # looks for uses of the stack after return by default, which costs the number
