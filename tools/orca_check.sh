@@ -74,7 +74,14 @@ key Down 1
 key Down 1
 key Escape 1
 key Escape 1
+key ctrl+o 2.5         # a lesson, from the system's dialog
+type LESSON 1
+key Return 4           # opened: said, its note beside the picture
+key F6 2               # to the note: its title
+key Tab 3              # and its text
+key F6 1.5             # back
 EOF
+sed -i "s|LESSON|$PWD/$build/lessons/7-ones-estacionaries.sinuet|" "$tmp/steps"
 
 dbus-run-session -- bash -c '
 set -u
@@ -88,8 +95,11 @@ sleep 4
 program=$!
 sleep 4
 while read -r verb keys wait rest; do
-    [ "$verb" = key ] || continue
-    xdotool key $keys
+    case "$verb" in
+    key) xdotool key $keys ;;
+    type) xdotool type --delay 20 "$keys" ;;
+    *) continue ;;
+    esac
     sleep "$wait"
 done <"'"$tmp"'/steps"
 # Still answering: a repaint request must come back.

@@ -197,10 +197,6 @@
         <translation>«probes» has more than %1 probes</translation>
     </message>
     <message>
-        <source>un nombre</source>
-        <translation>a number</translation>
-    </message>
-    <message>
         <source>una llista de polaritzadors (0, 1)</source>
         <translation>a list of polarisers (0, 1)</translation>
     </message>
@@ -209,12 +205,20 @@
         <translation>0 or 1, once</translation>
     </message>
     <message>
-        <source>un nombre de segons entre 0 i %1</source>
-        <translation>a number of seconds between 0 and %1</translation>
-    </message>
-    <message>
         <source>cert o fals</source>
         <translation>true or false</translation>
+    </message>
+    <message>
+        <source>una versió a partir de &quot;1.0&quot;</source>
+        <translation>a version from &quot;1.0&quot; on</translation>
+    </message>
+    <message>
+        <source>un nombre entre -%1 i %1</source>
+        <translation>a number between -%1 and %1</translation>
+    </message>
+    <message>
+        <source>un temps entre 0 i %1, en les unitats del mòdul</source>
+        <translation>a time between 0 and %1, in the module&apos;s units</translation>
     </message>
 </context>
 <context>
@@ -256,14 +260,6 @@
         <translation>&amp;Note for the class (what to look for):</translation>
     </message>
     <message>
-        <source>S&apos;obre en marxa, a t = %1</source>
-        <translation>Opens running, at t = %1</translation>
-    </message>
-    <message>
-        <source>S&apos;obre en pausa, a t = %1</source>
-        <translation>Opens paused, at t = %1</translation>
-    </message>
-    <message>
         <source>lliçó</source>
         <translation>lesson</translation>
     </message>
@@ -291,6 +287,26 @@
         <source>El títol i la nota tenen traduccions: si els canvieu, es desen només en aquest idioma.</source>
         <translation>The title and note have translations: if you change them, they are saved in this language only.</translation>
     </message>
+    <message>
+        <source>Aturada, com s&apos;obre el mòdul</source>
+        <translation>Stopped, as the module opens</translation>
+    </message>
+    <message>
+        <source>En marxa, des del començament</source>
+        <translation>Running, from the start</translation>
+    </message>
+    <message>
+        <source>En pausa, a t = %1</source>
+        <translation>Paused, at t = %1</translation>
+    </message>
+    <message>
+        <source>En marxa, a t = %1</source>
+        <translation>Running, at t = %1</translation>
+    </message>
+    <message>
+        <source>&amp;En obrir-la:</source>
+        <translation>&amp;When opened:</translation>
+    </message>
 </context>
 <context>
     <name>Lessons</name>
@@ -313,10 +329,6 @@
     <message>
         <source>el nom és massa llarg</source>
         <translation>the name is too long</translation>
-    </message>
-    <message>
-        <source>és un sòcol, no un fitxer</source>
-        <translation>it is a socket, not a file</translation>
     </message>
     <message>
         <source>el sistema no la deixa llegir</source>

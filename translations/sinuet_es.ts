@@ -197,10 +197,6 @@
         <translation>«probes» tiene más de %1 sondas</translation>
     </message>
     <message>
-        <source>un nombre</source>
-        <translation>un número</translation>
-    </message>
-    <message>
         <source>una llista de polaritzadors (0, 1)</source>
         <translation>una lista de polarizadores (0, 1)</translation>
     </message>
@@ -209,12 +205,20 @@
         <translation>0 o 1, una sola vez</translation>
     </message>
     <message>
-        <source>un nombre de segons entre 0 i %1</source>
-        <translation>un número de segundos entre 0 y %1</translation>
-    </message>
-    <message>
         <source>cert o fals</source>
         <translation>verdadero o falso</translation>
+    </message>
+    <message>
+        <source>una versió a partir de &quot;1.0&quot;</source>
+        <translation>una versión a partir de &quot;1.0&quot;</translation>
+    </message>
+    <message>
+        <source>un nombre entre -%1 i %1</source>
+        <translation>un número entre -%1 y %1</translation>
+    </message>
+    <message>
+        <source>un temps entre 0 i %1, en les unitats del mòdul</source>
+        <translation>un tiempo entre 0 y %1, en las unidades del módulo</translation>
     </message>
 </context>
 <context>
@@ -256,14 +260,6 @@
         <translation>&amp;Nota para la clase (qué hay que observar):</translation>
     </message>
     <message>
-        <source>S&apos;obre en marxa, a t = %1</source>
-        <translation>Se abre en marcha, en t = %1</translation>
-    </message>
-    <message>
-        <source>S&apos;obre en pausa, a t = %1</source>
-        <translation>Se abre en pausa, en t = %1</translation>
-    </message>
-    <message>
         <source>lliçó</source>
         <translation>leccion</translation>
     </message>
@@ -291,6 +287,26 @@
         <source>El títol i la nota tenen traduccions: si els canvieu, es desen només en aquest idioma.</source>
         <translation>El título y la nota tienen traducciones: si los cambiáis, se guardan solo en este idioma.</translation>
     </message>
+    <message>
+        <source>Aturada, com s&apos;obre el mòdul</source>
+        <translation>Parada, como se abre el módulo</translation>
+    </message>
+    <message>
+        <source>En marxa, des del començament</source>
+        <translation>En marcha, desde el principio</translation>
+    </message>
+    <message>
+        <source>En pausa, a t = %1</source>
+        <translation>En pausa, en t = %1</translation>
+    </message>
+    <message>
+        <source>En marxa, a t = %1</source>
+        <translation>En marcha, en t = %1</translation>
+    </message>
+    <message>
+        <source>&amp;En obrir-la:</source>
+        <translation>&amp;Al abrirla:</translation>
+    </message>
 </context>
 <context>
     <name>Lessons</name>
@@ -313,10 +329,6 @@
     <message>
         <source>el nom és massa llarg</source>
         <translation>el nombre es demasiado largo</translation>
-    </message>
-    <message>
-        <source>és un sòcol, no un fitxer</source>
-        <translation>es un socket, no un archivo</translation>
     </message>
     <message>
         <source>el sistema no la deixa llegir</source>

@@ -215,7 +215,15 @@ int parse(const QStringList &arguments, Options &o)
         // One word of its own: the lesson to open (a file manager may give it as
         // a file: address).
         if (o.lesson.isEmpty() && !word.isEmpty()) {
-            o.lesson = word.startsWith(QStringLiteral("file:")) ? QUrl(word).toLocalFile() : word;
+            if (word.startsWith(QStringLiteral("file:"))) {
+                // file://localhost/… names this machine's file, as file:///… does.
+                QUrl url(word);
+                if (url.host().compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0)
+                    url.setHost(QString());
+                o.lesson = url.toLocalFile();
+            } else {
+                o.lesson = word;
+            }
             if (o.lesson.isEmpty())
                 return refuse(Help::tr("«%1» no és el nom d'un fitxer").arg(sinuet::echoed(word)));
             continue;

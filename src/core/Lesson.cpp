@@ -130,7 +130,7 @@ LessonRead readLesson(const QByteArray &bytes)
             Words::tr("la lliçó és d'una versió més nova del format (%1): cal un Sinuet més nou per obrir-la")
                 .arg(version.toString()));
     if (major < 1)
-        return refused(mustBe(QStringLiteral("version"), Words::tr("un text com \"1.0\"")));
+        return refused(mustBe(QStringLiteral("version"), Words::tr("una versió a partir de \"1.0\"")));
 
     Lesson lesson;
     const std::optional<int> module = wholeNumber(root.value(QStringLiteral("module")));
@@ -176,7 +176,8 @@ LessonRead readLesson(const QByteArray &bytes)
         for (qsizetype k = 0; k < places.size(); ++k) {
             const double x = places.at(k).toDouble(std::nan(""));
             if (!places.at(k).isDouble() || !std::isfinite(x) || std::abs(x) > Lesson::farthestProbe)
-                return refused(mustBe(QStringLiteral("probes[%1]").arg(k), Words::tr("un nombre")));
+                return refused(mustBe(QStringLiteral("probes[%1]").arg(k),
+                                      Words::tr("un nombre entre -%1 i %1").arg(qint64(Lesson::farthestProbe))));
             lesson.probes.push_back(x);
         }
     }
@@ -197,8 +198,9 @@ LessonRead readLesson(const QByteArray &bytes)
     if (const QJsonValue time = root.value(QStringLiteral("time")); !time.isUndefined() && !time.isNull()) {
         const double t = time.toDouble(std::nan(""));
         if (!time.isDouble() || !std::isfinite(t) || t < 0 || t > Lesson::latestTime)
-            return refused(mustBe(QStringLiteral("time"),
-                                  Words::tr("un nombre de segons entre 0 i %1").arg(qint64(Lesson::latestTime))));
+            return refused(
+                mustBe(QStringLiteral("time"),
+                       Words::tr("un temps entre 0 i %1, en les unitats del mòdul").arg(qint64(Lesson::latestTime))));
         lesson.time = t;
     }
     if (const QJsonValue running = root.value(QStringLiteral("running")); !running.isUndefined()) {

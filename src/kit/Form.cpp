@@ -32,6 +32,9 @@ constexpr int menuTwips = 23 * 15;
 Form::Form(QString name, QSize clientTwips) : clientTwips_(clientTwips)
 {
     setObjectName(name);
+    // The toolkit offers a drag only to a widget that takes drops: a file dropped
+    // on any window reaches the program's filter for it (a lesson opens).
+    setAcceptDrops(true);
     kit::exposeMenuItems();
     kit::exposeTextBoxes();
 }

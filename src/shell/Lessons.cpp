@@ -19,7 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -79,7 +79,7 @@ std::optional<QByteArray> readBounded(const QString &path, Text &why)
         case EPERM: why = Words::tr("no hi ha permís per llegir-la"); break;
         case EISDIR: why = Words::tr("és una carpeta"); break;
         case ENAMETOOLONG: why = Words::tr("el nom és massa llarg"); break;
-        case ENXIO: why = Words::tr("és un sòcol, no un fitxer"); break;
+        case ENXIO: why = Words::tr("no és un fitxer sinó una canonada, un sòcol o un dispositiu"); break;
         default: why = Words::tr("el sistema no la deixa llegir"); break;
         }
         return std::nullopt;
@@ -287,7 +287,8 @@ QStringList lessonFiles(const QMimeData *data)
 // (a box would take the file's name as text).
 class DropFilter final : public QObject {
 public:
-    explicit DropFilter(WindowRegistry &registry) : QObject(qApp), registry_(registry) {}
+    explicit DropFilter(WindowRegistry &registry) : QObject(qApp), registry_(&registry) {}
+    void setRegistry(WindowRegistry &registry) { registry_ = &registry; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -304,13 +305,13 @@ protected:
         if (type == QEvent::Drop) {
             // After the drag has ended: opening shows and hides windows.
             const QString file = files.constFirst();
-            QTimer::singleShot(0, this, [this, file] { openSaying(registry_, file); });
+            QTimer::singleShot(0, this, [this, file] { openSaying(*registry_, file); });
         }
         return true;
     }
 
 private:
-    WindowRegistry &registry_;
+    WindowRegistry *registry_;
 };
 
 } // namespace
@@ -318,8 +319,10 @@ private:
 void openDropped(WindowRegistry &registry)
 {
     static DropFilter *filter = nullptr;
-    if (filter)
+    if (filter) {
+        filter->setRegistry(registry);
         return;
+    }
     filter = new DropFilter(registry);
     qApp->installEventFilter(filter);
 }
@@ -380,15 +383,6 @@ double shortest(float time)
         return double(time);
     return QByteArray(digits, end - digits).toDouble();
 }
-
-// The save's form: the title and note in the language now shown, and whether
-// the lesson opens at the time shown.
-struct SaveForm {
-    bool asked = false;
-    QString title;
-    QString note;
-    bool withTime = true;
-};
 
 } // namespace
 
@@ -593,8 +587,9 @@ void LessonKeeper::fillNote()
     view->title->setText(title);
     view->title->setVisible(!title.isEmpty());
     view->text->setText(Lesson::inLanguage(note_, language));
-    kit::setAccessibleName(view->title, tr("Títol de la lliçó"));
-    kit::setAccessibleName(view->text, tr("Nota de la lliçó"));
+    // Read as their texts, the note's said to be one.
+    view->title->setAccessibleDescription(tr("Títol de la lliçó").shown());
+    view->text->setAccessibleDescription(tr("Nota de la lliçó").shown());
 }
 
 void LessonKeeper::showNote(bool shown)
@@ -697,16 +692,21 @@ void LessonKeeper::saveAs()
             translations->setWordWrap(true);
             layout->addRow(translations);
         }
-        QCheckBox *withTime = nullptr;
+        // How it opens: as the module opens, or started, or at the time shown,
+        // paused or running; offered as the window stands now.
+        auto *opening = new QComboBox(&form);
+        opening->setObjectName(QStringLiteral("cboObertura"));
+        const QString at = run_.txtTemps->text();
+        opening->addItem(tr("Aturada, com s'obre el mòdul").shown());
+        opening->addItem(tr("En marxa, des del començament").shown());
         if (lesson.time) {
-            const QString at = run_.txtTemps->text();
-            withTime = new QCheckBox(
-                (lesson.running ? tr("S'obre en marxa, a t = %1") : tr("S'obre en pausa, a t = %1")).arg(at).shown(),
-                &form);
-            withTime->setObjectName(QStringLiteral("chkTempsLliçó"));
-            withTime->setChecked(true);
-            layout->addRow(withTime);
+            opening->addItem(tr("En pausa, a t = %1").arg(at).shown());
+            opening->addItem(tr("En marxa, a t = %1").arg(at).shown());
         }
+        opening->setCurrentIndex(!lesson.time ? 0 : lesson.running ? 3 : 2);
+        auto *openingLabel = new QLabel(tr("&En obrir-la:").shown(), &form);
+        openingLabel->setBuddy(opening);
+        layout->addRow(openingLabel, opening);
         auto *buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, &form);
         QObject::connect(buttons, &QDialogButtonBox::accepted, &form, &QDialog::accept);
         QObject::connect(buttons, &QDialogButtonBox::rejected, &form, &QDialog::reject);
@@ -726,10 +726,10 @@ void LessonKeeper::saveAs()
         };
         put(lesson.title, title->text());
         put(lesson.note, note->toPlainText());
-        if (withTime && !withTime->isChecked()) {
+        const int chosen = opening->currentIndex();
+        if (chosen < 2)
             lesson.time.reset();
-            lesson.running = false;
-        }
+        lesson.running = chosen == 1 || chosen == 3;
     }
     QString suggested = Lesson::inLanguage(lesson.title, language).simplified();
     static const QString unsafe = QStringLiteral("\t/\\:*?\"<>|");

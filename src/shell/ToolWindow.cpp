@@ -38,6 +38,21 @@ void ToolWindow::enter()
 
 void ToolWindow::keyPressEvent(QKeyEvent *event)
 {
+    // F6 goes on to the owner's next small window (a chart, then a lesson's
+    // note), and from the last back to the owner.
+    if (event->key() == Qt::Key_F6 && event->modifiers() == Qt::NoModifier && parentWidget()) {
+        bool past = false;
+        for (QObject *child : parentWidget()->children()) {
+            auto *tool = dynamic_cast<ToolWindow *>(child);
+            if (tool == this)
+                past = true;
+            else if (past && tool && tool->isVisible()) {
+                tool->enter();
+                event->accept();
+                return;
+            }
+        }
+    }
     if ((event->key() == Qt::Key_Escape || event->key() == Qt::Key_F6) && event->modifiers() == Qt::NoModifier
         && parentWidget()) {
         parentWidget()->window()->activateWindow();

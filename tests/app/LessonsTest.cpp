@@ -9,17 +9,23 @@
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -287,6 +293,84 @@ TEST_F(Lessons, TheSampleLessonsOpenWithTheirNotesInEachLanguage)
         EXPECT_EQ(again.running, lesson.running);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// A lesson file dropped on a window of the program opens; other files are left
+// to the window.
+TEST_F(Lessons, ALessonDroppedOnAWindowOpens)
+{
+    lessons::openDropped(*registry);
+    run({QStringLiteral("show frmOnes4"), QStringLiteral("lesson save ") + file(QStringLiteral("dropped.sinuet"))});
+    registry->show(WindowRegistry::principal);
+    QWidget *target = registry->active();
+    ASSERT_EQ(target->objectName(), WindowRegistry::principal);
+    for (const QString &name : {QStringLiteral("picture.png"), QStringLiteral("dropped.sinuet")}) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(file(name))});
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        EXPECT_EQ(enter.isAccepted(), name.endsWith(QStringLiteral(".sinuet"))) << name.toStdString();
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(registry->active()->objectName(), WindowRegistry::moduleName(4));
+}
+
+// The recent lessons, newest first, at most eight; one whose file has gone is
+// left out, and the main menu tells those of the same title apart by their files.
+TEST_F(Lessons, TheRecentLessonsAreTheLatestFilesThatAreStillThere)
+{
+    Settings::instance().setRecentLessons({});
+    registry->showAfresh(WindowRegistry::moduleName(2));
+    for (int k = 1; k <= 9; ++k)
+        run({QStringLiteral("lesson save ") + file(QStringLiteral("l%1.sinuet").arg(k))});
+    QStringList expected;
+    for (int k = 9; k >= 2; --k)
+        expected << file(QStringLiteral("l%1.sinuet").arg(k));
+    EXPECT_EQ(lessons::recent(), expected);
+    QFile::remove(file(QStringLiteral("l9.sinuet")));
+    expected.removeFirst();
+    EXPECT_EQ(lessons::recent(), expected);
+    run({QStringLiteral("lesson open ") + file(QStringLiteral("l5.sinuet"))});
+    EXPECT_EQ(lessons::recent().constFirst(), file(QStringLiteral("l5.sinuet")));
+    registry->show(WindowRegistry::principal);
+    auto *first = registry->active()->findChild<QAction *>(QStringLiteral("actLliçóRecent(1)"));
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(first->text().startsWith(QStringLiteral("&1 "))) << first->text().toStdString();
+    EXPECT_TRUE(first->text().endsWith(QStringLiteral("l5.sinuet"))) << first->text().toStdString();
+    Settings::instance().setRecentLessons({});
+}
+
+// The keyboard reaches a lesson's note with F6, after the probes' chart, and a
+// screen reader reads it as the label's text; F6 from the last small window
+// comes back.
+TEST_F(Lessons, TheNoteIsReachedWithF6AndReadAsText)
+{
+    const QDir samples(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../data/lessons"));
+    const lessons::Opened opened =
+        lessons::open(*registry, samples.filePath(QStringLiteral("3-ona-longitudinal.sinuet")));
+    ASSERT_TRUE(opened.window);
+    QApplication::processEvents();
+    const auto press = [](QWidget *to) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_F6, Qt::NoModifier);
+        QApplication::sendEvent(to, &key);
+        QApplication::processEvents();
+    };
+    QWidget *chart = opened.window->findChild<QWidget *>(QStringLiteral("frmSonda"));
+    auto *title = opened.window->findChild<QLabel *>(QStringLiteral("lblTítolLliçó"));
+    auto *note = opened.window->findChild<QLabel *>(QStringLiteral("lblNotaLliçó"));
+    ASSERT_TRUE(chart && title && note);
+    press(opened.window->findChild<QWidget *>(QStringLiteral("picture")));
+    EXPECT_EQ(chart->window()->focusWidget(), chart);
+    press(chart);
+    EXPECT_EQ(title->window()->focusWidget(), title);
+    QAccessibleInterface *said = QAccessible::queryAccessibleInterface(note);
+    ASSERT_TRUE(said);
+    EXPECT_TRUE(said->text(QAccessible::Name).contains(QStringLiteral("longitud d'ona")))
+        << said->text(QAccessible::Name).toStdString();
+    press(title);
+    EXPECT_TRUE(opened.window->isActiveWindow() || QApplication::activeWindow() != title->window());
 }
 
 } // namespace
