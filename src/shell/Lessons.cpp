@@ -571,8 +571,13 @@ void LessonKeeper::apply(const Lesson &lesson)
                              || !Lesson::inLanguage(title_, language::current()).isEmpty());
     if (actNotaLliçó->isVisible())
         showNote(true);
-    const QString title = Lesson::inLanguage(title_, language::current());
-    kit::announce(&window_, title.isEmpty() ? tr("Lliçó oberta").shown() : tr("Lliçó oberta: %1").arg(title).shown());
+    // Said once the window, shown afresh, has been announced itself: a screen
+    // reader drops what a window says before it is active.
+    QTimer::singleShot(1000, &window_, [this] {
+        const QString title = Lesson::inLanguage(title_, language::current());
+        kit::announce(&window_,
+                      title.isEmpty() ? tr("Lliçó oberta").shown() : tr("Lliçó oberta: %1").arg(title).shown());
+    });
 }
 
 void LessonKeeper::fillNote()
