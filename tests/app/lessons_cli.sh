@@ -49,6 +49,34 @@ out=$(echo active | run "$work/refl.sinuet" --script -) || fail "a lesson with a
 grep -q '"message"' <<<"$out" || fail "a lesson's message was not answered: $out"
 grep -q '"active":"frmOnes4"' <<<"$out" || fail "the script did not go on after a lesson's message: $out"
 
+# Saved, then opened by a program started afresh with the file: every value,
+# control and drawing call the queries give is the same.
+queries() {
+    local module=$1
+    printf 'value frmOnes%s Temps\nops\nprobes\n' "$module"
+    for c in "${@:2}"; do printf 'get %s\n' "$c"; done
+}
+roundtrip() {
+    local module=$1 setup=$2
+    shift 2
+    local file="$work/m$module.sinuet" q
+    q=$(queries "$module" "$@")
+    # (Module 2 takes no probes: its answer's line number differs.)
+    before=$(printf 'show frmOnes%s\n%b\nlesson save %s\n%s\n' "$module" "$setup" "$file" "$q" | run --script - |
+        grep -v '"ok"\|takes no probes')
+    after=$(printf '%s\n' "$q" | run "$file" --script - | grep -v '"ok"\|takes no probes')
+    [ -n "$after" ] && [ "$before" = "$after" ] ||
+        fail "module $module's lesson did not come back whole: $(diff <(echo "$before") <(echo "$after") | head -5)"
+}
+roundtrip 1 'click optem\nclick mnuGraella\nprobe 3000\nclick cmdComença\ntick 23\nclick cmdPausa' \
+    txtA txtF txtL optem mnuGraella txtTemps cmdComença
+roundtrip 2 'select lstOpcions 4\nclick optHoritzontal(1)\nclick cmdComença\ntick 17\nclick cmdPausa' \
+    lstOpcions 'optHoritzontal(1)' 'txtA(1)' txtTemps
+roundtrip 3 'click mnubatements\nclick cmdMostraSuma\nprobe 900\nclick cmdComença\ntick 31' \
+    HSncomponents 'txtF(1)' cmdMostraSuma txtTemps
+roundtrip 4 'click mnuabsorció\nset txtAbsorció 0.7\nclick cmdComença\ntick 44\nclick cmdPausa' \
+    mnuabsorció txtAbsorció 'txtLong(1)' txtTemps
+
 # Refused: with status 2 and what is wrong, before the script runs.
 printf '{"format": "sinuet-lesson", "version": "3.1", "module": 1}' >"$work/newer.sinuet"
 out=$(echo active | run "$work/newer.sinuet" --script -)
