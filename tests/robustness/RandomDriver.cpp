@@ -379,7 +379,8 @@ void RandomDriver::step()
         pictureByKeys(picture);
         return;
     }
-    if (pick(6) == 0 && active->keepLesson) {
+    // Rarely: a window made afresh costs many actions' time.
+    if (pick(30) == 0 && active->keepLesson) {
         lessonRoundTrip(active);
         return;
     }
