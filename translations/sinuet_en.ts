@@ -47,6 +47,10 @@
         <source>Cap finestra petita oberta</source>
         <translation>No small window open</translation>
     </message>
+    <message>
+        <source>&amp;Idioma</source>
+        <translation>&amp;Language</translation>
+    </message>
 </context>
 <context>
     <name>Form</name>

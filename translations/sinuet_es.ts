@@ -47,6 +47,10 @@
         <source>Cap finestra petita oberta</source>
         <translation>Ninguna ventana pequeña abierta</translation>
     </message>
+    <message>
+        <source>&amp;Idioma</source>
+        <translation>&amp;Idioma</translation>
+    </message>
 </context>
 <context>
     <name>Form</name>

@@ -1,4 +1,5 @@
 #include "Form.h"
+#include "Scale.h"
 
 #include "kit/AccessibleMenuItem.h"
 #include "kit/AccessibleText.h"
@@ -35,6 +36,7 @@ Form::Form(QString name, QSize clientTwips) : clientTwips_(clientTwips)
     // The toolkit offers a drag only to a widget that takes drops: a file dropped
     // on any window reaches the program's filter for it (a lesson opens).
     setAcceptDrops(true);
+    kit::scaleWhatOpens();
     kit::exposeMenuItems();
     kit::exposeTextBoxes();
 }

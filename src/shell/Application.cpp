@@ -13,6 +13,7 @@
 #include <QStyleOption>
 
 #include <algorithm>
+#include <cmath>
 
 namespace sinuet {
 namespace {
@@ -64,6 +65,42 @@ public:
         painter->setPen(QPen(QColor(0x10, 0x10, 0x10), w));
         painter->drawRect(QRectF(option->rect).adjusted(w / 2, w / 2, -w / 2, -w / 2));
         painter->restore();
+    }
+
+    // The style's own sizes grow with the control's font, as the window's scale
+    // makes it: option and check indicators, scroll bars, frames, menu margins.
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        const int own = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+        case PM_CheckBoxLabelSpacing:
+        case PM_RadioButtonLabelSpacing:
+        case PM_ScrollBarExtent:
+        case PM_ScrollBarSliderMin:
+        case PM_DefaultFrameWidth:
+        case PM_MenuPanelWidth:
+        case PM_MenuHMargin:
+        case PM_MenuVMargin:
+        case PM_MenuBarItemSpacing:
+        case PM_MenuBarHMargin:
+        case PM_MenuBarVMargin:
+        case PM_SmallIconSize:
+        case PM_ButtonIconSize:
+        case PM_FocusFrameHMargin:
+        case PM_FocusFrameVMargin:
+        case PM_LayoutLeftMargin:
+        case PM_LayoutTopMargin:
+        case PM_LayoutRightMargin:
+        case PM_LayoutBottomMargin:
+        case PM_LayoutHorizontalSpacing:
+        case PM_LayoutVerticalSpacing:
+        case PM_MessageBoxIconSize: return int(std::lround(own * scaleOf(widget)));
+        default: return own;
+        }
     }
 
     int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,

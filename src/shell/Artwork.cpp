@@ -65,15 +65,20 @@ QIcon programIcon()
     return icon;
 }
 
-QImage bannerImage(double dpr)
+QImage bannerImage(double dpr, double scale)
 {
     constexpr int width = 411;
     constexpr int height = 87;
-    QImage image(int(std::ceil(width * dpr)), int(std::ceil(height * dpr)), QImage::Format_ARGB32_Premultiplied);
+    if (!(scale > 0) || !std::isfinite(scale))
+        scale = 1;
+    const double k = dpr * scale;
+    QImage image(int(std::ceil(width * k)), int(std::ceil(height * k)), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(dpr);
     image.fill(toQColor(colours::LightGrey));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
+    // Drawn afresh at the window's scale, lines and all: never a bitmap enlarged.
+    p.scale(scale, scale);
 
     constexpr double axis = height / 2.0;
     constexpr double amplitude = 30.0;

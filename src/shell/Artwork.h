@@ -14,6 +14,7 @@ QIcon programIcon();
 
 // The main menu banner, 411 × 87 pixels at a pixel ratio of 1: field vectors of an
 // electromagnetic wave, a transverse chain of particles, then the chain at rest.
-QImage bannerImage(double devicePixelRatio = 1.0);
+// `scale` times its designed size (411 × 87), for a window shown at that scale.
+QImage bannerImage(double devicePixelRatio = 1.0, double scale = 1.0);
 
 } // namespace sinuet

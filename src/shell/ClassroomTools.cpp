@@ -6,6 +6,7 @@
 #include "kit/Translation.h"
 #include "render/PictureWidget.h"
 #include "shell/ImageFile.h"
+#include "shell/Language.h"
 #include "shell/RunControl.h"
 #include "shell/Settings.h"
 #include "shell/ToolWindow.h"
@@ -98,6 +99,17 @@ ClassroomTools::ClassroomTools(Form &window, RunControl &run, PictureWidget &pic
                 }
     };
     window_.onKey = [this](QKeyEvent *event) { return classroomKey(event); };
+}
+
+void ClassroomTools::addLanguageMenu()
+{
+    // The language, from every window as from the main menu, last in the menu.
+    pictureMenu->addSeparator();
+    mnuIdiomaImatge = new QMenu(pictureMenu);
+    mnuIdiomaImatge->setObjectName(QStringLiteral("mnuIdiomaImatge"));
+    kit::setCaption(mnuIdiomaImatge, tr("&Idioma"));
+    language::fillMenu(mnuIdiomaImatge);
+    pictureMenu->addMenu(mnuIdiomaImatge);
 }
 
 double ClassroomTools::fineStep(double width) const

@@ -32,6 +32,9 @@ public:
     // `fineTrace`: the window draws its wave as a curve and offers "Traç fi".
     ClassroomTools(Form &window, RunControl &run, PictureWidget &picture, int module, bool fineTrace);
 
+    // "Idioma ▸", the language's choice, at the end of the picture's menu.
+    void addLanguageMenu();
+
     // The picture at the screen's pixel ratio onto the clipboard.
     void copyPicture();
     // Asks where (the system's dialog, starting in the folder of the last save)
@@ -70,7 +73,8 @@ public:
     QAction *actAvançaPas = nullptr;
     QAction *actPantallaCompleta = nullptr;
     QAction *actAnimacióFluida = nullptr;
-    QAction *actTraçFi = nullptr; // only in the windows that draw a wave as a curve
+    QAction *actTraçFi = nullptr;     // only in the windows that draw a wave as a curve
+    QMenu *mnuIdiomaImatge = nullptr; // the language, as in the main menu
 
 private:
     bool classroomKey(QKeyEvent *event);

@@ -1,5 +1,13 @@
 #include "Language.h"
 
+#include "Settings.h"
+#include "core/Text.h"
+#include "kit/MenuItem.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -76,6 +84,34 @@ void apply(const QString &code)
 QString current()
 {
     return shown;
+}
+
+void choose(const QString &code)
+{
+    if (!isKnown(code))
+        return;
+    Settings::instance().setLanguage(code);
+    apply(code);
+}
+
+void fillMenu(QMenu *menu)
+{
+    auto *group = new QActionGroup(menu);
+    for (const Language &l : all) {
+        const QString code = QString::fromLatin1(l.code);
+        group->addAction(addMenuItem(
+            menu, QStringLiteral("mnuIdioma") + code.toUpper(), Text::verbatim(QString::fromUtf16(l.name)),
+            [code] { choose(code); }, true));
+    }
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] { markMenu(menu); });
+    markMenu(menu);
+}
+
+void markMenu(QMenu *menu)
+{
+    for (QAction *item : menu->actions())
+        if (item->objectName().startsWith(QStringLiteral("mnuIdioma")))
+            item->setChecked(item->objectName() == QStringLiteral("mnuIdioma") + current().toUpper());
 }
 
 } // namespace sinuet::language

@@ -5,6 +5,8 @@
 
 #include <array>
 
+class QMenu;
+
 namespace sinuet::language {
 
 // The languages the program speaks: its own, Catalan, in which every text is
@@ -32,5 +34,15 @@ QString toStartIn(const QString &asked, const QString &kept, const QStringList &
 void apply(const QString &code);
 // The language now shown.
 QString current();
+
+// The user's choice of language: shown from now on, and kept between runs.
+void choose(const QString &code);
+
+// The single choice of the languages, each named in its own words, as items of
+// `menu` (mnuIdiomaCA, mnuIdiomaES, mnuIdiomaEN) that choose it; marked with the
+// one shown whenever the menu opens.
+void fillMenu(QMenu *menu);
+// Marks the item of the language shown.
+void markMenu(QMenu *menu);
 
 } // namespace sinuet::language

@@ -137,6 +137,7 @@ RunControl::RunControl(Form &window, RunClient &client, PictureWidget &picture, 
                                                    config_.probeChartApart, config_.pattern);
     pictureKeys_ = new PictureKeys(window_, *this, picture_);
     lessons_ = std::make_unique<LessonKeeper>(window_, *this, registry_);
+    classroom_->addLanguageMenu();
     // The time read-out, focused while the wave runs, is not read at each tick:
     // on the focus and when asked for, and at each change once paused or stopped.
     kit::quietWhile(txtTemps, [this] { return running(); });

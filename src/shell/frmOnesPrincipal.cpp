@@ -64,8 +64,10 @@ frmOnesPrincipal::frmOnesPrincipal(WindowRegistry &registry)
     Image1 = kit::label(client, QStringLiteral("Image1"), {}, {(clientWidth - 6165) / 2, 1500, 6165, 1305});
     kit::setToolTip(Image1, tr("Tria un dels mòduls o el botó de sortir"));
     kit::setAccessibleName(Image1, tr("Una ona electromagnètica i una ona en una cadena de partícules"));
-    // Drawn for the sharpest screen there is, so the banner is crisp on HiDPI too.
-    Image1->setPixmap(QPixmap::fromImage(bannerImage(qApp->devicePixelRatio())));
+    // Drawn for the window's scale and the sharpest screen there is, again when
+    // either changes, centred in its place as designed.
+    Image1->setAlignment(Qt::AlignCenter);
+    drawBanner();
 
     const Text captions[5] = {{},
                               tr("Mòdul &1: Introducció a les ones"),
@@ -113,6 +115,22 @@ frmOnesPrincipal::frmOnesPrincipal(WindowRegistry &registry)
     setFixedSize(size());
 }
 
+void frmOnesPrincipal::drawBanner()
+{
+    const double dpr = std::max(qApp->devicePixelRatio(), devicePixelRatioF());
+    const double scale = contentScale();
+    if (bannerDrawn_ == std::pair{dpr, scale})
+        return;
+    bannerDrawn_ = {dpr, scale};
+    Image1->setPixmap(QPixmap::fromImage(bannerImage(dpr, scale)));
+}
+
+void frmOnesPrincipal::resizeEvent(QResizeEvent *event)
+{
+    Form::resizeEvent(event);
+    drawBanner();
+}
+
 void frmOnesPrincipal::cmd_Click(int index)
 {
     if (index < 1 || index > 4 || !registry_.isAvailable(WindowRegistry::moduleName(index)))
@@ -134,15 +152,7 @@ void frmOnesPrincipal::cmdSortir_Click()
 void frmOnesPrincipal::buildLanguageMenu()
 {
     mnuIdioma = addMenu(this, QStringLiteral("mnuIdioma"), tr("&Idioma"));
-    // One of them: shown with the marks of a choice.
-    auto *choice = new QActionGroup(mnuIdioma);
-    for (const language::Language &l : language::all) {
-        const QString code = QString::fromLatin1(l.code);
-        choice->addAction(addMenuItem(
-            mnuIdioma, QStringLiteral("mnuIdioma") + code.toUpper(), Text::verbatim(QString::fromUtf16(l.name)),
-            [this, code] { chooseLanguage(code); }, true));
-    }
-    markLanguage();
+    language::fillMenu(mnuIdioma);
 }
 
 void frmOnesPrincipal::buildLessonMenu()
@@ -206,17 +216,13 @@ void frmOnesPrincipal::listLessons()
 
 void frmOnesPrincipal::chooseLanguage(const QString &code)
 {
-    if (!language::isKnown(code))
-        return;
-    Settings::instance().setLanguage(code);
-    language::apply(code);
+    language::choose(code);
     markLanguage();
 }
 
 void frmOnesPrincipal::markLanguage()
 {
-    for (QAction *item : mnuIdioma->actions())
-        item->setChecked(item->objectName() == QStringLiteral("mnuIdioma") + language::current().toUpper());
+    language::markMenu(mnuIdioma);
 }
 
 } // namespace sinuet

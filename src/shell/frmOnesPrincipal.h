@@ -4,6 +4,8 @@
 #include "kit/ControlArray.h"
 #include "kit/Form.h"
 
+#include <utility>
+
 class QAction;
 class QLabel;
 class QMenu;
@@ -41,7 +43,13 @@ public:
     QMenu *mnuLliçonsExemple = nullptr;
     QAction *actObreLliçó = nullptr;
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    // The banner at the window's scale and pixel ratio, when either changed.
+    void drawBanner();
+    std::pair<double, double> bannerDrawn_{0, 0};
     void buildLanguageMenu();
     void buildLessonMenu();
     // The recent lessons and the samples as they stand, in the language shown.

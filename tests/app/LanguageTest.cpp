@@ -214,3 +214,29 @@ TEST(Language, AChoiceInTheMenuRelabelsEveryOpenWindowAtOnceAndCatalanComesBackA
 
 } // namespace
 } // namespace sinuet
+
+namespace sinuet {
+namespace {
+
+// The language is chosen in any module window's picture menu as in the main
+// menu: the same single choice, kept, and marked in both.
+TEST(Language, AModuleWindowsPictureMenuChoosesItForTheWholeProgram)
+{
+    auto registry = makeRegistry();
+    Form *principal = registry->show(WindowRegistry::principal);
+    Form *module = registry->show(WindowRegistry::moduleName(2));
+    auto *choice = module->findChild<QMenu *>(u"mnuIdiomaImatge"_s);
+    ASSERT_TRUE(choice);
+    EXPECT_TRUE(actions::click(module->findChild<QAction *>(u"mnuIdiomaES"_s)).isEmpty());
+    EXPECT_EQ(language::current(), u"es"_s);
+    EXPECT_EQ(Settings::instance().language(), u"es"_s);
+    Q_EMIT choice->aboutToShow();
+    EXPECT_TRUE(module->findChild<QAction *>(u"mnuIdiomaES"_s)->isChecked());
+    EXPECT_FALSE(module->findChild<QAction *>(u"mnuIdiomaCA"_s)->isChecked());
+    EXPECT_TRUE(principal->findChild<QAction *>(u"mnuIdiomaES"_s)->isChecked());
+    language::choose(u"ca"_s);
+    EXPECT_EQ(language::current(), u"ca"_s);
+}
+
+} // namespace
+} // namespace sinuet

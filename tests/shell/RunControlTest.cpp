@@ -889,7 +889,8 @@ TEST_F(Classroom, TheContextMenuOffersItsActionsEvenWhileTheWindowUsesTheMouse)
               (QStringList{QStringLiteral("Copia la imatge"), QStringLiteral("Desa la imatge…"),
                            QStringLiteral("Avança un pas\t→"), QStringLiteral("Pantalla completa\tF11"),
                            QStringLiteral("Animació fluida"), QStringLiteral("Desa la lliçó…\tCtrl+Maj+S"),
-                           QStringLiteral("Obre una lliçó…\tCtrl+O"), QStringLiteral("Nota de la lliçó")}));
+                           QStringLiteral("Obre una lliçó…\tCtrl+O"), QStringLiteral("Nota de la lliçó"),
+                           QStringLiteral("&Idioma")}));
     EXPECT_FALSE(w->run->classroom().actAvançaPas->isEnabled()); // stopped
     w->run->classroom().pictureMenu->hide();
     pause();
