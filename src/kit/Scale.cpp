@@ -6,9 +6,13 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScreen>
+#include <QStyle>
 #include <QToolTip>
 
 #include <algorithm>
@@ -32,6 +36,20 @@ protected:
                 QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] { menu->setFont(scaledFont(menu)); });
             } else if (qobject_cast<QDialog *>(w) && !qobject_cast<const Form *>(w)) {
                 w->setFont(scaledFont(w));
+                // A message box wraps its text at a width in pixels the toolkit
+                // fixes: at the window's scale, a line as long as it would be.
+                if (auto *box = qobject_cast<QMessageBox *>(w))
+                    if (auto *text = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+                        const QFontMetrics metrics(box->font());
+                        const int line = metrics.horizontalAdvance(text->text().section(u'\n', 0, 0));
+                        // Within the widest the toolkit lets a box be (1 000 pixels, less
+                        // on a small screen), its margins aside.
+                        const QScreen *screen = box->screen();
+                        const int screenWidth = screen ? screen->availableGeometry().width() : 1024;
+                        const int hardest = (screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000))
+                            - 2 * box->style()->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, box) - 40;
+                        text->setMinimumWidth(std::max(0, std::min({line, int(420 * scaleOf(box)), hardest})));
+                    }
             }
         } else if (event->type() == QEvent::ToolTip) {
             if (auto *w = qobject_cast<QWidget *>(watched))

@@ -90,6 +90,10 @@ public:
         case PM_MenuBarVMargin:
         case PM_SmallIconSize:
         case PM_ButtonIconSize:
+        case PM_ToolBarIconSize:
+        case PM_ListViewIconSize:
+        case PM_MenuButtonIndicator:
+        case PM_HeaderMargin:
         case PM_FocusFrameHMargin:
         case PM_FocusFrameVMargin:
         case PM_LayoutLeftMargin:
