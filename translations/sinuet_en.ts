@@ -51,6 +51,10 @@
         <source>&amp;Idioma</source>
         <translation>&amp;Language</translation>
     </message>
+    <message>
+        <source>Línies gruixudes</source>
+        <translation>Thick lines</translation>
+    </message>
 </context>
 <context>
     <name>Form</name>

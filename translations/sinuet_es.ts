@@ -51,6 +51,10 @@
         <source>&amp;Idioma</source>
         <translation>&amp;Idioma</translation>
     </message>
+    <message>
+        <source>Línies gruixudes</source>
+        <translation>Líneas gruesas</translation>
+    </message>
 </context>
 <context>
     <name>Form</name>

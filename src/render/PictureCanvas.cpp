@@ -32,6 +32,14 @@ void PictureCanvas::setDevicePixelRatio(double dpr)
     resize(sizeDip_);
 }
 
+void PictureCanvas::setLineWidth(double dips)
+{
+    if (!(dips > 0) || !std::isfinite(dips) || dips == lineWidth_)
+        return;
+    lineWidth_ = dips;
+    resize(sizeDip_);
+}
+
 void PictureCanvas::resize(QSize sizeDip)
 {
     sizeDip_ = sizeDip.expandedTo(QSize(1, 1));
@@ -83,7 +91,7 @@ void PictureCanvas::layOut()
     if (!pixelSize_.isEmpty())
         return;
     pixelSize_ = QSize(int(std::ceil(sizeDip_.width() * dpr_)), int(std::ceil(sizeDip_.height() * dpr_)));
-    tiles_.layOut(pixelSize_, dpr_, xTwips_ / 15.0 * dpr_, yTwips_ / 15.0 * dpr_);
+    tiles_.layOut(pixelSize_, dpr_, xTwips_ / 15.0 * dpr_, yTwips_ / 15.0 * dpr_, dpr_ * lineWidth_ / 2.0);
     settledOps_ = 0;
 }
 
@@ -164,7 +172,7 @@ void PictureCanvas::markStale(Stale what, std::size_t from)
 
 void PictureCanvas::drawStale()
 {
-    const Target whole = Target::over(image_, image_.rect(), QPointF(0, 0), dpr_);
+    const Target whole = Target::over(image_, image_.rect(), QPointF(0, 0), dpr_, lineWidth_);
     switch (stale_) {
     case Stale::None: break;
     case Stale::Whole: drawOps(0, whole, &image_); break;
@@ -221,7 +229,7 @@ bool PictureCanvas::paintInto(QImage &target, QPoint originPx, std::span<const Q
     };
     copyKept(false);
 
-    const Target t = Target::over(target, area, QPointF(originPx), dpr_);
+    const Target t = Target::over(target, area, QPointF(originPx), dpr_, lineWidth_);
     const bool everyTile = met == tiles_.tileCount();
     if (!everyTile) {
         // The calls' footprints tell which reach the tiles painted: any not yet
@@ -240,14 +248,16 @@ std::vector<QRect> PictureCanvas::takeDamage()
     return tiles_.takeDamage();
 }
 
-PictureCanvas::Target PictureCanvas::Target::over(QImage &image, const QRect &area, QPointF originPx, double dpr)
+PictureCanvas::Target PictureCanvas::Target::over(QImage &image, const QRect &area, QPointF originPx, double dpr,
+                                                  double lineDips)
 {
     const std::ptrdiff_t stride = image.bytesPerLine() / 4;
     auto *bits = reinterpret_cast<std::uint32_t *>(image.bits()) + std::ptrdiff_t(area.top()) * stride + area.left();
-    return {bits, area.width(), area.height(), stride, originPx.x() - area.left(), originPx.y() - area.top(), dpr};
+    return {bits, area.width(),  area.height(), stride, originPx.x() - area.left(), originPx.y() - area.top(),
+            dpr,  dpr * lineDips};
 }
 
-void PictureCanvas::renderInto(QImage &target, QPointF originPx, double dpr)
+void PictureCanvas::renderInto(QImage &target, QPointF originPx, double dpr, double lineDips)
 {
     if (target.format() != QImage::Format_ARGB32_Premultiplied && target.format() != QImage::Format_RGB32)
         return;
@@ -258,7 +268,7 @@ void PictureCanvas::renderInto(QImage &target, QPointF originPx, double dpr)
     const QRect area = own.intersected(target.rect());
     if (area.isEmpty())
         return;
-    const Target t = Target::over(target, area, originPx, dpr);
+    const Target t = Target::over(target, area, originPx, dpr, lineDips > 0 ? lineDips : lineWidth_);
     fillBlank(t, false);
     drawOps(0, t, nullptr);
 }
@@ -287,8 +297,9 @@ void PictureCanvas::drawOps(std::size_t from, const Target &target, QImage *whol
     const double oy = target.y;
     const double w = target.width;
     const double h = target.height;
-    // One device-independent pixel wide, as a 1-pixel pen on a plain screen.
-    const double halfWidth = target.dpr / 2.0;
+    // One design pixel wide at the window's scale (one DIP at the design's), as a
+    // 1-pixel pen on a plain screen.
+    const double halfWidth = target.line / 2.0;
 
     // A filled circle that covers the whole picture hides everything before it:
     // start from its fill instead of drawing what it covers.

@@ -35,6 +35,12 @@ public:
     QSize sizeDip() const { return sizeDip_; }
     double devicePixelRatio() const { return dpr_; }
 
+    // How wide its lines and outlines are drawn, in DIPs (1: a design pixel at the
+    // design's scale; a window shown larger draws them wider, so that they carry
+    // as far as at its design's size); redraws when it changes.
+    void setLineWidth(double dips);
+    double lineWidth() const { return lineWidth_; }
+
     double xTwipsPerUnit() const { return xTwips_; }
     // Another mapping of logical units (a picture shown larger or smaller); the
     // picture is redrawn with it.
@@ -73,7 +79,8 @@ public:
     // Draws the picture straight into `target` (32-bit RGB or premultiplied ARGB),
     // its top left corner at `originPx`, at the given pixel ratio: an image of a
     // whole window holds its picture without a second full-size copy of it.
-    void renderInto(QImage &target, QPointF originPx, double dpr);
+    // Its lines `lineDips` wide (0: as the picture draws them on screen).
+    void renderInto(QImage &target, QPointF originPx, double dpr, double lineDips = 0);
 
     // Gives back what the picture keeps only to draw faster (its circles' sprites).
     void releaseCaches() { sprites_.clear(); }
@@ -109,9 +116,10 @@ private:
         std::ptrdiff_t stride;
         double x, y;
         double dpr;
+        double line; // lines' width in device pixels
         // The pixels of `area` within `image`, the picture's origin at `originPx`
         // of the image.
-        static Target over(QImage &image, const QRect &area, QPointF originPx, double dpr);
+        static Target over(QImage &image, const QRect &area, QPointF originPx, double dpr, double lineDips);
     };
     // The back colour into `target` (only the tiles of the mask, with `masked`)
     // when the calls do not start with a clear.
@@ -126,6 +134,7 @@ private:
     double xTwips_;
     double yTwips_;
     double dpr_ = 1.0;
+    double lineWidth_ = 1.0;
     QSize pixelSize_; // empty: to be laid out
     QImage image_;    // only where the picture cannot be painted straight
     Stale stale_ = Stale::None;

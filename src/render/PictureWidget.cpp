@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -55,6 +56,7 @@ PictureWidget::PictureWidget(QSize sizeDip, double xTwipsPerUnit, double yTwipsP
         return true;
     }();
     Q_UNUSED(installed);
+    canvas_.setLineWidth(lineWidth());
     // A click on the picture takes the keyboard from the boxes, for the keys that
     // act on the picture (a step, a copy).
     setFocusPolicy(Qt::ClickFocus);
@@ -109,11 +111,38 @@ void PictureWidget::descriptionChanged()
     QAccessible::updateAccessibility(&event);
 }
 
+namespace {
+bool thick = false;
+}
+
+void PictureWidget::setThickLines(bool on)
+{
+    if (on == thick)
+        return;
+    thick = on;
+    for (QWidget *w : QApplication::allWidgets())
+        if (auto *picture = qobject_cast<PictureWidget *>(w)) {
+            picture->canvas_.setLineWidth(picture->lineWidth());
+            picture->update();
+        }
+}
+
+bool PictureWidget::thickLines()
+{
+    return thick;
+}
+
+double PictureWidget::lineWidth() const
+{
+    return std::max(1.0, scale_) * (thick ? 2.0 : 1.0);
+}
+
 void PictureWidget::setContentScale(double scale)
 {
     if (!(scale > 0) || scale == scale_)
         return;
     scale_ = scale;
+    canvas_.setLineWidth(lineWidth());
     canvas_.setTwipsPerUnit(designedXTwips_ * scale, designedYTwips_ * scale);
     if (!followsSize_)
         canvas_.resize(
@@ -129,7 +158,8 @@ QImage PictureWidget::pictureImage(double dpr)
     const QSizeF size = followsSize_ ? QSizeF(canvas_.sizeDip()) / scale_ : QSizeF(designedSize_);
     QImage image(QSize(int(std::ceil(size.width() * dpr - 1e-6)), int(std::ceil(size.height() * dpr - 1e-6))),
                  QImage::Format_RGB32);
-    canvas_.renderInto(image, QPointF(0, 0), ratio);
+    // At the design's scale, its lines at the design's width.
+    canvas_.renderInto(image, QPointF(0, 0), ratio, thick ? 2.0 : 1.0);
     image.setDevicePixelRatio(dpr);
     return image;
 }

@@ -46,6 +46,14 @@ public:
     void setContentScale(double scale);
     double contentScale() const { return scale_; }
 
+    // Lines and outlines twice as wide in every picture ("Línies gruixudes", for a
+    // projector at the back of a class); otherwise a design pixel at the window's
+    // scale (at least one DIP).
+    static void setThickLines(bool on);
+    static bool thickLines();
+    // The width its lines are drawn at on screen, in DIPs.
+    double lineWidth() const;
+
     // The picture alone at its designed size, at `dpr` pixels per DIP.
     QImage pictureImage(double dpr);
 

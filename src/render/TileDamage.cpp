@@ -83,10 +83,11 @@ QRect pixelsWithin(double x0, double y0, double x1, double y1, const QRect &area
 
 } // namespace
 
-void TileDamage::layOut(QSize pixels, double dpr, double sx, double sy)
+void TileDamage::layOut(QSize pixels, double dpr, double sx, double sy, double halfWidth)
 {
     pixels_ = pixels;
     dpr_ = dpr;
+    halfWidth_ = halfWidth;
     sx_ = sx;
     sy_ = sy;
     // A power of two, for the rasteriser's test of a pixel's tile.
@@ -123,9 +124,9 @@ void TileDamage::measureInto(const std::vector<DrawOp> &list, std::size_t from, 
     const double h = area.height();
     const double sx = sx_;
     const double sy = sy_;
-    // A call reaches this far beyond its geometry (anti-aliasing, a pen one DIP
-    // wide), and a pixel more for rounding.
-    const double m = dpr_ / 2.0 + 1.5;
+    // A call reaches this far beyond its geometry (anti-aliasing, its pen's half
+    // width), and a pixel more for rounding.
+    const double m = halfWidth_ + 1.5;
     const auto foldTiles = [&](int c0, int r0, int c1, int r1, std::uint64_t sig) {
         for (int r = r0; r <= r1; ++r) {
             std::uint64_t *row = sigs->data() + std::ptrdiff_t(r) * columns_;

@@ -30,7 +30,8 @@ public:
     // Tiles over a picture of `pixels` device pixels at pixel ratio `dpr`, logical
     // units mapped by `sx`, `sy` device pixels each. Forgets what was shown: the
     // next frame is damage whole.
-    void layOut(QSize pixels, double dpr, double sx, double sy);
+    // Its lines and outlines are `halfWidth` device pixels either side.
+    void layOut(QSize pixels, double dpr, double sx, double sy, double halfWidth);
 
     int tileShift() const { return shift_; }
     int columns() const { return columns_; }
@@ -89,6 +90,7 @@ private:
 
     QSize pixels_;
     double dpr_ = 1;
+    double halfWidth_ = 0.5;
     double sx_ = 1, sy_ = 1;
     int shift_ = 5;
     int size_ = 32; // device pixels

@@ -77,6 +77,12 @@ ClassroomTools::ClassroomTools(Form &window, RunControl &run, PictureWidget &pic
         // Every window shows the choice at once, paused or stopped too.
         QObject::connect(&settings, &Settings::fineTraceChanged, actTraçFi, [this] { run_.redrawShown(); });
     }
+    // Twice as wide for the back of a class: every picture of every window.
+    actLíniesGruixudes = keptChoice(QStringLiteral("actLíniesGruixudes"), tr("Línies gruixudes"), settings.thickLines(),
+                                    &Settings::setThickLines, &Settings::thickLinesChanged);
+    PictureWidget::setThickLines(settings.thickLines());
+    QObject::connect(&settings, &Settings::thickLinesChanged, actLíniesGruixudes,
+                     [](bool on) { PictureWidget::setThickLines(on); });
     // The shortcuts are shown in the menu; the keys themselves come through the
     // window, after the focused control has had its chance (a box keeps its arrows
     // and copies its own selection).

@@ -73,8 +73,9 @@ public:
     QAction *actAvançaPas = nullptr;
     QAction *actPantallaCompleta = nullptr;
     QAction *actAnimacióFluida = nullptr;
-    QAction *actTraçFi = nullptr;     // only in the windows that draw a wave as a curve
-    QMenu *mnuIdiomaImatge = nullptr; // the language, as in the main menu
+    QAction *actTraçFi = nullptr;          // only in the windows that draw a wave as a curve
+    QAction *actLíniesGruixudes = nullptr; // every picture's lines twice as wide
+    QMenu *mnuIdiomaImatge = nullptr;      // the language, as in the main menu
 
 private:
     bool classroomKey(QKeyEvent *event);

@@ -3,6 +3,7 @@
 #include "kit/Announcer.h"
 #include "kit/Form.h"
 #include "kit/MessageBox.h"
+#include "kit/Scale.h"
 #include "kit/Translation.h"
 #include "render/PictureWidget.h"
 #include "render/QtColour.h"
@@ -35,7 +36,19 @@ namespace sinuet {
 // the picture.
 class ProbeMarker final : public QWidget {
 public:
-    static constexpr int width = 15;
+    // Its width at the design's scale; the window's scale makes it wider, lines,
+    // tag and number alike.
+    static constexpr int designWidth = 15;
+    void setScale(double k)
+    {
+        const int w = std::max(designWidth, int(std::lround(designWidth * k)));
+        if (w != width) {
+            width = w;
+            scale_ = double(w) / designWidth;
+            update();
+        }
+    }
+    int width = designWidth;
 
     ProbeMarker(QWidget *picture, std::function<bool()> usesMouse, std::function<void(int xDip)> dragged)
         : QWidget(picture), usesMouse_(std::move(usesMouse)), dragged_(std::move(dragged))
@@ -71,7 +84,7 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         const QColor colour = toQColor(colour_);
         const double mid = width / 2.0;
-        painter.setPen(QPen(colour, 2, Qt::DashLine));
+        painter.setPen(QPen(colour, 2 * scale_, Qt::DashLine));
         painter.drawLine(QPointF(mid, 0), QPointF(mid, height()));
         const QRectF tag(0.5, tagAt_ - mid + 0.5, width - 1, width - 1);
         painter.setPen(Qt::NoPen);
@@ -80,11 +93,12 @@ protected:
         painter.setPen(Qt::white);
         QFont f = font();
         f.setBold(true);
-        f.setPixelSize(10);
+        f.setPixelSize(std::max(10, int(std::lround(10 * scale_))));
         painter.setFont(f);
         painter.drawText(tag, Qt::AlignCenter, QString::number(number_));
     }
     // Whether a point (in this mark's coordinates) is on its numbered tag.
+    double scale_ = 1;
     bool onTag(QPointF p) const { return p.x() >= 0 && p.x() <= width && std::abs(p.y() - tagAt_) <= width / 2.0 + 1; }
     void mousePressEvent(QMouseEvent *event) override
     {
@@ -313,11 +327,12 @@ void ProbeTools::placeMarkers()
             m->hide();
             continue;
         }
-        m->setGeometry(int(std::lround(xDip)) - ProbeMarker::width / 2, 0, ProbeMarker::width, picture_.height());
+        m->setScale(kit::scaleOf(&picture_) * (PictureWidget::thickLines() ? 1.5 : 1.0));
+        m->setGeometry(int(std::lround(xDip)) - m->width / 2, 0, m->width, picture_.height());
         // Below the middle, where the waves seldom reach, stacked upward so that
         // marks close together keep their numbers apart and clear of the controls
         // along the foot.
-        m->setTagAt(picture_.height() * 7 / 10 - int(i) * (ProbeMarker::width + 2));
+        m->setTagAt(picture_.height() * 7 / 10 - int(i) * (m->width + 2));
         m->setCursor(client_.usesMouse() ? Qt::ArrowCursor : Qt::SizeHorCursor);
         m->show();
     }

@@ -23,6 +23,7 @@ bool keptBetweenRuns = true;
 
 const QString smoothKey = QStringLiteral("imatge/animacioFluida");
 const QString fineKey = QStringLiteral("imatge/tracFi");
+const QString thickKey = QStringLiteral("imatge/liniesGruixudes");
 const QString folderKey = QStringLiteral("imatge/carpeta");
 const QString languageKey = QStringLiteral("idioma");
 // lliçons/recent1 (the latest) to lliçons/recent8, without accents as keys go.
@@ -138,6 +139,7 @@ void Settings::load()
     loaded_ = true;
     smooth_ = readBool(smoothKey, smooth_);
     fine_ = readBool(fineKey, fine_);
+    thick_ = readBool(thickKey, thick_);
     const std::optional<QString> folder = read(folderKey);
     if (folder && plausibleFolder(*folder))
         folder_ = *folder;
@@ -228,6 +230,18 @@ void Settings::setFineTrace(bool on)
 {
     if (setSwitch(fine_, fineKey, on))
         Q_EMIT fineTraceChanged(on);
+}
+
+bool Settings::thickLines()
+{
+    load();
+    return thick_;
+}
+
+void Settings::setThickLines(bool on)
+{
+    if (setSwitch(thick_, thickKey, on))
+        Q_EMIT thickLinesChanged(on);
 }
 
 QString Settings::pictureFolder()

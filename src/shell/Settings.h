@@ -42,6 +42,11 @@ public:
     bool fineTrace();
     void setFineTrace(bool on);
 
+    // Every picture's lines and outlines twice as wide, for a projector; off by
+    // default.
+    bool thickLines();
+    void setThickLines(bool on);
+
     // The folder where a picture or data was last saved, by any window: the next
     // save starts there. Empty when none is kept (or what is kept is not an
     // absolute path).
@@ -65,6 +70,7 @@ public:
 Q_SIGNALS:
     void smoothAnimationChanged(bool on);
     void fineTraceChanged(bool on);
+    void thickLinesChanged(bool on);
     void recentLessonsChanged();
 
 private:
@@ -91,6 +97,7 @@ private:
     bool loaded_ = false;
     bool smooth_ = true;
     bool fine_ = true;
+    bool thick_ = false;
     QString folder_;
     QString language_;
     QStringList lessons_;

@@ -58,6 +58,38 @@ TEST(PictureCanvas, RedrawsWholeAtAnotherPixelRatio)
     EXPECT_EQ(img.pixel(40, 40), toArgb(colours::Green));
 }
 
+// Lines as wide as the window's scale makes a design pixel, twice that thick;
+// a picture saved at the design's size keeps the design's width.
+TEST(PictureCanvas, LinesAreAsWideAsTheWindowsScaleMakesThem)
+{
+    const auto rowsCovered = [](const QImage &image, int x) {
+        int rows = 0;
+        for (int y = 0; y < image.height(); ++y)
+            rows += qRed(image.pixel(x, y)) < 128;
+        return rows;
+    };
+    for (const double width : {1.0, 3.0, 6.0}) {
+        PictureCanvas c(QSize(100, 60), 15.0, 15.0);
+        c.setLineWidth(width);
+        c.setBackColor(colours::White);
+        c.Cls();
+        c.Line(10, 30, 90, 30, colours::Black);
+        EXPECT_NEAR(rowsCovered(c.image(), 50), width, 1.0) << width;
+        QImage design(100, 60, QImage::Format_RGB32);
+        c.renderInto(design, QPointF(0, 0), 1.0, 1.0);
+        EXPECT_NEAR(rowsCovered(design, 50), 1, 1.0) << width;
+    }
+    PictureWidget picture(QSize(100, 60), 15.0, 15.0);
+    picture.setContentScale(2.5);
+    EXPECT_DOUBLE_EQ(picture.canvas().lineWidth(), 2.5);
+    PictureWidget::setThickLines(true);
+    EXPECT_DOUBLE_EQ(picture.canvas().lineWidth(), 5.0);
+    PictureWidget::setThickLines(false);
+    EXPECT_DOUBLE_EQ(picture.canvas().lineWidth(), 2.5);
+    picture.setContentScale(0.8); // never below a DIP
+    EXPECT_DOUBLE_EQ(picture.canvas().lineWidth(), 1.0);
+}
+
 TEST(PictureCanvas, NeverHandsTheunusableToThePainter)
 {
     const double nan = std::nan("");

@@ -146,17 +146,21 @@ TEST_P(PictureDamage, FramesPaintedStraightOntoAScreenEqualFramesDrawnWhole)
     }()) << run.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Modules, PictureDamage,
-                         ::testing::Values(heavy::Case{"module1_default", 1, 1.0,
-                                                       [](Form *w) { heavy::module1(w, false, 160); }},
-                                           heavy::Case{"module1_default_em_4k", 1, 3840.0 / 1045.0,
-                                                       [](Form *w) { heavy::module1(w, true, 160); }},
-                                           heavy::Case{"module2_heavy", 2, 1.0, [](Form *w) { heavy::module2(w); }},
-                                           heavy::Case{"module2_heavy_4k", 2, 2.0, [](Form *w) { heavy::module2(w); }},
-                                           heavy::Case{"module3_heavy", 3, 1.0, [](Form *w) { heavy::module3(w); }},
-                                           heavy::Case{"module4_heavy", 4, 1.0, [](Form *w) { heavy::module4(w); }},
-                                           heavy::Case{"module4_heavy_4k", 4, 2.0, [](Form *w) { heavy::module4(w); }}),
-                         [](const ::testing::TestParamInfo<heavy::Case> &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Modules, PictureDamage,
+    ::testing::Values(heavy::Case{"module1_default", 1, 1.0, [](Form *w) { heavy::module1(w, false, 160); }},
+                      heavy::Case{"module1_default_em_4k", 1, 3840.0 / 1045.0,
+                                  [](Form *w) { heavy::module1(w, true, 160); }},
+                      heavy::Case{"module2_heavy", 2, 1.0, [](Form *w) { heavy::module2(w); }},
+                      heavy::Case{"module2_heavy_4k", 2, 2.0, [](Form *w) { heavy::module2(w); }},
+                      heavy::Case{"module3_heavy", 3, 1.0, [](Form *w) { heavy::module3(w); }},
+                      heavy::Case{"module4_heavy", 4, 1.0, [](Form *w) { heavy::module4(w); }},
+                      heavy::Case{"module4_heavy_4k", 4, 2.0, [](Form *w) { heavy::module4(w); }},
+                      // Lines wider than a DIP: a window's scale, thick lines.
+                      heavy::Case{"module1_em_thick", 1, 1.0, [](Form *w) { heavy::module1(w, true, 160); }, 2.0},
+                      heavy::Case{"module3_heavy_wide", 3, 1.0, [](Form *w) { heavy::module3(w); }, 3.75},
+                      heavy::Case{"module4_heavy_4k_thick", 4, 2.0, [](Form *w) { heavy::module4(w); }, 2.0}),
+    [](const ::testing::TestParamInfo<heavy::Case> &info) { return info.param.name; });
 
 // One picture, frame by frame: a still line and a dot that moves.
 class DamageFixture : public ::testing::Test {

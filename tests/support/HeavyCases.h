@@ -87,6 +87,8 @@ struct Case {
     int module;
     double dpr;
     std::function<void(Form *)> prepare;
+    // Its lines' width in DIPs ("Línies gruixudes": 2).
+    double lineWidth = 1;
 };
 
 inline void PrintTo(const Case &c, std::ostream *os)
@@ -107,6 +109,7 @@ struct Started {
         window = registry->show(WindowRegistry::moduleName(c.module));
         canvas = &window->findChild<PictureWidget *>()->canvas();
         canvas->setDevicePixelRatio(c.dpr);
+        canvas->setLineWidth(c.lineWidth);
         c.prepare(window);
         timer = window->findChild<Timer *>(QStringLiteral("Timer1"));
         timer->fire();
