@@ -718,6 +718,17 @@
     </message>
 </context>
 <context>
+    <name>Presenter</name>
+    <message>
+        <source>Mode de presentació	F5</source>
+        <translation>Presenter mode	F5</translation>
+    </message>
+    <message>
+        <source>Temps</source>
+        <translation>Time</translation>
+    </message>
+</context>
+<context>
     <name>ProbeChart</name>
     <message>
         <source>Sonda %1:  %2 = %3 %4</source>

@@ -165,6 +165,13 @@ QString pressKey(QObject *control, const QString &key)
         text = QString(QChar(27));
     } else if (key.compare(QStringLiteral("F1"), Qt::CaseInsensitive) == 0) {
         qtKey = Qt::Key_F1; // the help key
+    } else if (key.compare(QStringLiteral("F5"), Qt::CaseInsensitive) == 0) {
+        qtKey = Qt::Key_F5; // the presenter mode
+    } else if (key.compare(QStringLiteral("Space"), Qt::CaseInsensitive) == 0) {
+        qtKey = Qt::Key_Space;
+        text = QStringLiteral(" ");
+    } else if (key.compare(QStringLiteral("Right"), Qt::CaseInsensitive) == 0) {
+        qtKey = Qt::Key_Right;
     } else {
         bool ok = false;
         const int code = key.toInt(&ok);

@@ -46,6 +46,9 @@ public:
     // What a key does on the focused picture; false for a key it leaves to the
     // window.
     bool key(QKeyEvent *event);
+    // Puts the cursor away, its keys the window's again, as a click does (the
+    // presenter mode, where → steps).
+    void release() { setActive(false); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

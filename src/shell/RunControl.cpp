@@ -3,6 +3,7 @@
 #include "shell/ClassroomTools.h"
 #include "shell/Lessons.h"
 #include "shell/PictureKeys.h"
+#include "shell/Presenter.h"
 #include "shell/ProbeTools.h"
 #include "shell/Probes.h"
 #include "shell/Settings.h"
@@ -137,6 +138,7 @@ RunControl::RunControl(Form &window, RunClient &client, PictureWidget &picture, 
                                                    config_.probeChartApart, config_.pattern);
     pictureKeys_ = new PictureKeys(window_, *this, picture_);
     lessons_ = std::make_unique<LessonKeeper>(window_, *this, registry_);
+    presenter_ = std::make_unique<Presenter>(window_, *this, picture_);
     classroom_->addLanguageMenu();
     // The time read-out, focused while the wave runs, is not read at each tick:
     // on the focus and when asked for, and at each change once paused or stopped.
@@ -501,6 +503,7 @@ QAction *RunControl::addInfoItem(const QString &name, const Text &caption, std::
 
 RunControl::~RunControl()
 {
+    presenter_.reset();
     lessons_.reset();
     QObject::disconnect(settingWatch_);
     picture_.describe = nullptr;

@@ -32,6 +32,7 @@ namespace sinuet {
 
 class ClassroomTools;
 class LessonKeeper;
+class Presenter;
 class Form;
 class PictureKeys;
 class PictureWidget;
@@ -277,6 +278,8 @@ public:
     ClassroomTools &classroom() { return *classroom_; }
     // The lessons saved from it and opened in it.
     LessonKeeper &lessons() { return *lessons_; }
+    // The presenter mode (F5).
+    Presenter &presenter() { return *presenter_; }
     RunClient &client() { return client_; }
 
 private:
@@ -318,6 +321,7 @@ private:
     bool paused_ = false;
     std::unique_ptr<ClassroomTools> classroom_;
     std::unique_ptr<LessonKeeper> lessons_;
+    std::unique_ptr<Presenter> presenter_;
 
     ProbeSet *probes_ = nullptr;
     std::unique_ptr<ProbeTools> probeTools_;

@@ -888,9 +888,10 @@ TEST_F(Classroom, TheContextMenuOffersItsActionsEvenWhileTheWindowUsesTheMouse)
     EXPECT_EQ(captions,
               (QStringList{QStringLiteral("Copia la imatge"), QStringLiteral("Desa la imatge…"),
                            QStringLiteral("Avança un pas\t→"), QStringLiteral("Pantalla completa\tF11"),
-                           QStringLiteral("Animació fluida"), QStringLiteral("Línies gruixudes"),
-                           QStringLiteral("Desa la lliçó…\tCtrl+Maj+S"), QStringLiteral("Obre una lliçó…\tCtrl+O"),
-                           QStringLiteral("Nota de la lliçó"), QStringLiteral("&Idioma")}));
+                           QStringLiteral("Mode de presentació\tF5"), QStringLiteral("Animació fluida"),
+                           QStringLiteral("Línies gruixudes"), QStringLiteral("Desa la lliçó…\tCtrl+Maj+S"),
+                           QStringLiteral("Obre una lliçó…\tCtrl+O"), QStringLiteral("Nota de la lliçó"),
+                           QStringLiteral("&Idioma")}));
     EXPECT_FALSE(w->run->classroom().actAvançaPas->isEnabled()); // stopped
     w->run->classroom().pictureMenu->hide();
     pause();
